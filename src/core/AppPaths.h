@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// Where the app keeps its files. Everything lives under one private root (0700):
+//   <root>/Documents      the document store (cached answers, channel lists, ...)
+//   <root>/settings.ini   the user defaults
+// The root is the platform's app-data folder, or $YARROWLET_HOME, or what a test sets.
+namespace AppPaths {
+QString root();
+void setRoot(const QString& path); // tests: a temporary folder; empty returns to the default
+QString documents();               // created on demand, 0700
+QString settingsFile();
+// Creates a folder (and its parents) readable by the owner only.
+bool makePrivateDir(const QString& path);
+} // namespace AppPaths

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
+#include <optional>
+
+// The null-safe readers on a JSON object. They never fail: a missing key or a null gives the
+// field's empty value, so a screen can always draw what it got.
+//
+// Texts: an absent text is a null QString (QString()), the empty text a non-null empty QString.
+// A record built from an absent object keeps null texts; a missing key read from a present
+// object gives the empty (non-null) text.
+
+// The stored value, or the empty text when the key is missing or null.
+QJsonValue legalValueForKey(const QJsonObject& object, const QString& key);
+// The 32-bit integer of a number, boolean or text (leading integer); 0 for anything else.
+int intForKey(const QJsonObject& object, const QString& key);
+// The value when it is an array with at least one element.
+std::optional<QJsonArray> legalArrayForKey(const QJsonObject& object, const QString& key);
+// The value when it is an object with at least one entry.
+std::optional<QJsonObject> legalDictionaryForKey(const QJsonObject& object, const QString& key);
+
+// Conversions of one JSON value, shared by the reading kinds.
+namespace JsonValue {
+QString emptyText();                 // the empty, non-null text
+QString toText(const QJsonValue& v); // text kept; numbers and booleans as their decimal text
+int toInt(const QJsonValue& v);      // leading integer of a text; numbers truncated; saturating
+float toFloat(const QJsonValue& v);  // leading decimal number of a text (C locale)
+double toDouble(const QJsonValue& v);
+bool toBool(const QJsonValue& v);
+// The number prefixes of a text, as the platform's scanners read them.
+int leadingInt(const QString& text);
+double leadingDouble(const QString& text);
+bool leadingBool(const QString& text);
+// A number as "%@" prints it: whole numbers with every digit, others in their shortest form.
+QString numberText(double value);
+} // namespace JsonValue
+
+// The reading kinds of record fields.
+namespace Read {
+QString text(const QJsonObject& o, const QString& key);      // kind text
+QString formatted(const QJsonObject& o, const QString& key); // kind formatted text
+int integer(const QJsonObject& o, const QString& key);       // kind integer
+int lenientInt(const QJsonObject& o, const QString& key);    // kind lenient integer
+float real(const QJsonObject& o, const QString& key);        // kind float
+bool boolean(const QJsonObject& o, const QString& key);      // kind boolean
+std::optional<QJsonArray> array(const QJsonObject& o, const QString& key);
+std::optional<QJsonObject> object(const QJsonObject& o, const QString& key);
+} // namespace Read
