@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class BaseViewController;
+
+// One navigation stack (the opaque theme-red bar with a bold 18 pt white title). It owns its
+// controllers and calls their lifecycle hooks on push and pop. QML mirrors it with a StackView.
+class BaseNavigationController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int depth READ depth NOTIFY stackChanged)
+    Q_PROPERTY(QObject* topViewController READ topViewControllerObject NOTIFY stackChanged)
+    Q_PROPERTY(bool tabBarHidden READ tabBarHidden NOTIFY stackChanged)
+public:
+    explicit BaseNavigationController(BaseViewController* root, QObject* parent = nullptr);
+    ~BaseNavigationController() override;
+
+    void pushViewController(BaseViewController* controller, bool animated);
+    BaseViewController* popViewControllerAnimated(bool animated);
+    void popToRootViewControllerAnimated(bool animated);
+    // Replaces the whole stack (e.g. to put a screen on top without animation).
+    void setViewControllers(const QList<BaseViewController*>& controllers, bool animated);
+
+    QList<BaseViewController*> viewControllers() const;
+    BaseViewController* topViewController() const;
+    QObject* topViewControllerObject() const;
+    int depth() const;
+
+    // A pushed screen may ask to hide the tab bar while it is on top.
+    bool tabBarHidden() const;
+
+    // Called by whoever shows this stack (a tab, the window, a presentation).
+    void stackWillAppear(bool animated);
+    void stackDidAppear(bool animated);
+    void stackWillDisappear(bool animated);
+    void stackDidDisappear(bool animated);
+
+signals:
+    // For QML: a controller was pushed / popped (animated or not).
+    void pushed(QObject* controller, bool animated);
+    void popped(int newDepth, bool animated);
+    void replaced(bool animated);
+    void stackChanged();
+
+private:
+    QList<QPointer<BaseViewController>> m_stack;
+    bool m_visible = false;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class BaseNavigationController;
+class BaseViewController;
+
+// The window: its root (the boot screen, then the tab shell) and at most one modally presented
+// stack above it. QML renders the root, then the presented stack, then the overlays.
+class WindowPresenter : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject* rootViewController READ rootViewController NOTIFY rootChanged)
+    Q_PROPERTY(QObject* presentedNavigation READ presentedNavigationObject NOTIFY presentedChanged)
+public:
+    static WindowPresenter* shared();
+    static void resetForTests();
+
+    // The root is any controller object with a QML view (a BaseViewController, the tab shell).
+    void setRootViewController(QObject* root);
+    QObject* rootViewController() const;
+
+    // Presents the controller as the root of a new navigation stack with its close item.
+    // Returns false (and does nothing) while another stack is presented.
+    bool present(BaseViewController* controller, bool animated);
+    void dismiss(bool animated);
+    BaseNavigationController* presentedNavigation() const;
+    QObject* presentedNavigationObject() const;
+
+signals:
+    void rootChanged();
+    void presentedChanged(bool animated);
+};
