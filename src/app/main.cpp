@@ -1,14 +1,141 @@
+// The process entry: parses the command line, sets up the web engine, shows the window and hands
+// control to the app delegate.
+//
+//   yarrowlet [--api-base URL] [--screenshots DIR] [sparrowly:LINK]
+#include "app/AppDelegate.h"
+#include "app/AppScreen.h"
+#include "app/DeepLinkChannel.h"
+#include "app/MainViewController.h"
+#include "app/ScreenshotScenes.h"
+#include "core/ApiSessionClient.h"
+#include "core/Utilities.h"
+#include "platform/AppLifecycle.h"
+#include "ui/Overlays.h"
+#include "ui/WindowPresenter.h"
+
+#include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QtWebEngineQuick/QQuickWebEngineProfile>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+#include <cstdio>
+#include <unistd.h>
 
 Q_IMPORT_QML_PLUGIN(YarrowletPlugin)
 
+namespace {
+void fail(const QString& message)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+// Opens a link once the tab shell is there to select its tab (at once when it already is).
+void openWhenShellIsReady(const QUrl& url)
+{
+    if (AppDelegate::shared()->rootViewController()) {
+        AppDelegate::shared()->openURL(url);
+        return;
+    }
+    auto* context = new QObject(WindowPresenter::shared());
+    QObject::connect(WindowPresenter::shared(), &WindowPresenter::rootChanged, context, [context, url] {
+        if (!AppDelegate::shared()->rootViewController())
+            return;
+        AppDelegate::shared()->openURL(url);
+        context->deleteLater();
+    });
+}
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    // The web engine's own sandbox cannot run as root (containers, CI).
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QtWebEngineQuick::initialize();
     QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Yarrowlet"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral(APP_DISPLAY_NAME));
+    QGuiApplication::setApplicationVersion(QStringLiteral(APP_SHORT_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("雅洛 — the member app, on the desktop."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption apiBase(QStringLiteral("api-base"),
+                                     QStringLiteral("The service's base URL (https, or http on this machine)."),
+                                     QStringLiteral("URL"));
+    const QCommandLineOption screenshots(QStringLiteral("screenshots"),
+                                         QStringLiteral("Render every screen to PNG files in DIR, then quit."),
+                                         QStringLiteral("DIR"));
+    parser.addOption(apiBase);
+    parser.addOption(screenshots);
+    parser.addPositionalArgument(QStringLiteral("link"), QStringLiteral("A sparrowly: link to open."));
+    parser.process(app);
+
+    if (parser.isSet(apiBase)) {
+        const QUrl url(parser.value(apiBase), QUrl::StrictMode);
+        if (!url.isValid() || !ApiSessionClient::sharedClient()->setBaseUrl(url)) {
+            fail(QStringLiteral("--api-base %1: refused. Use an https address, or http only on this "
+                                "machine (127.0.0.1, ::1, localhost).")
+                     .arg(parser.value(apiBase)));
+            return 2;
+        }
+    }
+
+    QString link;
+    for (const QString& argument : parser.positionalArguments()) {
+        if (!DeepLinkChannel::isAcceptedLink(argument)) {
+            fail(QStringLiteral("%1: not a sparrowly: link, ignored.").arg(argument));
+            continue;
+        }
+        link = argument;
+    }
+
+    const bool screenshotMode = parser.isSet(screenshots);
+    DeepLinkChannel links;
+    if (!screenshotMode) {
+        // One app per user: a second launch hands its link to the running one and ends.
+        if (DeepLinkChannel::sendToRunningApp(link)) {
+            std::printf("雅洛 is already running%s\n", link.isEmpty() ? "" : "; the link was handed to it");
+            return 0;
+        }
+        links.listen();
+        QObject::connect(&links, &DeepLinkChannel::linkReceived, &app,
+                         [](const QUrl& url) { openWhenShellIsReady(url); });
+    }
+
+    Utilities::preloadDeviceId();
+    AppScreen::setSize(QSizeF(375, 667));
+    Overlays::shared()->setScreenHeight(667);
+
+    QQuickWebEngineProfile* profile = QQuickWebEngineProfile::defaultProfile();
+    AppDelegate::setWebHooks({[profile] { return profile->httpUserAgent(); },
+                              [profile] { profile->clearHttpCache(); },
+                              [profile](const QString& agent) { profile->setHttpUserAgent(agent); }});
+
     QQmlApplicationEngine engine;
+    engine.load(QUrl(QStringLiteral("qrc:/Yarrowlet/app/Main.qml")));
+    auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    if (!window) {
+        fail(QStringLiteral("the window could not be created"));
+        return 1;
+    }
+
+    AppLifecycle::shared()->attachToApplication();
+    AppDelegate::shared()->didFinishLaunchingWithOptions();
+    if (!link.isEmpty())
+        openWhenShellIsReady(QUrl(link));
+
+    if (screenshotMode) {
+        ScreenshotScenes::addShellScenes();
+        ScreenshotScenes::run(window, parser.value(screenshots), [](int failures) {
+            QCoreApplication::exit(failures == 0 ? 0 : 1);
+        });
+    }
     return app.exec();
 }

@@ -32,7 +32,10 @@ public:
     static QNetworkReply* multiUpload(const QString& path, const RequestParameters& parameters,
                                       const QList<QVariantMap>& files, Handler handler);
 
-    // Document store: property-list documents in the documents folder, by name.
+    // Document store: property-list documents in the documents folder, by name. Null members
+    // and elements are dropped on write (a property list has none); a failed write returns
+    // false and leaves the older file. A name holding "/" or "..", or an empty one, is refused:
+    // write gives false, read absent, delete does nothing, documentsPath(name) a null text.
     static bool writeFile(const QJsonObject& document, const QString& name);
     static std::optional<QJsonObject> readFileFromPath(const QString& name);
     static void deleteFileWithFileName(const QString& name);

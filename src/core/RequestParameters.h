@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/JsonReaders.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -60,6 +62,21 @@ public:
     bool isEmpty() const { return m_items.isEmpty(); }
     int size() const { return int(m_items.size()); }
     bool operator==(const RequestParameters& other) const { return m_items == other.m_items; }
+
+    // The text a value is sent as: texts as they are, booleans "1"/"0", whole numbers with
+    // every digit, other numbers in their shortest form.
+    static QString textOf(const QVariant& value)
+    {
+        switch (value.typeId()) {
+        case QMetaType::Bool:
+            return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return JsonValue::numberText(value.toDouble());
+        default:
+            return value.toString();
+        }
+    }
 
 private:
     QList<QPair<QString, QVariant>> m_items;

@@ -14,7 +14,13 @@ class BaseNavigationController : public QObject
     Q_PROPERTY(int depth READ depth NOTIFY stackChanged)
     Q_PROPERTY(QObject* topViewController READ topViewControllerObject NOTIFY stackChanged)
     Q_PROPERTY(bool tabBarHidden READ tabBarHidden NOTIFY stackChanged)
+    // The controllers, root first (for QML to build its pages).
+    Q_PROPERTY(QList<QObject*> stack READ stackObjects NOTIFY stackChanged)
 public:
+    // The bar: theme red RGB(223,52,53), opaque, bold 18 pt white title, white items.
+    static constexpr int barRed = 223, barGreen = 52, barBlue = 53;
+    static constexpr int titlePointSize = 18;
+
     explicit BaseNavigationController(BaseViewController* root, QObject* parent = nullptr);
     ~BaseNavigationController() override;
 
@@ -28,6 +34,13 @@ public:
     BaseViewController* topViewController() const;
     QObject* topViewControllerObject() const;
     int depth() const;
+    QList<QObject*> stackObjects() const;
+    bool isVisible() const { return m_visible; }
+
+    // The swipe from the left screen edge: allowed with two or more screens; it pops the
+    // top screen.
+    Q_INVOKABLE bool canSwipeBack() const { return depth() > 1; }
+    Q_INVOKABLE void swipeBack();
 
     // A pushed screen may ask to hide the tab bar while it is on top.
     bool tabBarHidden() const;
@@ -46,6 +59,8 @@ signals:
     void stackChanged();
 
 private:
+    void adopt(BaseViewController* controller);
+    void release(BaseViewController* controller);
     QList<QPointer<BaseViewController>> m_stack;
     bool m_visible = false;
 };

@@ -18,6 +18,17 @@ class BaseViewController : public QObject
     Q_PROPERTY(bool showBack READ showBack NOTIFY barItemsChanged)
     Q_PROPERTY(bool showClose READ showClose NOTIFY barItemsChanged)
     Q_PROPERTY(QUrl viewUrl READ viewUrl CONSTANT)
+    // The left bar item ("nav_back") is shown; what it does: backItemTapped().
+    Q_PROPERTY(bool hasLeftItem READ hasLeftItem NOTIFY barItemsChanged)
+    // An extra text item after the left item (the web page's "关闭"); empty when none.
+    Q_PROPERTY(QString leftTextItem READ leftTextItem NOTIFY barItemsChanged)
+    // A right bar item: a text or an image name under assets (empty when none).
+    Q_PROPERTY(QString rightItemText READ rightItemText NOTIFY barItemsChanged)
+    Q_PROPERTY(QString rightItemImage READ rightItemImage NOTIFY barItemsChanged)
+    // An image shown as the title (e.g. "nav_logo"); empty shows the title text.
+    Q_PROPERTY(QString titleImage READ titleImage NOTIFY titleChanged)
+    Q_PROPERTY(bool hudShown READ hudShown NOTIFY hudChanged)
+    Q_PROPERTY(bool navigationBarHidden READ navigationBarHidden NOTIFY barItemsChanged)
 public:
     explicit BaseViewController(QObject* parent = nullptr);
     ~BaseViewController() override;
@@ -46,6 +57,38 @@ public:
     bool showClose() const { return m_showClose; }
     void setShowClose(bool show);
 
+    // What the left item does when it is shown.
+    enum class LeftItemAction { None, Pop, Close };
+    LeftItemAction leftItemAction() const { return m_leftAction; }
+    bool hasLeftItem() const { return m_leftAction != LeftItemAction::None; }
+
+    QString leftTextItem() const { return m_leftText; }
+    void setLeftTextItem(const QString& text);
+    Q_INVOKABLE virtual void leftTextItemTapped();
+
+    QString rightItemText() const { return m_rightText; }
+    QString rightItemImage() const { return m_rightImage; }
+    void setRightItem(const QString& text, const QString& image = QString());
+    // What the right item does; the base does nothing.
+    Q_INVOKABLE virtual void rightItemTapped();
+
+    QString titleImage() const { return m_titleImage; }
+    void setTitleImage(const QString& imageName);
+
+    // Hides the navigation bar while this screen is on top.
+    bool navigationBarHidden() const { return m_navigationBarHidden; }
+    void setNavigationBarHidden(bool hidden);
+
+    // Hides the tab bar while this screen is on its stack (set before pushing).
+    bool hidesBottomBarWhenPushed() const { return m_hidesBottomBar; }
+    void setHidesBottomBarWhenPushed(bool hide) { m_hidesBottomBar = hide; }
+
+    // Tap-to-dismiss keyboard: while a keyboard is up, a tap anywhere on the screen ends
+    // editing. The view calls tapAnywhereToDismissKeyboard(); it emits dismissKeyboard().
+    void setupForDismissKeyboard();
+    bool dismissesKeyboardOnTap() const { return m_dismissKeyboardOnTap; }
+    Q_INVOKABLE void tapAnywhereToDismissKeyboard();
+
     // Back: pops this screen, animated. Close: dismisses the presented stack, animated.
     Q_INVOKABLE virtual void pop();
     Q_INVOKABLE virtual void close();
@@ -61,6 +104,10 @@ public:
     // Text toast over the window ("出错了" for a non-text, "未知错误" for an empty text), 1 s.
     void showHint(const QVariant& text);
     void showHint(const QString& text, double yOffset);
+    // The toast's distance below the window centre: 200 pt on a 568 pt screen, else 150 pt.
+    static double hintBaseOffset();
+    // The text a toast shows for an argument (see showHint).
+    static QString hintText(const QVariant& text);
     // The waiting HUD of this screen; hideHud() removes it.
     void showHudInView(const QString& hint);
     Q_INVOKABLE void hideHud();
@@ -79,5 +126,13 @@ private:
     bool m_showBack = false;
     bool m_showClose = false;
     bool m_hudShown = false;
+    bool m_dismissKeyboardOnTap = false;
+    bool m_hidesBottomBar = false;
+    bool m_navigationBarHidden = false;
+    LeftItemAction m_leftAction = LeftItemAction::None;
+    QString m_leftText;
+    QString m_rightText;
+    QString m_rightImage;
+    QString m_titleImage;
     QPointer<BaseNavigationController> m_navigation;
 };

@@ -28,7 +28,20 @@ public:
     BaseNavigationController* presentedNavigation() const;
     QObject* presentedNavigationObject() const;
 
+    // The screen the window shows now: the presented stack's top, else the root.
+    QObject* visibleViewController() const;
+
 signals:
     void rootChanged();
     void presentedChanged(bool animated);
+
+private:
+    WindowPresenter() = default;
+    static void rootWillAppear(QObject* root, bool animated);
+    static void rootDidAppear(QObject* root, bool animated);
+    static void rootWillDisappear(QObject* root, bool animated);
+    static void rootDidDisappear(QObject* root, bool animated);
+
+    QPointer<QObject> m_root;
+    QPointer<BaseNavigationController> m_presented;
 };

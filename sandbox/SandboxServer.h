@@ -1,0 +1,79 @@
+#pragma once
+
+#include "SandboxHttp.h"
+#include "SandboxLog.h"
+
+#include <QHash>
+#include <QObject>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+class SandboxConfig;
+class SandboxHttpServer;
+class SandboxMembers;
+class SandboxShares;
+
+// Switches a person trying the app (or a test) can flip.
+struct SandboxOptions
+{
+    bool newerVersion = false;   // the start answer offers version 2.1.4
+    bool forcedUpdate = false;   // ... and the update cannot be postponed
+    int startReloads = 0;        // this many start answers ask the app to start again
+};
+
+// The local stand-in of the service: every endpoint the app calls, answered with the reply
+// envelope from seeded demo data, on a loopback port.
+class SandboxServer : public QObject
+{
+    Q_OBJECT
+public:
+    using Handler = std::function<SandboxReply(const SandboxRequest&)>;
+
+    explicit SandboxServer(QObject* parent = nullptr);
+    ~SandboxServer() override;
+
+    // Listens on 127.0.0.1; port 0 takes a free port.
+    bool listen(quint16 port = 0);
+    quint16 port() const { return m_port; }
+    // http://127.0.0.1:PORT (no trailing slash).
+    QUrl baseUrl() const;
+    QString baseText() const;
+
+    SandboxOptions& options() { return m_options; }
+    SandboxLog* log() { return &m_log; }
+    SandboxMembers* members() { return m_members.get(); }
+    SandboxShares* shares() { return m_shares.get(); }
+
+    // Every request received, unmasked and in order (tests check what the app sent).
+    QList<SandboxRequest> requests() const { return m_requests; }
+    QList<SandboxRequest> requests(const QString& path) const;
+    void clearRequests() { m_requests.clear(); }
+
+    // Adds an endpoint or replaces the built-in answer of one (tests use this to answer with
+    // failures or odd shapes). The path has no leading slash, e.g. "api/app/start".
+    void setRoute(const QString& path, Handler handler);
+    // Puts the built-in answer of a path back.
+    void resetRoute(const QString& path);
+
+    // Answers one request (what the HTTP side calls; public so that it can be driven directly).
+    SandboxReply handle(const SandboxRequest& request);
+
+    // Reads a compiled-in fixture with "{{BASE}}" replaced by the base URL.
+    QByteArray fixture(const QString& name) const;
+
+private:
+    void installRoutes();
+
+    SandboxOptions m_options;
+    SandboxLog m_log;
+    std::unique_ptr<SandboxHttpServer> m_http;
+    std::unique_ptr<SandboxConfig> m_config;
+    std::unique_ptr<SandboxMembers> m_members;
+    std::unique_ptr<SandboxShares> m_shares;
+    QHash<QString, Handler> m_builtIn;
+    QHash<QString, Handler> m_routes;
+    QList<SandboxRequest> m_requests;
+    quint16 m_port = 0;
+};

@@ -1,0 +1,313 @@
+#include "app/AppDelegate.h"
+
+#include "app/AppWelcomeView.h"
+#include "app/MainViewController.h"
+#include "app/PlaceholderViewController.h"
+#include "app/ViewController.h"
+#include "content/ShareManger.h"
+#include "core/ConfigManger.h"
+#include "core/Interface.h"
+#include "core/UserManger.h"
+#include "model/JsonReaders.h"
+#include "platform/Analytics.h"
+#include "platform/AppLifecycle.h"
+#include "platform/BundleInfo.h"
+#include "platform/Clock.h"
+#include "platform/LocationService.h"
+#include "platform/NetworkKind.h"
+#include "platform/PushService.h"
+#include "platform/UrlOpener.h"
+#include "platform/UserDefaults.h"
+#include "ui/ShowAlert.h"
+#include "ui/StatusHud.h"
+#include "ui/WindowPresenter.h"
+
+#include <QCoreApplication>
+#include <QSysInfo>
+
+namespace {
+const QString kNoNetwork = QStringLiteral("当前网络不稳定，请稍后重试！");
+
+AppDelegate*& instance()
+{
+    static AppDelegate* delegate = nullptr;
+    return delegate;
+}
+
+AppDelegate::WebHooks& webHooks()
+{
+    static AppDelegate::WebHooks hooks;
+    return hooks;
+}
+
+QString answerMessage(const QJsonObject& answer)
+{
+    return JsonValue::toText(legalValueForKey(answer, QStringLiteral("message")));
+}
+} // namespace
+
+AppDelegate::AppDelegate(QObject* parent) : QObject(parent) {}
+
+AppDelegate::~AppDelegate()
+{
+    // The window lets go of the screens before they go with the delegate.
+    QObject* root = WindowPresenter::shared()->rootViewController();
+    if (root && (root == m_root || root == m_boot))
+        WindowPresenter::shared()->setRootViewController(nullptr);
+}
+
+AppDelegate* AppDelegate::shared()
+{
+    if (!instance())
+        instance() = new AppDelegate(QCoreApplication::instance());
+    return instance();
+}
+
+void AppDelegate::resetForTests()
+{
+    delete instance();
+    instance() = nullptr;
+    MainViewController::resetForTests();
+}
+
+void AppDelegate::setWebHooks(WebHooks hooks)
+{
+    webHooks() = std::move(hooks);
+}
+
+bool AppDelegate::checkFirstStartOfThisVersion()
+{
+    UserDefaults& defaults = UserDefaults::standard();
+    const QString key = QStringLiteral("first_start_of_version_") + BundleInfo::current().shortVersion;
+    if (defaults.boolForKey(key))
+        return false;
+    defaults.setObject(true, key);
+    defaults.synchronize();
+    return true;
+}
+
+bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOptions)
+{
+    m_boot = new ViewController(this); // ours: the window must not delete it when the shell replaces it
+    m_boot->loadViewIfNeeded();
+    WindowPresenter::shared()->setRootViewController(m_boot);
+    connectEvents();
+
+    if (checkFirstStartOfThisVersion())
+        Interface::deleteFileWithFileName(QStringLiteral("config_file"));
+    config(launchOptions);
+    preStart();
+    start();
+    startLocation();
+    return true;
+}
+
+void AppDelegate::config(const QVariantMap& launchOptions)
+{
+    ui_config();
+    wb_config();
+    af_config();
+    share_config();
+    mob_config();
+    apns_config(launchOptions);
+}
+
+void AppDelegate::ui_config()
+{
+    // The theme red bars with white items, the swipe back on every stack, the HUD's one second
+    // and the keyboard without toolbar are the UI framework's fixed settings on the desktop.
+}
+
+void AppDelegate::wb_config()
+{
+    const WebHooks& hooks = webHooks();
+    if (hooks.clearUrlCache)
+        hooks.clearUrlCache();
+    QString agent = hooks.systemUserAgent ? hooks.systemUserAgent() : QString();
+    if (agent.isEmpty())
+        agent = QStringLiteral("Mozilla/5.0 (%1) AppleWebKit/537.36 (KHTML, like Gecko)")
+                    .arg(QSysInfo::prettyProductName());
+    agent += QStringLiteral("yarolia_ios");
+    UserDefaults::standard().registerDefaults({{QStringLiteral("UserAgent"), agent}});
+    if (hooks.applyUserAgent)
+        hooks.applyUserAgent(agent);
+}
+
+void AppDelegate::af_config()
+{
+    // The status-bar network activity indicator has no desktop counterpart.
+}
+
+void AppDelegate::share_config()
+{
+    ShareManger::manger()->registerShareManger();
+}
+
+void AppDelegate::mob_config()
+{
+    ConfigManger* config = ConfigManger::manger();
+    // The analytics key is issued by the analytics service for each installation of the app
+    // and is not part of the code: it comes from the environment.
+    const QString appKey = qEnvironmentVariable("YARROWLET_ANALYTICS_KEY");
+    Analytics::startWithAppkey(appKey, 1, config->channel());
+    Analytics::setAppVersion(config->shortVersion());
+}
+
+void AppDelegate::apns_config(const QVariantMap& launchOptions)
+{
+    Q_UNUSED(launchOptions);
+    PushService* push = PushService::shared();
+    push->registerForRemoteNotifications({true, true, true});
+    UserManger* users = UserManger::manger();
+    if (users->isAutoLogin()) {
+        push->setAlias(users->user().memberId,
+                       [](int rescode, const QSet<QString>& tags, const QString& alias) {
+                           UserManger::manger()->tagsAliasCallback(rescode, tags, alias);
+                       });
+    }
+}
+
+void AppDelegate::preStart()
+{
+    const std::optional<QJsonObject> chosen = Interface::readFileFromPath(QStringLiteral("menu.txt"));
+    if (!chosen || ConfigManger::manger()->config().tab.isEmpty())
+        return;
+    ConfigManger::manger()->setMenu(ConfigManger::channelsOfDocument(QStringLiteral("menu.txt")));
+    login();
+}
+
+void AppDelegate::start()
+{
+    sendStart(true);
+}
+
+void AppDelegate::sendStart(bool launch)
+{
+    UserDefaults& defaults = UserDefaults::standard();
+    const bool isFirst = defaults.boolForKey(QStringLiteral("isFirst"));
+    const QString token = defaults.stringForKey(QStringLiteral("access_token"));
+    NetworkKind::startMonitoring();
+    ConfigManger* config = ConfigManger::manger();
+
+    RequestParameters parameters{
+        {QStringLiteral("version"), config->AKU()},
+        {QStringLiteral("platform"), QStringLiteral("1")},
+        {QStringLiteral("OSVersion"), BundleInfo::current().systemVersion},
+        {QStringLiteral("dtu"), config->channel()},
+        {QStringLiteral("isFirst"), isFirst ? 1 : 0},
+        {QStringLiteral("network"), NetworkKind::current()},
+    };
+    if (!token.isEmpty())
+        parameters.set(QStringLiteral("token"), token);
+    defaults.setObject(true, QStringLiteral("isFirst"));
+
+    QPointer<AppDelegate> self(this);
+    Interface::request(QStringLiteral("api/app/start"), Interface::POST, parameters,
+                       [self, launch](const QJsonValue& answer, const Error& error) {
+                           if (self)
+                               self->handleStartAnswer(answer, bool(error), launch);
+                       });
+}
+
+void AppDelegate::handleStartAnswer(const QJsonValue& answer, bool failed, bool launch)
+{
+    if (failed) {
+        StatusHud::showError(kNoNetwork);
+        return;
+    }
+    UserDefaults& defaults = UserDefaults::standard();
+    defaults.setObject(Clock::shared()->now(), QStringLiteral("start_time"));
+    defaults.synchronize();
+    if (!answer.isObject()) {
+        // Not an envelope at all: nothing to cache or to show from it.
+        StatusHud::showError(kNoNetwork);
+        return;
+    }
+    const QJsonObject envelope = answer.toObject();
+    if (intForKey(envelope, QStringLiteral("code")) != 0) {
+        StatusHud::showError(answerMessage(envelope));
+        return;
+    }
+    Interface::writeFile(envelope, QStringLiteral("config_file"));
+    const AppConfig config = makeRecord<AppConfig>(envelope.value(QStringLiteral("data")));
+    ConfigManger::manger()->setConfig(config);
+    if (!launch)
+        return;
+    if (config.startsReload) {
+        sendStart(true);
+        return;
+    }
+    home_segment_config();
+    if (config.version)
+        update(config);
+}
+
+void AppDelegate::home_segment_config()
+{
+    ConfigManger* config = ConfigManger::manger();
+    const RequestParameters parameters{{QStringLiteral("dtu"), config->channel()},
+                                       {QStringLiteral("version"), config->AKU()}};
+    QPointer<AppDelegate> self(this);
+    Interface::request(
+        QStringLiteral("api/app/getContentType"), Interface::POST, parameters,
+        [self](const QJsonValue& answer, const Error& error) {
+            if (!self)
+                return;
+            if (error || !answer.isObject()) {
+                StatusHud::showError(kNoNetwork);
+                return;
+            }
+            const QJsonObject envelope = answer.toObject();
+            if (intForKey(envelope, QStringLiteral("code")) != 0) {
+                StatusHud::showError(answerMessage(envelope));
+                return;
+            }
+            Interface::writeFile(envelope, QStringLiteral("all_menu.txt"));
+            ConfigManger* config = ConfigManger::manger();
+            if (config->menu())
+                return;
+            MenuList channels;
+            channels.initWithAttribute(ConfigManger::channelArray(envelope));
+            config->setMenu(channels);
+            self->login();
+        });
+}
+
+void AppDelegate::update(const AppConfig& config)
+{
+    if (!config.version)
+        return;
+    const Version version = *config.version;
+    if (version.versionInt <= ConfigManger::manger()->AKU().toInt())
+        return;
+    AlertRequest alert;
+    alert.title = QStringLiteral("检查更新");
+    alert.message = version.introduce;
+    if (!version.isForce)
+        alert.buttons.append(QStringLiteral("稍后更新"));
+    alert.buttons.append(QStringLiteral("现在更新"));
+    const bool force = version.isForce;
+    const QString url = version.url;
+    alert.handler = [force, url](int index) {
+        if (!force && index == 0)
+            return;
+        // Only a web address is handed to the system browser; nothing is downloaded or run here.
+        const QUrl target(url, QUrl::StrictMode);
+        const QString scheme = target.scheme().toLower();
+        if (target.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
+            UrlOpener::shared()->openUrl(target);
+    };
+    ShowAlert(alert);
+}
+
+void AppDelegate::login()
+{
+    if (m_root)
+        return;
+    m_root = new MainViewController(this);
+    m_root->loadViewIfNeeded();
+    WindowPresenter::shared()->setRootViewController(m_root);
+    // Until the home feed screen exists the shell offers this version's guide itself.
+    if (qobject_cast<PlaceholderViewController*>(m_root->home()) && AppWelcomeView::shouldShow())
+        AppWelcomeView::showOverWindow();
+}

@@ -1,0 +1,17 @@
+#include "app/AppScreens.h"
+
+#include "app/AppWelcomeView.h"
+#include "app/MainViewController.h"
+#include "app/PlaceholderViewController.h"
+#include "app/ViewController.h"
+#include "ui/ScreenRegistry.h"
+
+void registerAppScreens()
+{
+    ScreenRegistry::add(QStringLiteral("app/boot"), [] { return new ViewController; });
+    ScreenRegistry::add(QStringLiteral("app/placeholder"),
+                        [] { return new PlaceholderViewController(QStringLiteral("任务")); });
+    ScreenRegistry::add(QStringLiteral("app/main"), [] { return new MainViewController; });
+    ScreenRegistry::add(QStringLiteral("app/welcome"),
+                        [] { return new AppWelcomeView(AppWelcomeView::defaultPageCount); });
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the app shell's screens (boot screen, tab shell, placeholder page, welcome guide)
+// in the ScreenRegistry, so the QML view test loads each of them. Safe to call more than once.
+void registerAppScreens();

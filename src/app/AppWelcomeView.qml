@@ -1,0 +1,72 @@
+import QtQuick
+
+// The welcome guide: pages to swipe through and the "跳过" button. The controller decides when
+// it leaves (skip, or a drag past the last page) and how (fade or slide to the left).
+Item {
+    id: guide
+    required property var controller
+    width: controller ? controller.pageWidth : 375
+    height: controller ? controller.pageHeight : 667
+
+    ListView {
+        id: pages
+        anchors.fill: parent
+        orientation: ListView.Horizontal
+        snapMode: ListView.SnapOneItem
+        highlightRangeMode: ListView.StrictlyEnforceRange
+        boundsBehavior: Flickable.DragAndOvershootBounds
+        clip: true
+        model: guide.controller ? guide.controller.pageImages : []
+        delegate: AppArtwork {
+            required property string modelData
+            width: guide.width
+            height: guide.height
+            name: modelData
+        }
+        onDragEnded: {
+            if (guide.controller)
+                guide.controller.scrollViewDidEndDragging(contentX - originX)
+        }
+    }
+
+    Rectangle {
+        id: skip
+        x: guide.width - 80
+        y: 30
+        width: 60
+        height: 25
+        radius: height / 2
+        color: "transparent"
+        border.color: "white"
+        border.width: 0.5
+        clip: true
+        Text {
+            anchors.centerIn: parent
+            text: "跳过"
+            color: skipArea.pressed ? Qt.rgba(1, 1, 1, 0.4) : "white"
+            font.family: "Helvetica"
+            font.pixelSize: 14
+        }
+        MouseArea {
+            id: skipArea
+            anchors.fill: parent
+            onClicked: if (guide.controller) guide.controller.dismiss()
+        }
+    }
+
+    states: [
+        State {
+            name: "fading"
+            when: guide.controller && guide.controller.leaving === 1
+            PropertyChanges { target: guide; opacity: 0 }
+        },
+        State {
+            name: "sliding"
+            when: guide.controller && guide.controller.leaving === 2
+            PropertyChanges { target: guide; x: -guide.width }
+        }
+    ]
+    transitions: Transition {
+        NumberAnimation { properties: "opacity,x"; duration: 360 }
+    }
+}

@@ -1,0 +1,114 @@
+import QtQuick
+import "../ui"
+
+// The tab-bar shell: one navigation stack per tab (only the selected one shown), the 49 pt tab
+// bar, and the splash-ad overlay above both.
+Item {
+    id: shell
+    required property var controller
+
+    readonly property var navigations: controller ? controller.tabNavigations : []
+    readonly property int count: controller ? controller.tabCount : 0
+    readonly property int selected: controller ? controller.selectedIndex : -1
+    readonly property QtObject selectedNavigation:
+        selected >= 0 && selected < navigations.length ? navigations[selected] : null
+    readonly property bool barHidden: selectedNavigation !== null && selectedNavigation.tabBarHidden === true
+    readonly property color themeRed: Qt.rgba(223 / 255, 52 / 255, 53 / 255, 1)
+    readonly property color normalGrey: Qt.rgba(133 / 255, 133 / 255, 133 / 255, 1)
+
+    Item {
+        id: pages
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: bar.visible ? bar.top : parent.bottom
+
+        Repeater {
+            model: shell.navigations
+            delegate: NavigationStack {
+                required property QtObject modelData
+                required property int index
+                navigation: modelData
+                anchors.fill: parent
+                visible: index === shell.selected
+            }
+        }
+    }
+
+    Rectangle {
+        id: bar
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 49
+        visible: !shell.barHidden
+        color: "white"
+
+        Rectangle {
+            anchors.top: parent.top
+            width: parent.width
+            height: 0.5
+            color: "#d9d9d9"
+        }
+
+        // The selection marker: invisible, as wide as one tab, at the last selected tab.
+        Item {
+            x: shell.controller ? shell.controller.markerLeft : 0
+            width: shell.controller ? shell.controller.markerWidth : 0
+            height: 49
+        }
+
+        Row {
+            anchors.fill: parent
+            Repeater {
+                model: shell.count
+                delegate: Item {
+                    id: tab
+                    required property int index
+                    readonly property bool isSelected: index === shell.selected
+                    width: shell.count > 0 ? bar.width / shell.count : 0
+                    height: bar.height
+
+                    AppArtwork {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 6
+                        width: 24
+                        height: 24
+                        name: shell.controller.tabImages[tab.index] + (tab.isSelected ? "_selected" : "_normal")
+                    }
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 3
+                        text: shell.controller.tabTitles[tab.index] || ""
+                        textFormat: Text.PlainText
+                        color: tab.isSelected ? shell.themeRed : shell.normalGrey
+                        font.pixelSize: 12
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: shell.controller.tabTapped(tab.index)
+                    }
+                }
+            }
+        }
+    }
+
+    // The splash ad's overlay: white, with the boot image; it fades out when the ad ends.
+    Rectangle {
+        anchors.fill: parent
+        color: "white"
+        visible: shell.controller !== null && shell.controller.splashVisible
+        opacity: shell.controller !== null && shell.controller.splashFading ? 0 : 1
+        Behavior on opacity {
+            NumberAnimation { duration: 500 }
+        }
+        AppArtwork {
+            anchors.fill: parent
+            name: shell.controller && shell.controller.splashImage ? shell.controller.splashImage : ""
+        }
+        MouseArea {
+            anchors.fill: parent
+        }
+    }
+}

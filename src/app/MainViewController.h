@@ -1,0 +1,118 @@
+#pragma once
+
+#include "ui/BaseViewController.h"
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class BaseNavigationController;
+class SplashAd;
+
+// The tab-bar shell: up to four tabs (home feed, image earning, task page, member tab) from the
+// configuration's tab list, each in its own navigation stack. It reloads a tab's screen when its
+// tab is tapped again, shows the login screen when the session ends or a logged-out member
+// touches a tab, selects tabs for deep links and pushes ("js_bridge"), and shows the splash ad.
+class MainViewController : public BaseViewController
+{
+    Q_OBJECT
+    Q_PROPERTY(int tabCount READ tabCount NOTIFY tabsChanged)
+    Q_PROPERTY(QList<QObject*> tabNavigations READ tabNavigationObjects NOTIFY tabsChanged)
+    Q_PROPERTY(QStringList tabTitles READ tabTitles NOTIFY tabsChanged)
+    Q_PROPERTY(QStringList tabImages READ tabImages NOTIFY tabsChanged)
+    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectionChanged)
+    Q_PROPERTY(double markerLeft READ markerLeft NOTIFY selectionChanged)
+    Q_PROPERTY(double markerWidth READ markerWidth NOTIFY tabsChanged)
+    Q_PROPERTY(bool splashVisible READ splashVisible NOTIFY splashChanged)
+    Q_PROPERTY(bool splashFading READ splashFading NOTIFY splashChanged)
+    Q_PROPERTY(QString splashImage READ splashImage NOTIFY splashChanged)
+public:
+    // The four fixed tab entries of the configuration's tab list.
+    enum Entry { HomeEntry = 0, ImageEntry = 1, TaskEntry = 2, ProfileEntry = 3, EntryCount = 4 };
+    // Makes the root screen of an entry; the screens of later features plug in here. An entry
+    // without a factory gets a PlaceholderViewController titled with the tab's name.
+    using RootFactory = std::function<BaseViewController*()>;
+    static void setRootFactory(Entry entry, RootFactory factory);
+    static void resetForTests();
+
+    // The splash overlay fades out in this many seconds before it is removed.
+    static constexpr double splashFadeSeconds = 0.5;
+    static constexpr int splashCountdown = 5;
+
+    explicit MainViewController(QObject* parent = nullptr);
+    ~MainViewController() override;
+
+    QUrl viewUrl() const override { return QUrl(QStringLiteral("qrc:/Yarrowlet/app/MainView.qml")); }
+    void viewDidLoad() override;
+
+    // The root screens (nullptr for the image list when its tab is not shown).
+    BaseViewController* home() const { return m_home; }
+    BaseViewController* imageList() const { return m_imageList; }
+    BaseViewController* task() const { return m_task; }
+    BaseViewController* profile() const { return m_profile; }
+
+    int tabCount() const { return int(m_tabs.size()); }
+    QList<BaseNavigationController*> tabNavigations() const;
+    QList<QObject*> tabNavigationObjects() const;
+    QStringList tabTitles() const { return m_titles; }
+    QStringList tabImages() const { return m_images; }
+    int selectedIndex() const { return m_selected; }
+    double markerLeft() const { return m_markerLeft; }
+    double markerWidth() const;
+    double viewWidth() const;
+
+    // The member tapped tab `index` (the view calls it): selects it, then applies the rules.
+    Q_INVOKABLE void tabTapped(int index);
+    // Selects a tab without the tap rules (push cards); an index outside the bar does nothing.
+    void setSelectedIndex(int index);
+
+    // "js_bridge": selects the tab of the notification's integer; any other value or an index
+    // outside the bar leaves the selection; then the marker follows the selected tab.
+    void jumpToIndex(const QVariant& object);
+    // "login_failed": the logged-out switch and the login screen over tab 0.
+    void logout();
+    // "login_to_register": as logout(), with the login screen opening sign-up at once.
+    void regist();
+    void login() {}
+
+    // Splash ad state (the overlay over the tab shell).
+    bool splashVisible() const { return m_splashVisible; }
+    bool splashFading() const { return m_splashFading; }
+    QString splashImage() const { return m_splashImage; }
+    SplashAd* splashAd() const { return m_splashAd.get(); }
+    Q_INVOKABLE void splashTapped();
+
+signals:
+    void tabsChanged();
+    void selectionChanged();
+    void splashChanged();
+
+private:
+    void layoutItems();
+    void showAd();
+    void moveMarker();
+    void presentLogin(bool gotoRegister);
+    void fadeOutSplash(bool clearAd);
+    static void callReload(BaseViewController* screen);
+
+    QPointer<BaseViewController> m_home;
+    QPointer<BaseViewController> m_imageList;
+    QPointer<BaseViewController> m_task;
+    QPointer<BaseViewController> m_profile;
+    QList<BaseNavigationController*> m_allNavigations; // one per entry, owned
+    QList<BaseNavigationController*> m_tabs;           // the shown ones, in bar order
+    QStringList m_titles;
+    QStringList m_images;
+    int m_selected = -1;
+    double m_markerLeft = 0;
+
+    std::unique_ptr<SplashAd> m_splashAd;
+    bool m_splashVisible = false;
+    bool m_splashFading = false;
+    QString m_splashImage;
+    QTimer m_splashFadeTimer;
+};

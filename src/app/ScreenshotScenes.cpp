@@ -1,0 +1,151 @@
+#include "app/ScreenshotScenes.h"
+
+#include "app/AppDelegate.h"
+#include "app/AppWelcomeView.h"
+#include "app/MainViewController.h"
+#include "app/ViewController.h"
+#include "ui/Overlays.h"
+#include "ui/ShowAlert.h"
+#include "ui/WindowPresenter.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QTimer>
+
+namespace {
+QList<ScreenshotScenes::Scene>& scenes()
+{
+    static QList<ScreenshotScenes::Scene> list;
+    return list;
+}
+
+// Long enough for the views' animations (pushes, fades) to come to rest.
+constexpr int kSettleMs = 700;
+constexpr int kLaunchWaitMs = 10000;
+
+QPointer<AppWelcomeView> guide;
+
+void closeTopAlerts()
+{
+    while (Overlays::shared()->alertVisible())
+        Overlays::shared()->tapButton(0);
+}
+
+struct Runner
+{
+    QPointer<QQuickWindow> window;
+    QDir directory;
+    QList<ScreenshotScenes::Scene> list;
+    int index = 0;
+    int failures = 0;
+    std::function<void(int)> done;
+
+    void next(const std::shared_ptr<Runner>& self)
+    {
+        if (!window || index >= list.size()) {
+            done(failures + (window ? 0 : 1));
+            return;
+        }
+        const ScreenshotScenes::Scene& scene = list.at(index);
+        if (scene.setUp)
+            scene.setUp();
+        QTimer::singleShot(kSettleMs, window, [self] {
+            const ScreenshotScenes::Scene& scene = self->list.at(self->index);
+            const QImage image = self->window->grabWindow();
+            const QString file = self->directory.filePath(
+                QStringLiteral("%1-%2.png").arg(self->index + 1, 2, 10, QLatin1Char('0')).arg(scene.name));
+            if (image.isNull() || !image.save(file)) {
+                qWarning().noquote() << "screenshot failed:" << file;
+                ++self->failures;
+            } else {
+                qInfo().noquote() << "screenshot" << file;
+            }
+            if (scene.tearDown)
+                scene.tearDown();
+            ++self->index;
+            self->next(self);
+        });
+    }
+};
+} // namespace
+
+void ScreenshotScenes::add(const QString& name, std::function<void()> setUp, std::function<void()> tearDown)
+{
+    scenes().append({name, std::move(setUp), std::move(tearDown)});
+}
+
+QList<ScreenshotScenes::Scene> ScreenshotScenes::all()
+{
+    return scenes();
+}
+
+void ScreenshotScenes::addShellScenes()
+{
+    add(QStringLiteral("boot"),
+        [] { WindowPresenter::shared()->setRootViewController(AppDelegate::shared()->bootViewController()); },
+        [] { WindowPresenter::shared()->setRootViewController(AppDelegate::shared()->rootViewController()); });
+    add(QStringLiteral("tabs"), [] {});
+    add(QStringLiteral("tab-task"),
+        [] {
+            if (MainViewController* main = AppDelegate::shared()->rootViewController())
+                main->setSelectedIndex(main->tabCount() > 2 ? 2 : 0);
+        },
+        [] {
+            if (MainViewController* main = AppDelegate::shared()->rootViewController())
+                main->setSelectedIndex(0);
+        });
+    add(QStringLiteral("alert"),
+        [] {
+            AlertRequest alert;
+            alert.title = QStringLiteral("检查更新");
+            alert.message = QStringLiteral("新版本已发布，修复了一些问题。");
+            alert.buttons = {QStringLiteral("稍后更新"), QStringLiteral("现在更新")};
+            ShowAlert(alert);
+        },
+        closeTopAlerts);
+    add(QStringLiteral("toast"), [] {
+        if (MainViewController* main = AppDelegate::shared()->rootViewController())
+            main->showHint(QStringLiteral("当前网络不稳定，请稍后重试！"));
+    });
+    add(QStringLiteral("welcome"), [] { guide = AppWelcomeView::showOverWindow(); },
+        [] {
+            if (guide) {
+                Overlays::shared()->removePopup(guide);
+                guide->deleteLater();
+            }
+        });
+}
+
+void ScreenshotScenes::run(QQuickWindow* window, const QString& directory, std::function<void(int)> done)
+{
+    auto runner = std::make_shared<Runner>();
+    runner->window = window;
+    runner->directory = QDir(directory);
+    runner->directory.mkpath(QStringLiteral("."));
+    runner->list = all();
+    runner->done = std::move(done);
+
+    // The scenes start once the launch has installed the tab shell (or gave up waiting for it).
+    auto timer = std::make_shared<QElapsedTimer>();
+    timer->start();
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [runner, timer, poll] {
+        if (!AppDelegate::shared()->rootViewController() && timer->elapsed() < kLaunchWaitMs) {
+            QTimer::singleShot(100, *poll);
+            return;
+        }
+        if (!AppDelegate::shared()->rootViewController())
+            qWarning() << "screenshots: the tab shell was not installed; going on with the boot screen";
+        // Guides and alerts of the launch itself are not part of the scenes.
+        closeTopAlerts();
+        const QList<QObject*> popups = Overlays::shared()->popups();
+        for (QObject* popup : popups)
+            Overlays::shared()->removePopup(popup);
+        runner->next(runner);
+    };
+    QTimer::singleShot(0, *poll);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QQuickWindow;
+
+// The screenshot mode of the app (`yarrowlet --screenshots DIR`): after the launch has installed
+// the tab shell, each named scene is set up, drawn, saved as DIR/NN-name.png and taken down.
+// A screen adds its scene with one call, e.g. in its feature's scene list:
+//   ScreenshotScenes::add("login", [] { ... show it ... }, [] { ... take it down ... });
+namespace ScreenshotScenes {
+struct Scene
+{
+    QString name;
+    std::function<void()> setUp;
+    std::function<void()> tearDown;
+};
+
+void add(const QString& name, std::function<void()> setUp, std::function<void()> tearDown = {});
+QList<Scene> all();
+// The app shell's scenes: the boot screen, the tab shell, an alert, a toast, the welcome guide.
+void addShellScenes();
+
+// Runs every scene on the window, then calls done with the number of files that failed.
+void run(QQuickWindow* window, const QString& directory, std::function<void(int failures)> done);
+} // namespace ScreenshotScenes

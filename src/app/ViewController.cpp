@@ -1,0 +1,14 @@
+#include "app/ViewController.h"
+
+#include "app/AppScreen.h"
+
+ViewController::ViewController(QObject* parent) : BaseViewController(parent)
+{
+    m_bootImage = AppScreen::bootImageName();
+}
+
+void ViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    m_bootImage = AppScreen::bootImageName();
+}

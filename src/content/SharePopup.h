@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// A share pop-up "added over the window": shown through the window's overlays, animated in by
+// its QML view while `shown` is true, and removed 0.2 s after it starts dismissing. It deletes
+// itself once removed.
+class SharePopup : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString viewUrl READ viewUrl CONSTANT)
+    Q_PROPERTY(bool shown READ isShown NOTIFY shownChanged)
+public:
+    static constexpr int AnimationMs = 200;
+
+    virtual QString viewUrl() const = 0;
+    bool isShown() const { return m_shown; }
+    bool isDismissing() const { return m_dismissing; }
+
+    Q_INVOKABLE void show();
+    Q_INVOKABLE void dismiss();
+
+signals:
+    void shownChanged();
+
+protected:
+    explicit SharePopup(QObject* parent = nullptr) : QObject(parent) {}
+
+private:
+    bool m_shown = false;
+    bool m_dismissing = false;
+};

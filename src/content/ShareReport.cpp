@@ -1,0 +1,43 @@
+#include "content/ShareReport.h"
+
+#include "core/Interface.h"
+#include "core/UserManger.h"
+#include "core/Utilities.h"
+#include "model/JsonReaders.h"
+#include "ui/StatusHud.h"
+
+#include <QVariant>
+
+namespace ShareReport {
+
+void send(const QString& path, const RequestParameters& parameters, Answer answer,
+          std::function<void(const QJsonObject& reply)> onCredited)
+{
+    StatusHud::show();
+    Interface::request(path, Interface::POST, parameters,
+                       [answer, onCredited](const QJsonValue& reply, const Error& error) {
+                           StatusHud::dismiss();
+                           if (answer == Answer::Ignored || error || !reply.isObject())
+                               return;
+                           const QJsonObject object = reply.toObject();
+                           if (intForKey(object, QStringLiteral("code")) != 0) {
+                               StatusHud::showError(
+                                   JsonValue::toText(legalValueForKey(object, QStringLiteral("message"))));
+                               return;
+                           }
+                           if (onCredited)
+                               onCredited(object);
+                       });
+}
+
+void postSuccess(const QJsonObject& reply)
+{
+    Utilities::postNotification(QStringLiteral("share_success_report"), QVariant(reply));
+}
+
+QString token()
+{
+    return UserManger::manger()->user().token;
+}
+
+} // namespace ShareReport

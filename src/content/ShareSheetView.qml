@@ -1,0 +1,123 @@
+import QtQuick
+import Yarrowlet
+
+// The bottom share panel over a dimmed overlay; a tap on the overlay dismisses it.
+Item {
+    id: view
+    required property QtObject controller
+
+    anchors.fill: parent
+
+    Rectangle {
+        id: overlay
+        anchors.fill: parent
+        color: "black"
+        opacity: view.controller.shown ? 0.7 : 0
+        Behavior on opacity { NumberAnimation { duration: 200 } }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: view.controller.dismiss()
+        }
+    }
+
+    Rectangle {
+        id: panel
+        width: view.controller.panelWidth
+        height: view.controller.panelHeight
+        y: view.controller.shown ? view.height - height : view.height
+        Behavior on y { NumberAnimation { duration: 200 } }
+        color: Qt.rgba(1, 1, 1, 0.9)
+
+        MouseArea { anchors.fill: parent } // keeps taps off the overlay
+
+        Repeater {
+            model: view.controller.items
+            delegate: Item {
+                required property var modelData
+                x: modelData.x
+                y: modelData.y
+                width: modelData.width
+                height: modelData.height
+
+                ShareIconView {
+                    x: parent.modelData.iconX
+                    y: parent.modelData.iconY
+                    width: parent.modelData.iconSize
+                    height: parent.modelData.iconSize
+                    name: parent.modelData.icon
+                    onTapped: view.controller.chooseItem(parent.modelData.tag)
+                }
+                Text {
+                    y: parent.modelData.titleY
+                    width: parent.width
+                    height: 20
+                    text: parent.modelData.title
+                    textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignHCenter
+                    font.family: "Helvetica"
+                    font.pixelSize: 13
+                    color: "black"
+                }
+            }
+        }
+
+        Rectangle {
+            readonly property var button: view.controller.button
+            visible: button.visible === true
+            x: visible ? button.x : 0
+            y: visible ? button.y : 0
+            width: visible ? button.width : 0
+            height: visible ? button.height : 0
+            radius: visible ? button.radius : 0
+            color: visible ? button.backgroundColor : "transparent"
+            Row {
+                anchors.centerIn: parent
+                spacing: 0
+                Image {
+                    readonly property url artwork: parent.parent.visible ? Ui.asset(parent.parent.button.image) : ""
+                    source: artwork
+                    visible: artwork.toString() !== ""
+                    width: 20
+                    height: 20
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Text {
+                    text: parent.parent.visible ? parent.parent.button.title : ""
+                    textFormat: Text.PlainText
+                    color: parent.parent.visible ? parent.parent.button.titleColor : "black"
+                    font.pixelSize: parent.parent.visible ? parent.parent.button.fontSize : 16
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: view.controller.chooseButton()
+            }
+        }
+
+        Rectangle {
+            x: 10
+            y: panel.height - 56
+            width: panel.width - 20
+            height: 1
+            color: Qt.rgba(218 / 255, 218 / 255, 218 / 255, 1)
+        }
+        Text {
+            x: 20
+            y: panel.height - 50
+            width: panel.width - 40
+            height: 40
+            text: "取消"
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            font.bold: true
+            font.pixelSize: 18
+            color: Qt.rgba(223 / 255, 52 / 255, 53 / 255, 1)
+            MouseArea {
+                anchors.fill: parent
+                onClicked: view.controller.dismiss()
+            }
+        }
+    }
+}

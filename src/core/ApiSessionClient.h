@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/Error.h"
+#include "core/RequestParameters.h"
+
+#include <QJsonValue>
+#include <QObject>
+#include <QUrl>
+
+#include <functional>
+
+class QHttpMultiPart;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QNetworkRequest;
+
+// The one shared HTTP client of the app (created on first use, never released), living on the
+// main thread. It sends form-encoded GET/POST and multipart POST requests, waits at most the
+// transfer time-out (30 s), accepts only 2xx answers of the content types "application/json",
+// "text/json", "text/javascript", "text/html" and "text/plain", and decodes them as JSON.
+// Completions run on the main thread.
+//
+// The base URL (relative paths resolve against it) is https by default; it can be set by the
+// environment variable YARROWLET_API_BASE or by setBaseUrl() (the app's "--api-base URL"
+// option). Plain http is accepted only for loopback hosts, and every request URL is checked the
+// same way. TLS errors are never ignored.
+class ApiSessionClient : public QObject
+{
+    Q_OBJECT
+public:
+    using Completion = std::function<void(const QJsonValue& answer, const Error& error)>;
+
+    static ApiSessionClient* sharedClient();
+    // Tests: back to the built-in base URL (or YARROWLET_API_BASE) and the 30 s time-out.
+    static void resetForTests();
+
+    static QUrl defaultBaseUrl();
+    // https anywhere; http only on 127.0.0.0/8, ::1 or localhost.
+    static bool isAllowedUrl(const QUrl& url);
+
+    QUrl baseUrl() const { return m_baseUrl; }
+    // Refuses (returns false, keeps the old one) a URL that isAllowedUrl() rejects.
+    bool setBaseUrl(const QUrl& url);
+
+    int timeout() const { return m_timeoutMs; }
+    void setTimeout(int milliseconds);
+
+    // A URL text (absolute, or relative to the base URL) as the URL a request goes to.
+    QUrl resolve(const QString& urlText) const;
+
+    QNetworkReply* GET(const QString& urlText, const RequestParameters& parameters,
+                       Completion completion);
+    QNetworkReply* POST(const QString& urlText, const RequestParameters& parameters,
+                        Completion completion);
+    // Takes ownership of the multipart body.
+    QNetworkReply* POST(const QString& urlText, QHttpMultiPart* body, Completion completion);
+
+    // Form encoding: every key and value percent-encoded ("+" as %2B, blank as %20).
+    static QByteArray formEncode(const RequestParameters& parameters);
+
+    QNetworkAccessManager* networkManager() const { return m_manager; }
+
+private:
+    explicit ApiSessionClient(QObject* parent = nullptr);
+    QNetworkRequest makeRequest(const QUrl& url) const;
+    QNetworkReply* watch(QNetworkReply* reply, Completion completion);
+    void failLater(const QUrl& url, Completion completion);
+
+    QNetworkAccessManager* m_manager;
+    QUrl m_baseUrl;
+    int m_timeoutMs;
+};

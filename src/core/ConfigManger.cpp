@@ -1,0 +1,133 @@
+#include "core/ConfigManger.h"
+
+#include "core/Interface.h"
+#include "core/Utilities.h"
+#include "platform/BundleInfo.h"
+
+ConfigManger::ConfigManger(QObject* parent)
+    : QObject(parent)
+{
+}
+
+ConfigManger* ConfigManger::manger()
+{
+    static ConfigManger* instance = new ConfigManger;
+    return instance;
+}
+
+void ConfigManger::resetForTests()
+{
+    ConfigManger* m = manger();
+    m->m_config.reset();
+    m->m_uuid = QString();
+    m->m_location.reset();
+    m->m_menu.reset();
+    m->m_unChoosedMenus.clear();
+}
+
+const AppConfig& ConfigManger::config()
+{
+    if (!m_config) {
+        const std::optional<QJsonObject> document =
+            Interface::readFileFromPath(QStringLiteral("config_file"));
+        const QJsonValue data =
+            document ? document->value(QStringLiteral("data")) : QJsonValue(QJsonValue::Undefined);
+        m_config = makeRecord<AppConfig>(data);
+    }
+    return *m_config;
+}
+
+void ConfigManger::setConfig(const AppConfig& config)
+{
+    m_config = config;
+}
+
+QString ConfigManger::channel() const
+{
+    return BundleInfo::current().bundleIdentifier.contains(QStringLiteral("inHouse"))
+        ? QStringLiteral("101")
+        : QStringLiteral("100");
+}
+
+QString ConfigManger::shortVersion() const
+{
+    return BundleInfo::current().shortVersion;
+}
+
+QString ConfigManger::AKU() const
+{
+    QString code = shortVersion();
+    return code.replace(QLatin1Char('.'), QLatin1Char('0'));
+}
+
+QString ConfigManger::UUID()
+{
+    if (m_uuid.isEmpty())
+        m_uuid = Utilities::getDeviceId();
+    return m_uuid.isEmpty() ? QString() : m_uuid;
+}
+
+void ConfigManger::setUUID(const QString& uuid)
+{
+    m_uuid = uuid;
+}
+
+std::optional<QGeoCoordinate> ConfigManger::location() const
+{
+    return m_location;
+}
+
+void ConfigManger::setLocation(const std::optional<QGeoCoordinate>& location)
+{
+    m_location = location;
+}
+
+const std::optional<MenuList>& ConfigManger::menu() const
+{
+    return m_menu;
+}
+
+void ConfigManger::setMenu(const std::optional<MenuList>& menu)
+{
+    m_menu = menu;
+}
+
+QList<Menu> ConfigManger::unChoosedMenus() const
+{
+    const QList<Menu> all = channelsOfDocument(QStringLiteral("all_menu.txt")).menus();
+    const QList<Menu> chosen = channelsOfDocument(QStringLiteral("menu.txt")).menus();
+    if (all.size() == chosen.size() || all.isEmpty() || chosen.isEmpty())
+        return {};
+    QList<Menu> result;
+    for (const Menu& channel : all) {
+        const bool isChosen = std::any_of(chosen.cbegin(), chosen.cend(),
+                                          [&](const Menu& c) { return c.type == channel.type; });
+        if (!isChosen)
+            result.append(channel);
+    }
+    return result;
+}
+
+void ConfigManger::setUnChoosedMenus(const QList<Menu>& menus)
+{
+    m_unChoosedMenus = menus;
+}
+
+std::optional<QJsonArray> ConfigManger::channelArray(const std::optional<QJsonObject>& document)
+{
+    if (!document)
+        return std::nullopt;
+    const QJsonValue data = document->value(QStringLiteral("data"));
+    if (data.isArray())
+        return data.toArray();
+    if (data.isObject())
+        return Read::array(data.toObject(), QStringLiteral("list"));
+    return std::nullopt;
+}
+
+MenuList ConfigManger::channelsOfDocument(const QString& name)
+{
+    MenuList list;
+    list.initWithAttribute(channelArray(Interface::readFileFromPath(name)));
+    return list;
+}

@@ -1,0 +1,238 @@
+// The document store: dictionaries kept as XML property lists in the documents folder.
+#include "core/Interface.h"
+
+#include "core/AppPaths.h"
+
+#include <QDebug>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QSaveFile>
+
+#include <plist/plist.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+struct PlistDeleter
+{
+    void operator()(plist_t node) const { plist_free(node); }
+};
+using PlistPtr = std::unique_ptr<void, PlistDeleter>;
+
+// A document name is one plain file name: no folders, no way out of the documents folder.
+bool isAcceptableName(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1String(".."))
+           && !name.contains(QChar(u'\0'));
+}
+
+// Null members and elements are dropped: a property list has no null.
+plist_t toPlist(const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::Object: {
+        plist_t dict = plist_new_dict();
+        const QJsonObject object = value.toObject();
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+            if (plist_t item = toPlist(it.value()))
+                plist_dict_set_item(dict, it.key().toUtf8().constData(), item);
+        }
+        return dict;
+    }
+    case QJsonValue::Array: {
+        plist_t array = plist_new_array();
+        for (const QJsonValue& element : value.toArray()) {
+            if (plist_t item = toPlist(element))
+                plist_array_append_item(array, item);
+        }
+        return array;
+    }
+    case QJsonValue::String:
+        return plist_new_string(value.toString().toUtf8().constData());
+    case QJsonValue::Bool:
+        return plist_new_bool(value.toBool() ? 1 : 0);
+    case QJsonValue::Double: {
+        const double number = value.toDouble();
+        if (std::isfinite(number) && number == std::trunc(number) && std::fabs(number) < 9.0e15)
+            return plist_new_uint(static_cast<uint64_t>(static_cast<int64_t>(number)));
+        return plist_new_real(number);
+    }
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        return nullptr;
+    }
+    return nullptr;
+}
+
+QString takeString(char* text)
+{
+    const QString result = text ? QString::fromUtf8(text) : QString();
+    std::free(text);
+    return result;
+}
+
+QJsonValue fromPlist(plist_t node)
+{
+    switch (plist_get_node_type(node)) {
+    case PLIST_DICT: {
+        QJsonObject object;
+        plist_dict_iter iter = nullptr;
+        plist_dict_new_iter(node, &iter);
+        for (;;) {
+            char* key = nullptr;
+            plist_t item = nullptr;
+            plist_dict_next_item(node, iter, &key, &item);
+            if (!item) {
+                std::free(key);
+                break;
+            }
+            const QString name = takeString(key);
+            const QJsonValue converted = fromPlist(item);
+            if (!converted.isUndefined())
+                object.insert(name, converted);
+        }
+        std::free(iter);
+        return object;
+    }
+    case PLIST_ARRAY: {
+        QJsonArray array;
+        const uint32_t size = plist_array_get_size(node);
+        for (uint32_t i = 0; i < size; ++i) {
+            const QJsonValue converted = fromPlist(plist_array_get_item(node, i));
+            if (!converted.isUndefined())
+                array.append(converted);
+        }
+        return array;
+    }
+    case PLIST_STRING:
+    case PLIST_KEY: {
+        char* text = nullptr;
+        plist_get_string_val(node, &text);
+        return takeString(text);
+    }
+    case PLIST_BOOLEAN: {
+        uint8_t flag = 0;
+        plist_get_bool_val(node, &flag);
+        return bool(flag);
+    }
+    case PLIST_UINT: {
+        uint64_t number = 0;
+        plist_get_uint_val(node, &number);
+        return double(static_cast<int64_t>(number));
+    }
+    case PLIST_REAL: {
+        double number = 0;
+        plist_get_real_val(node, &number);
+        return number;
+    }
+    case PLIST_DATA: {
+        char* bytes = nullptr;
+        uint64_t length = 0;
+        plist_get_data_val(node, &bytes, &length);
+        const QByteArray data(bytes, qsizetype(length));
+        std::free(bytes);
+        return QString::fromLatin1(data.toBase64());
+    }
+    case PLIST_DATE: {
+        int32_t seconds = 0;
+        int32_t micros = 0;
+        plist_get_date_val(node, &seconds, &micros);
+        // Property-list dates count from 2001-01-01 UTC.
+        const QDateTime date = QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC)
+                                   .addMSecs(qint64(seconds) * 1000 + micros / 1000);
+        return date.toString(Qt::ISODateWithMs);
+    }
+    default:
+        return QJsonValue::Undefined;
+    }
+}
+
+void makeOwnerOnly(QFileDevice& file)
+{
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+} // namespace
+
+bool Interface::writeFile(const QJsonObject& document, const QString& name)
+{
+    if (!isAcceptableName(name))
+        return false;
+    PlistPtr root(toPlist(document));
+    char* xml = nullptr;
+    uint32_t length = 0;
+    plist_to_xml(root.get(), &xml, &length);
+    if (!xml || length == 0) {
+        plist_to_xml_free(xml);
+        return false;
+    }
+    const QByteArray bytes(xml, qsizetype(length));
+    plist_to_xml_free(xml);
+
+    // Written aside and moved into place: a failed write leaves the older document intact.
+    QSaveFile file(documentsPath(name));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    makeOwnerOnly(file);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+std::optional<QJsonObject> Interface::readFileFromPath(const QString& name)
+{
+    if (!isAcceptableName(name))
+        return std::nullopt;
+    QFile file(documentsPath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (bytes.isEmpty())
+        return std::nullopt;
+    plist_t node = nullptr;
+    plist_from_xml(bytes.constData(), uint32_t(bytes.size()), &node);
+    PlistPtr root(node);
+    if (!node || plist_get_node_type(node) != PLIST_DICT)
+        return std::nullopt;
+    return fromPlist(node).toObject();
+}
+
+void Interface::deleteFileWithFileName(const QString& name)
+{
+    if (!isAcceptableName(name))
+        return;
+    QFile file(documentsPath(name));
+    if (!file.exists()) {
+        qInfo().noquote() << "no  have";
+        return;
+    }
+    if (file.remove())
+        qInfo().noquote() << "remove file sucess";
+    else
+        qInfo().noquote() << QStringLiteral("remove file error = %1").arg(file.errorString());
+}
+
+QString Interface::documentsPath(const QString& name)
+{
+    if (!isAcceptableName(name))
+        return QString();
+    return AppPaths::documents() + QLatin1Char('/') + name;
+}
+
+QString Interface::documentsPath()
+{
+    return AppPaths::documents();
+}
+
+QString Interface::bundlePath(const QString& name)
+{
+    if (!isAcceptableName(name))
+        return QString();
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+}

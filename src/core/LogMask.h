@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/RequestParameters.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+#include <QUrlQuery>
+#include <QVariantMap>
+
+// Secrets never reach a log: the values under these keys print as "***".
+// "password", "oldPassword", "newPassword", "verifyCode", "captcha", "token", "idcard",
+// "contacts" (exact, case-sensitive keys; nested objects are masked too).
+const QStringList& secretKeys();
+bool isSecretKey(const QString& key);
+
+RequestParameters maskSecrets(const RequestParameters& parameters);
+QJsonObject maskSecrets(const QJsonObject& object);
+QVariantMap maskSecrets(const QVariantMap& map);
+QUrlQuery maskSecrets(const QUrlQuery& query);
+
+// One-line descriptions for log lines, already masked.
+QString describeForLog(const RequestParameters& parameters);
+QString describeForLog(const QJsonObject& object);

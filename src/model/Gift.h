@@ -1,0 +1,16 @@
+#pragma once
+
+#include "model/BaseModel.h"
+
+// A red packet of the member. Read only from an object; otherwise every text stays null.
+class Gift : public BaseModel
+{
+public:
+    void initWithAttribute(const QJsonValue& attribute);
+
+    QString id;     // "id", formatted text
+    QString title;  // "title", text
+    QString remark; // "remark", text
+    QString type;   // "type", formatted text
+    QString money;  // "money", text
+};

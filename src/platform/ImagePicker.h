@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+// The image picker with the camera and photo-library permissions. The desktop has no camera
+// (reported unavailable; camera access is answered "granted" since there is nothing to refuse)
+// and picks from the photo library by asking the window layer (presentRequested) to show a
+// file chooser, which answers through deliver().
+class ImagePicker : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Source { Camera, PhotoLibrary };
+    enum class Authorization { NotDetermined, Restricted, Denied, Authorized };
+    // The picked image, or a null image when the member cancelled.
+    using Completion = std::function<void(const QImage& image)>;
+
+    virtual bool isSourceAvailable(Source source) const;
+    virtual Authorization photoLibraryAuthorization() const;
+    // Answers on a later turn of the main loop.
+    virtual void requestVideoAccess(std::function<void(bool granted)> answer);
+    virtual void present(Source source, bool allowsEditing, Completion completion);
+
+    // The window layer answers a presented picker here.
+    Q_INVOKABLE void deliver(const QImage& image);
+
+    static ImagePicker* shared();
+    // Tests install a recording picker; nullptr returns to the desktop one.
+    static void setShared(std::shared_ptr<ImagePicker> picker);
+
+signals:
+    void presentRequested(int source, bool allowsEditing);
+
+protected:
+    Completion m_pending;
+};
+
+// A picker whose answers tests choose, recording what was presented.
+class RecordingImagePicker : public ImagePicker
+{
+public:
+    bool isSourceAvailable(Source source) const override
+    {
+        return source == Source::Camera ? cameraAvailable : libraryAvailable;
+    }
+    Authorization photoLibraryAuthorization() const override { return libraryAuthorization; }
+    void requestVideoAccess(std::function<void(bool)> answer) override;
+    void present(Source source, bool allowsEditing, Completion completion) override
+    {
+        presented.append({source, allowsEditing});
+        m_pending = std::move(completion);
+    }
+
+    bool cameraAvailable = true;
+    bool libraryAvailable = true;
+    bool videoGranted = true;
+    Authorization libraryAuthorization = Authorization::Authorized;
+    QList<std::pair<Source, bool>> presented;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+// The general pasteboard. Desktop: the system clipboard; tests install an in-memory one.
+class Pasteboard
+{
+public:
+    virtual ~Pasteboard() = default;
+    virtual void setString(const QString& text) = 0;
+    virtual QString string() const = 0;
+
+    static Pasteboard* general();
+    // Installs a pasteboard (tests); nullptr returns to the system clipboard.
+    static void install(std::shared_ptr<Pasteboard> pasteboard);
+};
+
+// A pasteboard that only remembers its text.
+class MemoryPasteboard : public Pasteboard
+{
+public:
+    void setString(const QString& text) override { m_text = text; }
+    QString string() const override { return m_text; }
+
+private:
+    QString m_text;
+};

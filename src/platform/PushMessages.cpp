@@ -1,0 +1,48 @@
+#include "platform/PushMessages.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+
+PushMessages::PushMessages(QObject* parent) : QObject(parent) {}
+
+PushMessages* PushMessages::shared()
+{
+    static PushMessages* instance = new PushMessages(QCoreApplication::instance());
+    return instance;
+}
+
+void PushMessages::resetForTests()
+{
+    PushMessages* self = shared();
+    self->disconnect();
+    self->m_token.clear();
+    self->m_handed.clear();
+}
+
+void PushMessages::deliverDeviceToken(const QByteArray& token)
+{
+    emit deviceTokenReceived(token);
+}
+
+void PushMessages::deliverRemoteNotification(const QJsonObject& userInfo)
+{
+    emit remoteNotificationReceived(userInfo);
+}
+
+void PushMessages::deliverRemoteNotification(const QJsonObject& userInfo, FetchCompletion completion)
+{
+    emit remoteNotificationReceivedForFetch(userInfo, completion);
+}
+
+void PushMessages::handDeviceToken(const QByteArray& token)
+{
+    // The token addresses this device at the push network: kept, never logged.
+    m_token = token;
+    qInfo() << "push: device token handed to the push client";
+}
+
+void PushMessages::handRemoteNotification(const QJsonObject& userInfo)
+{
+    m_handed.append(userInfo);
+    qInfo() << "push: notification handed to the push client";
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+// The push-notification service: registration for remote notifications, the alias the
+// service pushes to (the member id), the device token and the service's custom messages.
+// A phone build puts the push SDK behind this; the desktop has no push network.
+class PushService : public QObject
+{
+    Q_OBJECT
+public:
+    // The service's answer to setting the alias: result code (0 = success), tags, alias.
+    using AliasCallback =
+        std::function<void(int rescode, const QSet<QString>& tags, const QString& alias)>;
+
+    struct Registration
+    {
+        bool badge = false;
+        bool sound = false;
+        bool alert = false;
+    };
+
+    // The installed service (the desktop one unless a test installed another).
+    static PushService* shared();
+    // Installs a service (tests); nullptr returns to the desktop service.
+    static void setShared(std::shared_ptr<PushService> service);
+
+    virtual void registerForRemoteNotifications(const Registration& kinds) = 0;
+    // Sets the alias; the callback runs on a later turn of the loop with the service's answer.
+    virtual void setAlias(const QString& alias, AliasCallback callback) = 0;
+    // The device token handed out by the push network; empty when there is none.
+    virtual QByteArray deviceToken() const = 0;
+
+    // Delivers a custom message as if the push network had sent it.
+    void injectCustomMessage(const QJsonObject& message);
+
+signals:
+    void customMessageReceived(const QJsonObject& message);
+};
+
+// The desktop service: no push network. Registration is only logged; setting the alias
+// answers success (code 0, no tags) on a later turn of the loop.
+class DesktopPushService : public PushService
+{
+    Q_OBJECT
+public:
+    void registerForRemoteNotifications(const Registration& kinds) override;
+    void setAlias(const QString& alias, AliasCallback callback) override;
+    QByteArray deviceToken() const override { return {}; }
+};
+
+// Records what the app asked for; a test answers alias requests when it wants to.
+class RecordingPushService : public PushService
+{
+    Q_OBJECT
+public:
+    struct AliasRequest
+    {
+        QString alias;
+        AliasCallback callback;
+    };
+
+    void registerForRemoteNotifications(const Registration& kinds) override
+    {
+        registrations.append(kinds);
+    }
+    void setAlias(const QString& alias, AliasCallback callback) override
+    {
+        aliasRequests.append({alias, std::move(callback)});
+    }
+    QByteArray deviceToken() const override { return token; }
+
+    // Answers the oldest pending alias request; false when none is pending.
+    bool answerAlias(int rescode, const QSet<QString>& tags = {});
+
+    QList<Registration> registrations;
+    QList<AliasRequest> aliasRequests;
+    QByteArray token;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QUrl>
+
+#include <memory>
+
+// Opening URLs in other apps and in the system browser. Only http, https, tel and mailto are
+// ever handed to the system; anything else is refused.
+class UrlOpener
+{
+public:
+    virtual ~UrlOpener() = default;
+    virtual bool canOpenUrl(const QUrl& url) const;
+    // Returns whether the URL was handed over.
+    virtual bool openUrl(const QUrl& url);
+
+    static bool isAllowedScheme(const QUrl& url);
+
+    static UrlOpener* shared();
+    // Tests install a recording opener; nullptr returns to the desktop one.
+    static void setShared(std::shared_ptr<UrlOpener> opener);
+};
+
+// Records every URL it is asked to open (tests).
+class RecordingUrlOpener : public UrlOpener
+{
+public:
+    bool canOpenUrl(const QUrl& url) const override
+    {
+        return isAllowedScheme(url) && !refusedSchemes.contains(url.scheme());
+    }
+    bool openUrl(const QUrl& url) override
+    {
+        asked.append(url);
+        if (!canOpenUrl(url))
+            return false;
+        opened.append(url);
+        return true;
+    }
+    QList<QUrl> asked;
+    QList<QUrl> opened;
+    QStringList refusedSchemes; // schemes answered as "no app can open this"
+};

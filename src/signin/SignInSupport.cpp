@@ -1,0 +1,214 @@
+#include "signin/SignInSupport.h"
+
+#include "core/ConfigManger.h"
+#include "core/Interface.h"
+#include "core/UserManger.h"
+#include "model/JsonReaders.h"
+#include "platform/BundleInfo.h"
+#include "platform/PushService.h"
+#include "platform/UserDefaults.h"
+#include "ui/BaseNavigationController.h"
+#include "ui/BaseViewController.h"
+#include "ui/BaseWebController.h"
+#include "ui/StatusHud.h"
+
+#include <QJsonArray>
+#include <QNetworkReply>
+#include <QPointer>
+
+#include <memory>
+
+namespace SignIn {
+
+int replyCode(const QJsonObject& answer)
+{
+    return intForKey(answer, QStringLiteral("code"));
+}
+
+QString replyMessage(const QJsonObject& answer)
+{
+    return JsonValue::toText(legalValueForKey(answer, QStringLiteral("message")));
+}
+
+void requestWithHud(const QString& path, int method, const RequestParameters& parameters,
+                    std::function<void(const QJsonValue& answer, const Error& error)> handler)
+{
+    showProgressHud();
+    auto answered = std::make_shared<bool>(false);
+    QNetworkReply* reply = Interface::request(
+        path, method, parameters,
+        [answered, handler = std::move(handler)](const QJsonValue& answer, const Error& error) {
+            *answered = true;
+            dismissHud();
+            handler(answer, error);
+        });
+    if (reply) {
+        QObject::connect(reply, &QObject::destroyed, [answered] {
+            if (!*answered)
+                dismissHud();
+        });
+    }
+}
+
+void send(BaseViewController* screen, const QString& path, int method,
+          const RequestParameters& parameters,
+          std::function<void(const QJsonObject& answer)> onSuccess, Refusal refusal,
+          std::function<void()> onFailure)
+{
+    QPointer<BaseViewController> guard(screen);
+    auto handler = [guard, onSuccess = std::move(onSuccess), refusal,
+                    onFailure = std::move(onFailure)](const QJsonValue& answer, const Error& error) {
+        if (!guard)
+            return;
+        if (error || !answer.isObject()) {
+            guard->showHint(kNetworkError);
+        } else if (const QJsonObject object = answer.toObject(); replyCode(object) != 0) {
+            if (refusal == Refusal::InfoHud)
+                showInfoHud(replyMessage(object));
+            else
+                guard->showHint(replyMessage(object));
+        } else {
+            onSuccess(object);
+            return;
+        }
+        if (onFailure)
+            onFailure();
+    };
+    requestWithHud(path, method, parameters, std::move(handler));
+}
+
+QString phoneProblem(const QString& phone)
+{
+    if (isEmpty(phone))
+        return QStringLiteral("输入手机号");
+    if (phone.size() != 11)
+        return QStringLiteral("输入正确手机号");
+    return {};
+}
+
+QString passwordProblem(const QString& password)
+{
+    if (isEmpty(password))
+        return QStringLiteral("输入密码");
+    if (password.size() < 6)
+        return QStringLiteral("输入密码太过简单");
+    return {};
+}
+
+QString newPasswordProblem(const QString& password, const QString& confirmation)
+{
+    if (QString problem = passwordProblem(password); !problem.isNull())
+        return problem;
+    if (isEmpty(confirmation))
+        return QStringLiteral("请再次输入密码");
+    if (password != confirmation)
+        return QStringLiteral("两次输入密码不一致");
+    return {};
+}
+
+void pushWebPage(BaseViewController* screen, const QString& url, const QString& title)
+{
+    BaseNavigationController* navigation = screen->navigationController();
+    if (!navigation)
+        return;
+    auto* page = new BaseWebController(url);
+    page->setTitle(title);
+    navigation->pushViewController(page, true);
+}
+
+void sendVerifyCode(BaseViewController* screen, const RequestParameters& parameters,
+                    std::function<void()> onFailure)
+{
+    send(screen, QStringLiteral("api/member/getVerifyCode"), Interface::GET, parameters,
+         [](const QJsonObject&) { showSuccessHud(QStringLiteral("发送成功")); },
+         Refusal::Toast, std::move(onFailure));
+}
+
+QJsonValue withoutNulls(const QJsonValue& value)
+{
+    if (value.isObject()) {
+        QJsonObject result;
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (!it.value().isNull())
+                result.insert(it.key(), withoutNulls(it.value()));
+        }
+        return result;
+    }
+    if (value.isArray()) {
+        QJsonArray result;
+        for (const QJsonValue& element : value.toArray()) {
+            if (!element.isNull())
+                result.append(withoutNulls(element));
+        }
+        return result;
+    }
+    return value;
+}
+
+bool storeMemberAnswer(const QJsonObject& answer)
+{
+    if (Interface::writeFile(withoutNulls(answer).toObject(), kMemberDocument))
+        return true;
+    Interface::deleteFileWithFileName(kMemberDocument);
+    return false;
+}
+
+void rememberPhoneNumber(const QString& phone)
+{
+    UserDefaults::standard().setObject(phone, kPhoneNumberKey);
+}
+
+void setPushAlias(const QString& memberId)
+{
+    PushService::shared()->setAlias(memberId, [](int rescode, const QSet<QString>& tags,
+                                                 const QString& alias) {
+        UserManger::manger()->tagsAliasCallback(rescode, tags, alias);
+    });
+}
+
+void showProgressHud()
+{
+    StatusHud::show();
+}
+
+void showSuccessHud(const QString& text)
+{
+    StatusHud::showSuccess(text);
+}
+
+void showErrorHud(const QString& text)
+{
+    StatusHud::showError(text);
+}
+
+void showInfoHud(const QString& text)
+{
+    StatusHud::showInfo(text);
+}
+
+void dismissHud()
+{
+    StatusHud::dismiss();
+}
+
+bool isEmpty(const QString& text)
+{
+    return text.isEmpty();
+}
+
+RequestParameters verifyCodeParameters(const QString& telephone, int type, const QString& captcha)
+{
+    ConfigManger* config = ConfigManger::manger();
+    RequestParameters parameters{{QStringLiteral("telephone"), telephone},
+                                 {QStringLiteral("type"), type},
+                                 {QStringLiteral("version"), config->AKU()},
+                                 {QStringLiteral("platform"), QStringLiteral("1")},
+                                 {QStringLiteral("OSVersion"), BundleInfo::current().systemVersion},
+                                 {QStringLiteral("dtu"), config->channel()}};
+    if (!captcha.isNull())
+        parameters.set(QStringLiteral("captcha"), captcha);
+    return parameters;
+}
+
+} // namespace SignIn

@@ -1,0 +1,216 @@
+#include "signin/YarroImageCodeView.h"
+
+#include "core/ApiSessionClient.h"
+#include "core/ConfigManger.h"
+#include "core/Interface.h"
+#include "platform/Clock.h"
+#include "signin/SignInSupport.h"
+#include "ui/BaseViewController.h"
+#include "ui/Overlays.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrlQuery>
+
+namespace {
+// 2001-01-01 00:00:00 UTC in seconds since 1970.
+constexpr double kReferenceDate = 978307200.0;
+// The closing animation of the card.
+constexpr int kCloseAnimationMs = 360;
+
+QString encodedQueryItem(const QString& key, const QString& value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(key) + '=' + QUrl::toPercentEncoding(value));
+}
+} // namespace
+
+YarroImageCodeView::YarroImageCodeView(const QString& telephone, QObject* parent)
+    : QObject(parent)
+    , m_telephone(telephone)
+{
+    refreshCodeImage();
+}
+
+YarroImageCodeView::~YarroImageCodeView()
+{
+    Overlays::shared()->removePopup(this);
+}
+
+YarroImageCodeView* YarroImageCodeView::openFor(BaseViewController* screen,
+                                                YarroImageCodeViewDelegate* delegate,
+                                                const QString& telephone, int type)
+{
+    if (const QString problem = SignIn::phoneProblem(telephone); !problem.isNull()) {
+        screen->showHint(problem);
+        return nullptr;
+    }
+    auto* card = new YarroImageCodeView(telephone, screen);
+    card->setDelegate(delegate, screen);
+    card->setType(type);
+    card->show();
+    return card;
+}
+
+void YarroImageCodeView::setDelegate(YarroImageCodeViewDelegate* delegate, QObject* delegateObject)
+{
+    m_delegate = delegate;
+    m_delegateObject = delegateObject;
+}
+
+void YarroImageCodeView::setCodeText(const QString& text)
+{
+    if (m_codeText == text)
+        return;
+    m_codeText = text;
+    emit codeTextChanged();
+}
+
+void YarroImageCodeView::setHintText(const QString& text)
+{
+    if (m_hintText == text)
+        return;
+    m_hintText = text;
+    emit hintTextChanged();
+}
+
+QUrl YarroImageCodeView::captchaUrl(const QString& apiUrl, const QString& telephone,
+                                    double secondsSince2001)
+{
+    if (apiUrl.isEmpty())
+        return {};
+    QUrl url(apiUrl + QStringLiteral("/api/captcha/getCaptcha.json"));
+    if (!url.isValid() || url.isRelative())
+        return {};
+    // Each value is percent-encoded on its own ("&", "#", "?", "+" and blanks included), so
+    // no phone text can add a parameter or cut the address.
+    const QString time = QString::asprintf("%f", secondsSince2001);
+    url.setQuery(encodedQueryItem(QStringLiteral("telephone"), telephone) + QLatin1Char('&')
+                     + encodedQueryItem(QStringLiteral("time"), time),
+                 QUrl::StrictMode);
+    return url;
+}
+
+void YarroImageCodeView::show()
+{
+    if (m_shown)
+        return;
+    m_shown = true;
+    Overlays::shared()->addPopup(this);
+    emit shownChanged();
+}
+
+void YarroImageCodeView::close()
+{
+    if (!m_shown)
+        return;
+    m_shown = false;
+    emit shownChanged();
+    QTimer::singleShot(kCloseAnimationMs, this, [this] {
+        Overlays::shared()->removePopup(this);
+        emit closed();
+        deleteLater();
+    });
+}
+
+void YarroImageCodeView::closeAction()
+{
+    close();
+}
+
+void YarroImageCodeView::buttonAction()
+{
+    checkCodeImage();
+}
+
+void YarroImageCodeView::hideKeyBoard()
+{
+    emit endEditing();
+}
+
+bool YarroImageCodeView::textFieldShouldReturn()
+{
+    emit endEditing();
+    return true;
+}
+
+void YarroImageCodeView::refreshCodeImage()
+{
+    if (m_isLoading)
+        return;
+    m_isLoading = true;
+    m_imageSource.clear();
+    emit imageChanged();
+
+    const double seconds = Clock::shared()->secondsSince1970() - kReferenceDate;
+    m_lastImageUrl = captchaUrl(ConfigManger::manger()->config().apiUrl, m_telephone, seconds);
+    if (m_lastImageUrl.isEmpty() || !ApiSessionClient::isAllowedUrl(m_lastImageUrl)) {
+        // No address to load from: nothing to show, and the member can still close the card.
+        QTimer::singleShot(0, this, [this] {
+            m_isLoading = false;
+            emit imageChanged();
+        });
+        return;
+    }
+    QNetworkRequest request(m_lastImageUrl);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    request.setPriority(QNetworkRequest::LowPriority);
+    QNetworkReply* reply = ApiSessionClient::sharedClient()->networkManager()->get(request);
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { imageArrived(reply); });
+}
+
+void YarroImageCodeView::imageArrived(QNetworkReply* reply)
+{
+    reply->deleteLater();
+    m_isLoading = false;
+    QImage image;
+    if (reply->error() == QNetworkReply::NoError && image.loadFromData(reply->readAll())) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        m_imageSource = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+    }
+    emit imageChanged();
+}
+
+void YarroImageCodeView::checkCodeImage()
+{
+    emit endEditing();
+    setHintText(QStringLiteral(""));
+    const QString captcha = m_codeText;
+    if (captcha.isEmpty()) {
+        SignIn::showErrorHud(QStringLiteral("请输入图形码"));
+        return;
+    }
+    QPointer<YarroImageCodeView> guard(this);
+    SignIn::requestWithHud(QStringLiteral("api/member/getVerifyCode"), Interface::GET,
+                           SignIn::verifyCodeParameters(m_telephone, m_type, captcha),
+                           [guard, captcha](const QJsonValue& answer, const Error& error) {
+                               if (guard)
+                                   guard->verifyCodeAnswered(answer, error, captcha);
+                           });
+}
+
+void YarroImageCodeView::verifyCodeAnswered(const QJsonValue& answer, const Error& error,
+                                            const QString& captcha)
+{
+    if (error || !answer.isObject()) {
+        setHintText(QStringLiteral("验证码检查失败，请重新输入"));
+        refreshCodeImage();
+        return;
+    }
+    const QJsonObject object = answer.toObject();
+    if (SignIn::replyCode(object) != 0) {
+        setHintText(SignIn::replyMessage(object));
+        refreshCodeImage();
+        return;
+    }
+    close();
+    if (m_delegate && m_delegateObject)
+        m_delegate->yarroImageCodeViewButtonClick(captcha);
+}

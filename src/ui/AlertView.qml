@@ -1,0 +1,139 @@
+import QtQuick
+
+// The alert or action sheet on top of the overlay model's queue. A tap on a button hands its
+// index to the model, which closes the alert and runs its handler.
+Item {
+    id: alertView
+    property QtObject overlays: null
+
+    readonly property bool shown: overlays !== null && overlays.alertVisible
+    readonly property bool sheet: shown && overlays.alertIsActionSheet
+    visible: shown
+
+    // Dims the window and keeps touches from the screens below.
+    Rectangle {
+        anchors.fill: parent
+        color: Qt.rgba(0, 0, 0, 0.4)
+        MouseArea {
+            anchors.fill: parent
+        }
+    }
+
+    Rectangle {
+        id: alertBox
+        visible: alertView.shown && !alertView.sheet
+        anchors.centerIn: parent
+        width: 270
+        height: alertColumn.implicitHeight
+        radius: 12
+        color: "#f7f7f7"
+        clip: true
+
+        Column {
+            id: alertColumn
+            width: parent.width
+
+            Item { width: 1; height: 18 }
+            Text {
+                width: parent.width - 32
+                x: 16
+                visible: text !== ""
+                text: alertView.shown ? alertView.overlays.alertTitle : ""
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: 17
+                font.bold: true
+            }
+            Text {
+                width: parent.width - 32
+                x: 16
+                visible: text !== ""
+                text: alertView.shown ? alertView.overlays.alertMessage : ""
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: 13
+            }
+            Item { width: 1; height: 18 }
+
+            // Two buttons side by side, otherwise one under the other.
+            Grid {
+                id: buttonGrid
+                readonly property var buttons: alertView.shown ? alertView.overlays.alertButtons : []
+                width: parent.width
+                columns: buttons.length === 2 ? 2 : 1
+                Repeater {
+                    model: buttonGrid.buttons
+                    delegate: Rectangle {
+                        required property string modelData
+                        required property int index
+                        width: buttonGrid.width / buttonGrid.columns
+                        height: 44
+                        color: pressArea.pressed ? "#e0e0e0" : "transparent"
+                        border.color: "#dcdcdc"
+                        border.width: 0.5
+                        Text {
+                            anchors.centerIn: parent
+                            text: parent.modelData
+                            textFormat: Text.PlainText
+                            color: "#007aff"
+                            font.pixelSize: 17
+                        }
+                        MouseArea {
+                            id: pressArea
+                            anchors.fill: parent
+                            onClicked: alertView.overlays.tapButton(parent.index)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Column {
+        id: sheetColumn
+        visible: alertView.sheet
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 8
+        x: 8
+        width: parent.width - 16
+        spacing: 0
+
+        Text {
+            width: parent.width
+            visible: text !== ""
+            height: visible ? 44 : 0
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Text.AlignHCenter
+            text: alertView.sheet ? alertView.overlays.alertTitle : ""
+            textFormat: Text.PlainText
+            color: "#8f8f8f"
+            font.pixelSize: 13
+        }
+        Repeater {
+            model: alertView.sheet ? alertView.overlays.alertButtons : []
+            delegate: Rectangle {
+                required property string modelData
+                required property int index
+                width: sheetColumn.width
+                height: 50
+                color: sheetPress.pressed ? "#e0e0e0" : "white"
+                border.color: "#dcdcdc"
+                border.width: 0.5
+                Text {
+                    anchors.centerIn: parent
+                    text: parent.modelData
+                    textFormat: Text.PlainText
+                    color: "#007aff"
+                    font.pixelSize: 18
+                }
+                MouseArea {
+                    id: sheetPress
+                    anchors.fill: parent
+                    onClicked: alertView.overlays.tapButton(parent.index)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "ui/BaseViewController.h"
+
+#include <QHash>
+#include <QUrl>
+#include <QVariant>
+
+#include <functional>
+
+// The in-app web page: a web view on a given URL, the 2 pt load progress bar under the
+// navigation bar, the page's own title when none was set, back through the page history,
+// and a "关闭" item once the page can go back.
+//
+// The controller decides; its view (WebPage.qml) only reports what the web view does
+// (navigation requests, progress, load end, history) and carries out the requests the
+// controller signals (load, go back, run a script). Only http and https pages load; a page
+// cannot open new windows or reach local files.
+class BaseWebController : public BaseViewController
+{
+    Q_OBJECT
+    Q_PROPERTY(QUrl requestUrl READ requestUrl NOTIFY loadRequested)
+    Q_PROPERTY(QUrl pageUrl READ pageUrl NOTIFY pageChanged)
+    Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
+    // The progress bar is on the navigation bar only while this page is on screen.
+    Q_PROPERTY(bool progressShown READ progressShown NOTIFY progressChanged)
+    Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY pageChanged)
+public:
+    // The bar under the navigation bar: 2 pt, RGB(87,168,249).
+    static constexpr double progressBarHeight = 2;
+
+    explicit BaseWebController(const QString& url = QString(), QObject* parent = nullptr);
+
+    QUrl viewUrl() const override;
+
+    // The page to load, as given.
+    QString url() const { return m_url; }
+    void setUrl(const QString& url) { m_url = url; }
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+    // Asks the view to load `url`. A text that is no loadable URL leaves the view empty.
+    void load();
+    // What the view is asked to load (empty until load(), or when refused).
+    QUrl requestUrl() const { return m_requestUrl; }
+    // The page the view shows now, as it reported.
+    QUrl pageUrl() const { return m_pageUrl; }
+    double progress() const { return m_progress; }
+    bool progressShown() const { return m_progressShown; }
+    bool canGoBack() const { return m_canGoBack; }
+
+    // The load policy: only http and https (and the blank page) may load, in any frame.
+    static bool shouldLoad(const QUrl& url, bool isMainFrame);
+    // The hook for pages that intercept command URLs: false stops the load. The base lets
+    // everything through. Run commands only when isOwnHostMainFrame() holds.
+    virtual bool shouldStartLoad(const QUrl& url, bool mainFrame);
+    // True when the request comes from the main frame of a page on the host of the URL this
+    // screen opened (`pageUrl` is the page that asks, normally pageUrl()).
+    bool isOwnHostMainFrame(const QUrl& pageUrl, bool mainFrame) const;
+
+    // Reports from the view.
+    // A navigation the web view is about to make: true lets it load.
+    Q_INVOKABLE bool acceptNavigation(const QUrl& url, bool isMainFrame);
+    Q_INVOKABLE void pageStateChanged(const QUrl& pageUrl, bool canGoBack);
+    Q_INVOKABLE void webViewProgress(double progress);
+    Q_INVOKABLE void webViewDidFinishLoad(const QString& documentTitle);
+    Q_INVOKABLE void webViewDidFailLoad(const QString& documentTitle);
+    Q_INVOKABLE void scriptFinished(int requestId, const QVariant& result);
+
+    // Runs a script in the page; the callback (may be empty) gets its result.
+    void evaluateJavaScript(const QString& script,
+                            std::function<void(const QVariant&)> callback = {});
+
+    // Reloads the page; goes back one page when the history allows it (else nothing).
+    void reload();
+    void goBack();
+
+    // The left items become the back item and a "关闭" text item (kept from then on).
+    void setLeftBarItems();
+
+    // Back goes back one page while the history allows it, else leaves the screen.
+    void pop() override;
+    // Leaves the screen whatever the page history.
+    void close() override;
+
+signals:
+    void loadRequested(const QUrl& url);
+    void goBackRequested();
+    void reloadRequested();
+    void scriptRequested(int requestId, const QString& script);
+    void pageChanged();
+    void progressChanged();
+
+private:
+    QString m_url;
+    QUrl m_requestUrl;
+    QUrl m_pageUrl;
+    double m_progress = 0;
+    bool m_progressShown = false;
+    bool m_canGoBack = false;
+    int m_nextScriptId = 1;
+    QHash<int, std::function<void(const QVariant&)>> m_scriptCallbacks;
+};

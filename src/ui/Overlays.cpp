@@ -1,0 +1,131 @@
+#include "ui/Overlays.h"
+
+#include "ui/StatusHud.h"
+
+Overlays* Overlays::shared()
+{
+    static Overlays* overlays = new Overlays;
+    return overlays;
+}
+
+Overlays::Overlays(QObject* parent)
+    : QObject(parent)
+{
+    m_toastTimer.setSingleShot(true);
+    connect(&m_toastTimer, &QTimer::timeout, this, &Overlays::hideToast);
+}
+
+void Overlays::resetForTests()
+{
+    Overlays* o = shared();
+    o->m_toastTimer.stop();
+    o->m_toastText.clear();
+    o->m_toastYOffset = 0;
+    o->m_toastDuration = 0;
+    o->m_toastVisible = false;
+    o->m_toastHistory.clear();
+    o->m_alerts.clear();
+    o->m_alertHistory.clear();
+    o->m_popups.clear();
+    o->m_screenHeight = 667;
+    emit o->toastChanged();
+    emit o->alertChanged();
+    emit o->popupsChanged();
+    emit o->screenChanged();
+    StatusHud::shared()->reset();
+}
+
+void Overlays::setScreenHeight(double height)
+{
+    if (qFuzzyCompare(m_screenHeight, height))
+        return;
+    m_screenHeight = height;
+    emit screenChanged();
+}
+
+void Overlays::showToast(const QString& text, double yOffset, double seconds)
+{
+    m_toastText = text;
+    m_toastYOffset = yOffset;
+    m_toastDuration = seconds;
+    m_toastVisible = true;
+    m_toastHistory.append(text);
+    m_toastTimer.start(int(seconds * 1000));
+    emit toastChanged();
+}
+
+void Overlays::hideToast()
+{
+    m_toastVisible = false;
+    emit toastChanged();
+}
+
+StatusHud* Overlays::statusHud() const
+{
+    return StatusHud::shared();
+}
+
+QObject* Overlays::statusHudObject() const
+{
+    return StatusHud::shared();
+}
+
+void Overlays::showAlert(const AlertRequest& alert)
+{
+    m_alerts.append(alert);
+    m_alertHistory.append(alert.title + u'|' + alert.message + u'|' + alert.buttons.join(u','));
+    emit alertChanged();
+}
+
+AlertRequest Overlays::currentAlert() const
+{
+    return m_alerts.isEmpty() ? AlertRequest{} : m_alerts.last();
+}
+
+void Overlays::tapButton(int index)
+{
+    if (m_alerts.isEmpty() || index < 0 || index >= m_alerts.last().buttons.size())
+        return;
+    // Take it off first: the handler may show the next alert.
+    const AlertRequest alert = m_alerts.takeLast();
+    emit alertChanged();
+    if (alert.handler)
+        alert.handler(index);
+}
+
+void Overlays::addPopup(QObject* popup)
+{
+    if (!popup || hasPopup(popup))
+        return;
+    m_popups.append(popup);
+    connect(popup, &QObject::destroyed, this, [this, popup] {
+        m_popups.removeIf(
+            [popup](const QPointer<QObject>& p) { return p.isNull() || p.data() == popup; });
+        emit popupsChanged();
+    });
+    emit popupsChanged();
+}
+
+void Overlays::removePopup(QObject* popup)
+{
+    if (!popup || !hasPopup(popup))
+        return;
+    disconnect(popup, &QObject::destroyed, this, nullptr);
+    m_popups.removeIf([popup](const QPointer<QObject>& p) { return p == popup; });
+    emit popupsChanged();
+}
+
+QList<QObject*> Overlays::popups() const
+{
+    QList<QObject*> list;
+    for (const QPointer<QObject>& p : m_popups) {
+        if (p)
+            list.append(p.data());
+    }
+    return list;
+}
+
+bool Overlays::hasPopup(QObject* popup) const
+{
+    return popup && m_popups.contains(popup);
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "ui/ShowAlert.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+class StatusHud;
+
+// Everything shown over the window, above every screen: the text toast, the status HUD,
+// alerts and action sheets, and pop-up views (cards, panels, the guide). QML renders this
+// model; tests read it ("the toast said 输入手机号" is an assertion on toastText()).
+class Overlays : public QObject
+{
+    Q_OBJECT
+    // The toast: text only, touches pass through, hides itself after its duration.
+    Q_PROPERTY(QString toastText READ toastText NOTIFY toastChanged)
+    Q_PROPERTY(double toastYOffset READ toastYOffset NOTIFY toastChanged)
+    Q_PROPERTY(bool toastVisible READ toastVisible NOTIFY toastChanged)
+    Q_PROPERTY(QObject* statusHud READ statusHudObject CONSTANT)
+    // The alert or action sheet on top (the latest shown); earlier ones wait below it.
+    Q_PROPERTY(bool alertVisible READ alertVisible NOTIFY alertChanged)
+    Q_PROPERTY(bool alertIsActionSheet READ alertIsActionSheet NOTIFY alertChanged)
+    Q_PROPERTY(QString alertTitle READ alertTitle NOTIFY alertChanged)
+    Q_PROPERTY(QString alertMessage READ alertMessage NOTIFY alertChanged)
+    Q_PROPERTY(QStringList alertButtons READ alertButtons NOTIFY alertChanged)
+    // Pop-up controllers, bottom first; each has a `viewUrl` property naming its QML view.
+    Q_PROPERTY(QList<QObject*> popups READ popups NOTIFY popupsChanged)
+    Q_PROPERTY(double screenHeight READ screenHeight WRITE setScreenHeight NOTIFY screenChanged)
+public:
+    static Overlays* shared();
+    // Hides and forgets everything (toast, status HUD, alerts, pop-ups); tests start clean.
+    static void resetForTests();
+
+    // The window's height in points (the toast sits lower on a 568 pt screen).
+    double screenHeight() const { return m_screenHeight; }
+    void setScreenHeight(double height);
+
+    // Toast
+    void showToast(const QString& text, double yOffset, double seconds);
+    QString toastText() const { return m_toastText; }
+    double toastYOffset() const { return m_toastYOffset; }
+    double toastDuration() const { return m_toastDuration; }
+    bool toastVisible() const { return m_toastVisible; }
+    // Every toast text shown, oldest first.
+    QStringList toastHistory() const { return m_toastHistory; }
+    QString lastToast() const { return m_toastHistory.isEmpty() ? QString() : m_toastHistory.last(); }
+
+    StatusHud* statusHud() const;
+    QObject* statusHudObject() const;
+
+    // Alerts and action sheets
+    void showAlert(const AlertRequest& alert);
+    int alertCount() const { return int(m_alerts.size()); }
+    // The alert on top (a default request when none).
+    AlertRequest currentAlert() const;
+    bool alertVisible() const { return !m_alerts.isEmpty(); }
+    bool alertIsActionSheet() const { return alertVisible() && m_alerts.last().actionSheet; }
+    QString alertTitle() const { return currentAlert().title; }
+    QString alertMessage() const { return currentAlert().message; }
+    QStringList alertButtons() const { return currentAlert().buttons; }
+    // Every alert shown, oldest first ("title|message|button,button").
+    QStringList alertHistory() const { return m_alertHistory; }
+    // Taps a button of the top alert: it goes away, then its handler gets the index.
+    // An index outside the buttons does nothing.
+    Q_INVOKABLE void tapButton(int index);
+
+    // Pop-ups "added over the window". The overlay does not own them; a destroyed pop-up
+    // leaves the list by itself.
+    void addPopup(QObject* popup);
+    void removePopup(QObject* popup);
+    QList<QObject*> popups() const;
+    bool hasPopup(QObject* popup) const;
+
+signals:
+    void toastChanged();
+    void alertChanged();
+    void popupsChanged();
+    void screenChanged();
+
+private:
+    explicit Overlays(QObject* parent = nullptr);
+    void hideToast();
+
+    double m_screenHeight = 667;
+    QString m_toastText;
+    double m_toastYOffset = 0;
+    double m_toastDuration = 0;
+    bool m_toastVisible = false;
+    QStringList m_toastHistory;
+    QTimer m_toastTimer;
+
+    QList<AlertRequest> m_alerts;
+    QStringList m_alertHistory;
+
+    QList<QPointer<QObject>> m_popups;
+};

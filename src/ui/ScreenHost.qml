@@ -1,0 +1,66 @@
+import QtQuick
+import Yarrowlet
+
+// One screen: its view (the controller's viewUrl, given the controller), the screen's own
+// waiting HUD, and tap-to-dismiss-keyboard while a text field is being edited.
+Item {
+    id: screen
+    required property QtObject controller
+
+    Rectangle {
+        anchors.fill: parent
+        color: "white"
+    }
+
+    Loader {
+        id: view
+        anchors.fill: parent
+        Component.onCompleted: {
+            if (screen.controller && screen.controller.viewUrl
+                    && screen.controller.viewUrl.toString() !== "")
+                setSource(screen.controller.viewUrl, { "controller": screen.controller })
+        }
+    }
+
+    // While a text field has the focus, a tap anywhere ends editing.
+    TapHandler {
+        enabled: screen.controller !== null
+                 && screen.Window.activeFocusItem !== null
+                 && screen.Window.activeFocusItem.hasOwnProperty("cursorPosition")
+        onTapped: screen.controller.tapAnywhereToDismissKeyboard()
+    }
+
+    Connections {
+        target: screen.controller
+        ignoreUnknownSignals: true
+        function onDismissKeyboard() {
+            Qt.inputMethod.hide()
+            screen.forceActiveFocus()
+        }
+    }
+
+    // The screen's waiting HUD: the "refresh" image on light grey, 56 x 56.
+    Rectangle {
+        id: viewHud
+        anchors.centerIn: parent
+        width: 76
+        height: 76
+        radius: 8
+        color: "#d3d3d3"
+        visible: screen.controller !== null && screen.controller.hudShown === true
+        Image {
+            anchors.centerIn: parent
+            width: 56
+            height: 56
+            source: Ui.asset("refresh")
+            sourceSize: Qt.size(56, 56)
+            RotationAnimation on rotation {
+                from: 0
+                to: 360
+                duration: 1000
+                loops: Animation.Infinite
+                running: viewHud.visible
+            }
+        }
+    }
+}

@@ -1,0 +1,105 @@
+#include "ui/StatusHud.h"
+
+#include "platform/Clock.h"
+
+#include <algorithm>
+
+StatusHud* StatusHud::shared()
+{
+    static StatusHud* hud = new StatusHud;
+    return hud;
+}
+
+StatusHud::StatusHud(QObject* parent)
+    : QObject(parent)
+{
+    m_hideTimer.setSingleShot(true);
+    connect(&m_hideTimer, &QTimer::timeout, this, &StatusHud::hideNow);
+}
+
+void StatusHud::show(const QString& text)
+{
+    shared()->present(Spinner, text);
+}
+
+void StatusHud::showSuccess(const QString& text)
+{
+    shared()->present(Success, text);
+}
+
+void StatusHud::showError(const QString& text)
+{
+    shared()->present(Error, text);
+}
+
+void StatusHud::showInfo(const QString& text)
+{
+    shared()->present(Info, text);
+}
+
+void StatusHud::dismiss()
+{
+    shared()->requestDismiss();
+}
+
+double StatusHud::displayDuration(const QString& text)
+{
+    return std::clamp(0.5 + 0.06 * text.size(), minimumDisplay, 5.0);
+}
+
+void StatusHud::present(Kind kind, const QString& text)
+{
+    static const char* const names[] = {"spinner", "success", "error", "info"};
+    QString event = QString::fromLatin1(names[kind]);
+    if (kind != Spinner || !text.isEmpty())
+        event += u':' + text;
+    m_history.append(event);
+
+    m_hideTimer.stop();
+    if (!m_visible)
+        m_shownAt = Clock::shared()->now();
+    m_kind = kind;
+    m_text = text;
+    m_visible = true;
+    m_active = kind == Spinner;
+    if (kind != Spinner)
+        m_hideTimer.start(int(displayDuration(text) * 1000));
+    emit changed();
+}
+
+void StatusHud::requestDismiss()
+{
+    m_history.append(QStringLiteral("dismiss"));
+    if (!m_visible)
+        return;
+    m_active = false;
+    const qint64 shownMs = m_shownAt.msecsTo(Clock::shared()->now());
+    const qint64 minimumMs = qint64(minimumDisplay * 1000);
+    const qint64 leftMs = std::min(minimumMs, minimumMs - shownMs);
+    if (leftMs <= 0) {
+        hideNow();
+        return;
+    }
+    // Keep it on screen for the rest of its minimum time.
+    m_hideTimer.start(int(leftMs));
+    emit changed();
+}
+
+void StatusHud::hideNow()
+{
+    m_hideTimer.stop();
+    m_visible = false;
+    m_active = false;
+    emit changed();
+}
+
+void StatusHud::reset()
+{
+    m_hideTimer.stop();
+    m_history.clear();
+    m_kind = Spinner;
+    m_text.clear();
+    m_visible = false;
+    m_active = false;
+    emit changed();
+}

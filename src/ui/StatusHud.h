@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+// The status HUD over the window: a spinner, or a success / error / information mark, with an
+// optional text. Touches pass through it. Once shown it stays at least one second on screen;
+// success, error and information hide themselves after a time that grows with the text.
+//
+// `active` is what the app asked for (shown and not yet dismissed); `visible` is what is on
+// screen (it may linger for the minimum time after a dismiss). Tests read `history`.
+class StatusHud : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool visible READ isVisible NOTIFY changed)
+    Q_PROPERTY(bool active READ isActive NOTIFY changed)
+    Q_PROPERTY(Kind kind READ kind NOTIFY changed)
+    Q_PROPERTY(QString text READ text NOTIFY changed)
+public:
+    enum Kind { Spinner, Success, Error, Info };
+    Q_ENUM(Kind)
+
+    static StatusHud* shared();
+
+    // The app's calls.
+    static void show(const QString& text = QString());
+    static void showSuccess(const QString& text);
+    static void showError(const QString& text);
+    static void showInfo(const QString& text);
+    static void dismiss();
+
+    // Seconds a mark with this text stays on screen (never below the minimum).
+    static double displayDuration(const QString& text);
+    static constexpr double minimumDisplay = 1.0;
+
+    bool isVisible() const { return m_visible; }
+    bool isActive() const { return m_active; }
+    Kind kind() const { return m_kind; }
+    QString text() const { return m_text; }
+
+    // Every call in order: "spinner", "spinner:<text>", "success:<text>", "error:<text>",
+    // "info:<text>", "dismiss".
+    QStringList history() const { return m_history; }
+    QString lastEvent() const { return m_history.isEmpty() ? QString() : m_history.last(); }
+    void reset();
+
+signals:
+    void changed();
+
+private:
+    explicit StatusHud(QObject* parent = nullptr);
+    void present(Kind kind, const QString& text);
+    void requestDismiss();
+    void hideNow();
+
+    Kind m_kind = Spinner;
+    QString m_text;
+    bool m_visible = false;
+    bool m_active = false;
+    QDateTime m_shownAt;
+    QTimer m_hideTimer;
+    QStringList m_history;
+};

@@ -1,0 +1,78 @@
+import QtQuick
+import QtWebEngine
+
+// The in-app web page. The controller decides what loads; this view reports what the web
+// view does and carries out the controller's requests. No new windows, no local files.
+Item {
+    id: page
+    required property QtObject controller
+
+    WebEngineView {
+        id: web
+        anchors.fill: parent
+        backgroundColor: "transparent"
+        settings.javascriptCanOpenWindows: false
+        settings.localContentCanAccessFileUrls: false
+        settings.localContentCanAccessRemoteUrls: false
+        settings.pluginsEnabled: false
+
+        onNavigationRequested: function(request) {
+            request.action = page.controller.acceptNavigation(request.url, request.isMainFrame)
+                    ? WebEngineNavigationRequest.AcceptRequest
+                    : WebEngineNavigationRequest.IgnoreRequest
+        }
+        onNewWindowRequested: function(request) {
+            // Pages do not open windows.
+        }
+        onLoadProgressChanged: page.controller.webViewProgress(loadProgress / 100)
+        onUrlChanged: page.controller.pageStateChanged(url, canGoBack)
+        onCanGoBackChanged: page.controller.pageStateChanged(url, canGoBack)
+        onLoadingChanged: function(loadingInfo) {
+            if (loadingInfo.status === WebEngineView.LoadSucceededStatus) {
+                page.controller.pageStateChanged(web.url, web.canGoBack)
+                web.runJavaScript("document.title", function(result) {
+                    page.controller.webViewDidFinishLoad(result === undefined ? "" : String(result))
+                })
+            } else if (loadingInfo.status === WebEngineView.LoadFailedStatus) {
+                web.runJavaScript("document.title", function(result) {
+                    page.controller.webViewDidFailLoad(result === undefined ? "" : String(result))
+                })
+            }
+        }
+
+        Component.onCompleted: {
+            if (page.controller.requestUrl.toString() !== "")
+                web.url = page.controller.requestUrl
+        }
+    }
+
+    Connections {
+        target: page.controller
+        function onLoadRequested(url) {
+            if (url.toString() !== "")
+                web.url = url
+        }
+        function onGoBackRequested() {
+            web.goBack()
+        }
+        function onReloadRequested() {
+            web.reload()
+        }
+        function onScriptRequested(requestId, script) {
+            web.runJavaScript(script, function(result) {
+                page.controller.scriptFinished(requestId, result)
+            })
+        }
+    }
+
+    // The load progress bar, 2 pt, under the navigation bar while this page is on screen.
+    Rectangle {
+        anchors.top: parent.top
+        anchors.left: parent.left
+        height: 2
+        width: parent.width * page.controller.progress
+        color: Qt.rgba(87 / 255, 168 / 255, 249 / 255, 1)
+        visible: page.controller.progressShown && page.controller.progress > 0
+                 && page.controller.progress < 1
+    }
+}

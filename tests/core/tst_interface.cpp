@@ -1,0 +1,389 @@
+#include "ServiceDouble.h"
+#include "TestSupport.h"
+
+#include "core/ApiSessionClient.h"
+#include "core/ConfigManger.h"
+#include "core/Interface.h"
+#include "core/NotificationCenter.h"
+#include "core/UserManger.h"
+#include "core/Utilities.h"
+#include "platform/BundleInfo.h"
+#include "ui/Overlays.h"
+
+#include <QNetworkReply>
+#include <QTcpServer>
+#include <QTest>
+
+namespace {
+QStringList g_log;
+void captureLog(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    g_log.append(message);
+}
+} // namespace
+
+class InterfaceTest : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<ServiceDouble> service;
+
+    void setApiUrl(const QString& apiUrl)
+    {
+        AppConfig config = ConfigManger::manger()->config();
+        config.apiUrl = apiUrl;
+        ConfigManger::manger()->setConfig(config);
+    }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        ConfigManger::resetForTests();
+        UserManger::resetForTests();
+        Overlays::resetForTests();
+        service = std::make_unique<ServiceDouble>();
+        QVERIFY(service->start());
+        service->pointAppAt();
+    }
+    void cleanup()
+    {
+        service.reset();
+        ConfigManger::resetForTests();
+        UserManger::resetForTests();
+        Overlays::resetForTests();
+        env.reset();
+    }
+
+    void urlRule_data()
+    {
+        QTest::addColumn<QString>("apiUrl"); // "<double>" stands for the double's address
+        QTest::addColumn<bool>("inHouse");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("no configuration: relative to the base") << QString() << false << "/v1/api/app/start";
+        QTest::newRow("API URL") << "<double>" << false << "/api/app/start";
+        // The app asks for "//api/app/start"; Qt's HTTP layer sends it on the wire as "/api/...".
+        QTest::newRow("API URL ending in / doubles it") << "<double>/" << false << "//api/app/start";
+        QTest::newRow("empty API URL: host root") << "" << false << "/api/app/start";
+        QTest::newRow("inHouse ignores the API URL") << "http://127.0.0.1:1" << true << "/v1/api/app/start";
+    }
+    void urlRule()
+    {
+        QFETCH(QString, apiUrl);
+        QFETCH(bool, inHouse);
+        QFETCH(QString, path);
+        QVERIFY(ApiSessionClient::sharedClient()->setBaseUrl(service->url().resolved(QUrl("v1/"))));
+        if (!apiUrl.isNull()) {
+            QString doubleUrl = service->url().toString();
+            doubleUrl.chop(1);
+            setApiUrl(apiUrl.replace("<double>", doubleUrl));
+        }
+        if (inHouse) {
+            BundleInfo info = BundleInfo::current();
+            info.bundleIdentifier = "com.plumHollow.Yarrowlet.inHouse";
+            BundleInfo::setCurrent(info);
+        }
+        HandlerRecorder recorder;
+        QNetworkReply* reply = Interface::request("api/app/start", Interface::POST, {}, recorder.handler());
+        QVERIFY(reply);
+        QCOMPARE(reply->url().path(), path);
+        QCOMPARE(reply->url().port(), int(service->port()));
+        QVERIFY(recorder.waitForCalls());
+        QCOMPARE(service->requests().size(), 1);
+        QCOMPARE(ServiceDouble::matchKey(service->requests().first().path),
+                 ServiceDouble::matchKey(path));
+        QCOMPARE(recorder.object().value("code").toInt(-1), 0);
+        QVERIFY(!recorder.error);
+    }
+
+    void commonParametersReplaceTheCallers()
+    {
+        ConfigManger::manger()->setUUID("DEVICE-1");
+        HandlerRecorder recorder;
+        Interface::request("api/member/login", Interface::POST,
+                           {{"token", "t+1 &x=y"}, {"version", "9"}, {"dtu", "999"}, {"n", 2.5}},
+                           recorder.handler());
+        QVERIFY(recorder.waitForCalls());
+        const RecordedRequest r = service->requests().first();
+        QCOMPARE(r.method, QByteArray("POST"));
+        QCOMPARE(r.keys(), QStringList({"token", "version", "dtu", "n", "OSVersion", "deviceCode"}));
+        QCOMPARE(r.parameter("token"), QString("t+1 &x=y"));
+        QVERIFY(r.body.contains("t%2B1%20%26x%3Dy"));
+        QCOMPARE(r.parameter("version"), ConfigManger::manger()->AKU());
+        QCOMPARE(r.parameter("dtu"), ConfigManger::manger()->channel());
+        QCOMPARE(r.parameter("n"), QString("2.5"));
+        QCOMPARE(r.parameter("OSVersion"), BundleInfo::current().systemVersion);
+        QCOMPARE(r.parameter("deviceCode"), QString("DEVICE-1"));
+        QCOMPARE(Overlays::shared()->alertCount(), 0);
+    }
+
+    void getSendsParametersAsQuery()
+    {
+        HandlerRecorder recorder;
+        Interface::request("api/content/list", Interface::GET, {{"page", 2}, {"q", "a+b"}},
+                           recorder.handler());
+        QVERIFY(recorder.waitForCalls());
+        const RecordedRequest r = service->requests().first();
+        QCOMPARE(r.method, QByteArray("GET"));
+        QVERIFY(r.body.isEmpty());
+        QCOMPARE(r.keys().mid(0, 2), QStringList({"page", "q"}));
+        QCOMPARE(r.parameter("q"), QString("a+b"));
+        // The identifier made on first use is the one sent.
+        QCOMPARE(r.parameter("deviceCode"), Utilities::getDeviceId());
+    }
+
+    void noDeviceIdentifierAlertsAndLeavesItOut()
+    {
+        Utilities::setDeviceIdUnavailableForTests(true);
+        HandlerRecorder recorder;
+        Interface::request("api/app/start", Interface::POST, {}, recorder.handler());
+        QCOMPARE(Overlays::shared()->alertMessage(), QString("设备ID为空"));
+        QCOMPARE(Overlays::shared()->alertButtons(), QStringList({"完成"}));
+        QVERIFY(recorder.waitForCalls());
+        QVERIFY(!service->requests().first().hasParameter("deviceCode"));
+    }
+
+    void locationOnlyAfterAFix()
+    {
+        HandlerRecorder first;
+        Interface::request("a", Interface::POST, {}, first.handler());
+        QVERIFY(first.waitForCalls());
+        QVERIFY(!service->requests().at(0).hasParameter("lon"));
+        QVERIFY(!service->requests().at(0).hasParameter("lat"));
+
+        ConfigManger::manger()->setLocation(QGeoCoordinate(39.915, 116.404));
+        HandlerRecorder second;
+        Interface::request("a", Interface::POST, {}, second.handler());
+        QVERIFY(second.waitForCalls());
+        const RecordedRequest r = service->requests().at(1);
+        QCOMPARE(r.keys().mid(r.keys().size() - 2), QStringList({"lon", "lat"}));
+        QCOMPARE(r.parameter("lon").toDouble(), 116.404);
+        QCOMPARE(r.parameter("lat").toDouble(), 39.915);
+    }
+
+    void loginExpired_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QJsonValue>("code");
+        QTest::newRow("GET number") << int(Interface::GET) << QJsonValue(-126);
+        QTest::newRow("GET text") << int(Interface::GET) << QJsonValue("-126");
+        QTest::newRow("POST number") << int(Interface::POST) << QJsonValue(-126);
+        QTest::newRow("POST text") << int(Interface::POST) << QJsonValue("-126");
+    }
+    void loginExpired()
+    {
+        QFETCH(int, method);
+        QFETCH(QJsonValue, code);
+        UserManger::manger()->setAutoLogin(true);
+        int loginFailed = 0;
+        NotificationCenter::defaultCenter()->addObserver("login_failed", this,
+                                                        [&](const QVariant&) { ++loginFailed; });
+        service->setAnswer("api/member/info", ScriptedAnswer::envelope(code, "登录已过期"));
+        bool loggedInWhenHandled = true;
+        HandlerRecorder recorder;
+        auto record = recorder.handler();
+        Interface::request("api/member/info", method, {{"token", "t"}},
+                           [&](const QJsonValue& answer, const Error& error) {
+                               loggedInWhenHandled = UserManger::manger()->isAutoLogin();
+                               record(answer, error);
+                           });
+        QTRY_COMPARE(loginFailed, 1);
+        QVERIFY(!UserManger::manger()->isAutoLogin());
+        if (method == Interface::GET) {
+            // A later request's answer shows the expired one was long handled.
+            HandlerRecorder later;
+            Interface::request("other", Interface::GET, {}, later.handler());
+            QVERIFY(later.waitForCalls());
+            QCOMPARE(recorder.calls, 0);
+        } else {
+            QVERIFY(recorder.waitForCalls());
+            QCOMPARE(recorder.calls, 1);
+            QVERIFY(!loggedInWhenHandled);
+            QCOMPARE(recorder.object().value("message").toString(), QString("登录已过期"));
+        }
+    }
+
+    void otherMethodSendsNothing()
+    {
+        g_log.clear();
+        auto previous = qInstallMessageHandler(captureLog);
+        HandlerRecorder recorder;
+        QNetworkReply* reply = Interface::request("api/x", 2, {}, recorder.handler());
+        qInstallMessageHandler(previous);
+        QVERIFY(!reply);
+        QVERIFY(g_log.last().startsWith("params = "));
+        HandlerRecorder later;
+        Interface::request("api/y", Interface::GET, {}, later.handler());
+        QVERIFY(later.waitForCalls());
+        QCOMPARE(service->requests().size(), 1);
+        QCOMPARE(service->requests().first().path, QString("/api/y"));
+        QCOMPARE(recorder.calls, 0);
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<ScriptedAnswer>("answer");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("not JSON") << int(Interface::POST)
+                                  << ScriptedAnswer::raw("<html>hi</html>", "text/html")
+                                  << int(Error::Decoding);
+        QTest::newRow("refused content type") << int(Interface::GET)
+                                              << ScriptedAnswer::raw("{\"code\":0}", "image/png")
+                                              << int(Error::ContentType);
+        QTest::newRow("no content type") << int(Interface::POST)
+                                         << ScriptedAnswer::raw("{\"code\":0}", "")
+                                         << int(Error::ContentType);
+        QTest::newRow("empty body") << int(Interface::POST)
+                                    << ScriptedAnswer::raw("", "application/json")
+                                    << int(Error::Decoding);
+        QTest::newRow("500") << int(Interface::GET) << ScriptedAnswer::httpError(500)
+                             << int(Error::HttpStatus);
+        QTest::newRow("404") << int(Interface::POST) << ScriptedAnswer::httpError(404)
+                             << int(Error::HttpStatus);
+        QTest::newRow("time-out") << int(Interface::POST) << ScriptedAnswer::silent()
+                                  << int(Error::Timeout);
+    }
+    void failures()
+    {
+        QFETCH(int, method);
+        QFETCH(ScriptedAnswer, answer);
+        QFETCH(int, kind);
+        ApiSessionClient::sharedClient()->setTimeout(300);
+        service->setDefaultAnswer(answer);
+        HandlerRecorder recorder;
+        QVERIFY(Interface::request("api/app/start", method, {}, recorder.handler()));
+        QVERIFY(recorder.waitForCalls());
+        QCOMPARE(int(recorder.error.kind), kind);
+        QVERIFY(recorder.answer.isUndefined());
+        QTest::qWait(50);
+        QCOMPARE(recorder.calls, 1);
+    }
+
+    void closedPortIsATransferFailure()
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        const quint16 port = probe.serverPort();
+        probe.close();
+        QVERIFY(ApiSessionClient::sharedClient()->setBaseUrl(QUrl(QString("http://127.0.0.1:%1/").arg(port))));
+        HandlerRecorder recorder;
+        Interface::request("api/app/start", Interface::GET, {}, recorder.handler());
+        QVERIFY(recorder.waitForCalls());
+        QCOMPARE(recorder.error.kind, Error::Transfer);
+        QVERIFY(recorder.answer.isUndefined());
+    }
+
+    void plainHttpOnlyOnLoopback_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("https") << "https://api.example.com/" << true;
+        QTest::newRow("http remote") << "http://api.example.com/" << false;
+        QTest::newRow("http 127.0.0.1") << "http://127.0.0.1:8080/" << true;
+        QTest::newRow("http 127.1.2.3") << "http://127.1.2.3/" << true;
+        QTest::newRow("http localhost") << "http://localhost:9/" << true;
+        QTest::newRow("http ::1") << "http://[::1]:9/" << true;
+        QTest::newRow("ftp") << "ftp://127.0.0.1/" << false;
+        QTest::newRow("no host") << "api/" << false;
+    }
+    void plainHttpOnlyOnLoopback()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, allowed);
+        ApiSessionClient* client = ApiSessionClient::sharedClient();
+        const QUrl before = client->baseUrl();
+        QCOMPARE(client->setBaseUrl(QUrl(url)), allowed);
+        QCOMPARE(client->baseUrl(), allowed ? QUrl(url) : before);
+    }
+
+    void refusedApiUrlFailsWithoutSending()
+    {
+        setApiUrl("http://api.example.com");
+        HandlerRecorder recorder;
+        QVERIFY(!Interface::request("api/app/start", Interface::POST, {}, recorder.handler()));
+        QCOMPARE(recorder.calls, 0); // never inside the call
+        QVERIFY(recorder.waitForCalls());
+        QCOMPARE(recorder.error.kind, Error::Transfer);
+        QVERIFY(service->requests().isEmpty());
+    }
+
+    void secretsAreMaskedInTheLog()
+    {
+        g_log.clear();
+        auto previous = qInstallMessageHandler(captureLog);
+        HandlerRecorder recorder;
+        Interface::request("api/member/login", Interface::POST,
+                           {{"telephone", "13800000000"}, {"password", "s3cret-pw"},
+                            {"token", "tok-123"}, {"verifyCode", "4321"}},
+                           recorder.handler());
+        qInstallMessageHandler(previous);
+        QVERIFY(recorder.waitForCalls());
+        const QString all = g_log.join(QLatin1Char(10));
+        QVERIFY(all.contains("api>>>>>>>>>>  "));
+        QVERIFY(all.contains("api<<<<<<<<<  api/member/login"));
+        QVERIFY(all.contains("params = {telephone = 13800000000; password = ***; token = ***; verifyCode = ***"));
+        QVERIFY(!all.contains("s3cret-pw"));
+        QVERIFY(!all.contains("tok-123"));
+        QVERIFY(!all.contains("4321"));
+        // The service still gets the real values.
+        QCOMPARE(service->requests().first().parameter("password"), QString("s3cret-pw"));
+    }
+
+    void uploadBody()
+    {
+        const QByteArray jpeg("\xFF\xD8\xFF\xE0 fake jpeg \r\n--x", 20);
+        HandlerRecorder recorder;
+        Interface::upload("api/member/uploadMemberAvatar",
+                          {{"file", jpeg}, {"token", QString("令牌-1")}}, recorder.handler());
+        QVERIFY(recorder.waitForCalls());
+        const RecordedRequest r = service->requests().first();
+        QCOMPARE(r.path, QString("/api/member/uploadMemberAvatar"));
+        QVERIFY(r.contentType.startsWith("multipart/form-data"));
+        QCOMPARE(r.parts.size(), 2);
+        QCOMPARE(r.parts[0].name, QString("file"));
+        QCOMPARE(r.parts[0].fileName, QString("avatar"));
+        QCOMPARE(r.parts[0].contentType, QByteArray("image/jpeg"));
+        QCOMPARE(r.parts[0].data, jpeg);
+        QCOMPARE(r.parts[1].name, QString("token"));
+        QVERIFY(r.parts[1].fileName.isNull());
+        QCOMPARE(QString::fromUtf8(r.parts[1].data), QString("令牌-1"));
+        // No common parameters on uploads.
+        QVERIFY(r.parameters.isEmpty());
+    }
+
+    void multiUploadBody()
+    {
+        HandlerRecorder recorder;
+        Interface::multiUpload("api/upload/many", {{"token", "t"}},
+                               {{{"telephone", "138"}, {"type", "1"}, {"file", QByteArray("A")}, {"fileName", "a.jpg"}},
+                                {{"telephone", "139"}, {"type", "2"}, {"file", QByteArray("B")}, {"fileName", "b.jpg"}}},
+                               recorder.handler());
+        QVERIFY(recorder.waitForCalls());
+        const auto parts = service->requests().first().parts;
+        QStringList names;
+        for (const auto& p : parts)
+            names << p.name;
+        QCOMPARE(names, QStringList({"token", "telephone", "type", "uploadFile", "telephone", "type", "uploadFile"}));
+        QCOMPARE(parts[3].fileName, QString("a.jpg"));
+        QCOMPARE(parts[3].data, QByteArray("A"));
+        QCOMPARE(parts[4].data, QByteArray("139"));
+        QCOMPARE(parts[6].fileName, QString("b.jpg"));
+        QCOMPARE(parts[6].contentType, QByteArray("image/jpeg"));
+    }
+
+    void handlersRunInArrivalOrder()
+    {
+        service->enqueue("slow", ScriptedAnswer::envelope(1).delayed(300));
+        QStringList order;
+        Interface::request("slow", Interface::GET, {}, [&](const QJsonValue&, const Error&) { order << "slow"; });
+        Interface::request("fast", Interface::GET, {}, [&](const QJsonValue&, const Error&) { order << "fast"; });
+        QTRY_COMPARE(order.size(), 2);
+        QCOMPARE(order, QStringList({"fast", "slow"}));
+    }
+};
+
+Q_DECLARE_METATYPE(ScriptedAnswer)
+
+QTEST_MAIN(InterfaceTest)
+#include "tst_interface.moc"

@@ -1,0 +1,14 @@
+#pragma once
+
+// Every feature's screen registrations, for the QML view test. A feature that adds screens
+// adds its registration call here.
+#include "app/AppScreens.h"
+#include "content/ShareScreens.h"
+#include "signin/SignInScreens.h"
+
+inline void registerKnownScreens()
+{
+    registerAppScreens();
+    registerShareScreens();
+    registerSignInScreens();
+}

@@ -1,0 +1,209 @@
+#include "TestSupport.h"
+
+#include "ui/BaseViewController.h"
+#include "ui/Overlays.h"
+#include "ui/ShowAlert.h"
+#include "ui/StatusHud.h"
+
+#include <QJsonValue>
+#include <QtTest>
+
+class PlainScreen : public BaseViewController
+{
+    Q_OBJECT
+public:
+    QUrl viewUrl() const override { return QUrl(QStringLiteral("qrc:/none.qml")); }
+};
+
+class TestOverlays : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestEnvironment> env;
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        Overlays::resetForTests();
+    }
+    void cleanup()
+    {
+        Overlays::resetForTests();
+        env.reset();
+    }
+
+    void toastText_data()
+    {
+        QTest::addColumn<QVariant>("argument");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("text") << QVariant(QStringLiteral("输入手机号")) << "输入手机号";
+        QTest::newRow("empty text") << QVariant(QStringLiteral("")) << "未知错误";
+        QTest::newRow("null text") << QVariant(QString()) << "未知错误";
+        QTest::newRow("nothing") << QVariant() << "出错了";
+        QTest::newRow("number") << QVariant(42) << "出错了";
+        QTest::newRow("json text") << QVariant(QJsonValue(QStringLiteral("密码错误"))) << "密码错误";
+        QTest::newRow("json number") << QVariant(QJsonValue(3)) << "出错了";
+        QTest::newRow("json null") << QVariant(QJsonValue()) << "出错了";
+    }
+    void toastText()
+    {
+        QFETCH(QVariant, argument);
+        QFETCH(QString, shown);
+        PlainScreen screen;
+        screen.showHint(argument);
+        Overlays* o = Overlays::shared();
+        QCOMPARE(o->toastText(), shown);
+        QVERIFY(o->toastVisible());
+        QCOMPARE(o->toastDuration(), 1.0);
+        QCOMPARE(o->toastHistory(), QStringList{shown});
+    }
+
+    void toastOffsetFollowsScreenHeight_data()
+    {
+        QTest::addColumn<double>("screenHeight");
+        QTest::addColumn<double>("offset");
+        QTest::newRow("667") << 667.0 << 150.0;
+        QTest::newRow("568") << 568.0 << 200.0;
+        QTest::newRow("480") << 480.0 << 150.0;
+    }
+    void toastOffsetFollowsScreenHeight()
+    {
+        QFETCH(double, screenHeight);
+        QFETCH(double, offset);
+        Overlays::shared()->setScreenHeight(screenHeight);
+        PlainScreen screen;
+        screen.showHint(QStringLiteral("a"));
+        QCOMPARE(Overlays::shared()->toastYOffset(), offset);
+        // With an offset: moved by it, text kept as given, 2 s.
+        screen.showHint(QStringLiteral(""), 30);
+        QCOMPARE(Overlays::shared()->toastYOffset(), offset + 30);
+        QCOMPARE(Overlays::shared()->toastText(), QString(""));
+        QCOMPARE(Overlays::shared()->toastDuration(), 2.0);
+    }
+
+    void toastOutlivesItsScreenAndHides()
+    {
+        {
+            PlainScreen screen;
+            screen.showHint(QStringLiteral("再见"));
+        }
+        QCOMPARE(Overlays::shared()->toastText(), QStringLiteral("再见"));
+        QTRY_VERIFY(!Overlays::shared()->toastVisible());
+    }
+
+    void alertHandlersGetTheTappedIndex()
+    {
+        QList<int> taps;
+        ShowAlert({QStringLiteral("提示"), QStringLiteral("有新版本"),
+                   {QStringLiteral("取消"), QStringLiteral("更新")},
+                   [&](int i) { taps.append(10 + i); }});
+        ShowAlert({QString(), QStringLiteral("second"), {QStringLiteral("好")},
+                   [&](int i) { taps.append(20 + i); }});
+        Overlays* o = Overlays::shared();
+        QCOMPARE(o->alertCount(), 2);
+        QCOMPARE(o->alertMessage(), QStringLiteral("second")); // the latest is on top
+
+        o->tapButton(1); // outside the top alert's buttons: nothing
+        QCOMPARE(o->alertCount(), 2);
+        QVERIFY(taps.isEmpty());
+
+        o->tapButton(0);
+        QCOMPARE(taps, QList<int>{20});
+        QCOMPARE(o->alertTitle(), QStringLiteral("提示"));
+        o->tapButton(1);
+        QCOMPARE(taps, (QList<int>{20, 11}));
+        QVERIFY(!o->alertVisible());
+        o->tapButton(0); // nothing left
+        QCOMPARE(taps.size(), 2);
+    }
+
+    void handlerMayShowTheNextAlert()
+    {
+        ShowAlert({QString(), QStringLiteral("first"), {QStringLiteral("下一步")},
+                   [](int) { ShowAlertWithMessage(QStringLiteral("next")); }});
+        Overlays::shared()->tapButton(0);
+        QCOMPARE(Overlays::shared()->alertCount(), 1);
+        QCOMPARE(Overlays::shared()->alertMessage(), QStringLiteral("next"));
+    }
+
+    void alertWithMessageIsUntitledWithOneButton()
+    {
+        ShowAlertWithMessage(QStringLiteral("网络错误"));
+        const AlertRequest a = Overlays::shared()->currentAlert();
+        QVERIFY(a.title.isEmpty());
+        QCOMPARE(a.message, QStringLiteral("网络错误"));
+        QCOMPARE(a.buttons, QStringList{QStringLiteral("完成")});
+        QVERIFY(!a.actionSheet);
+        Overlays::shared()->tapButton(0); // no handler: just goes away
+        QVERIFY(!Overlays::shared()->alertVisible());
+    }
+
+    void actionSheetChoices()
+    {
+        int chosen = -1;
+        ShowActionSheet(QStringLiteral("选择"), {QStringLiteral("拍照"), QStringLiteral("相册"),
+                                                 QStringLiteral("取消")},
+                        [&](int i) { chosen = i; });
+        QVERIFY(Overlays::shared()->alertIsActionSheet());
+        Overlays::shared()->tapButton(2);
+        QCOMPARE(chosen, 2);
+    }
+
+    void stringIsNotEmpty()
+    {
+        QVERIFY(!StringIsNotEmpty(QString()));
+        QVERIFY(!StringIsNotEmpty(QStringLiteral("")));
+        QVERIFY(StringIsNotEmpty(QStringLiteral(" ")));
+    }
+
+    void statusHudStaysItsMinimumTimeAfterDismiss()
+    {
+        StatusHud* hud = StatusHud::shared();
+        StatusHud::show();
+        QVERIFY(hud->isActive());
+        QCOMPARE(hud->kind(), StatusHud::Spinner);
+        StatusHud::dismiss();
+        QVERIFY(!hud->isActive());
+        QVERIFY(hud->isVisible()); // still on screen for the rest of its second
+        QTRY_VERIFY(!hud->isVisible());
+        QCOMPARE(hud->history(), QStringList({"spinner", "dismiss"}));
+    }
+
+    void statusHudMarksReplaceTheSpinnerAndHideThemselves()
+    {
+        StatusHud* hud = StatusHud::shared();
+        StatusHud::show(QStringLiteral("登录中"));
+        StatusHud::dismiss();
+        StatusHud::showSuccess(QStringLiteral("登陆成功"));
+        QCOMPARE(hud->kind(), StatusHud::Success);
+        QCOMPARE(hud->text(), QStringLiteral("登陆成功"));
+        QVERIFY(hud->isVisible());
+        QTRY_VERIFY(!hud->isVisible());
+        StatusHud::showError(QStringLiteral("失败"));
+        StatusHud::showInfo(QStringLiteral("提示"));
+        QCOMPARE(hud->history(), QStringList({"spinner:登录中", "dismiss", "success:登陆成功",
+                                              "error:失败", "info:提示"}));
+        QCOMPARE(StatusHud::displayDuration(QString()), StatusHud::minimumDisplay);
+        QVERIFY(StatusHud::displayDuration(QString(100, u'字')) > StatusHud::minimumDisplay);
+    }
+
+    void popupsAreListedUntilRemovedOrDestroyed()
+    {
+        Overlays* o = Overlays::shared();
+        QObject card;
+        auto* panel = new QObject;
+        o->addPopup(&card);
+        o->addPopup(panel);
+        o->addPopup(&card); // once only
+        QCOMPARE(o->popups(), (QList<QObject*>{&card, panel}));
+        QSignalSpy changed(o, &Overlays::popupsChanged);
+        delete panel;
+        QCOMPARE(o->popups(), QList<QObject*>{&card});
+        QCOMPARE(changed.count(), 1);
+        o->removePopup(&card);
+        QVERIFY(o->popups().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestOverlays)
+#include "tst_overlays.moc"

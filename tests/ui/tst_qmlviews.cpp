@@ -1,0 +1,223 @@
+#include "KnownScreens.h"
+#include "TestSupport.h"
+
+#include "ui/BaseNavigationController.h"
+#include "ui/BaseWebController.h"
+#include "ui/Overlays.h"
+#include "ui/ScreenRegistry.h"
+#include "ui/ShowAlert.h"
+#include "ui/StatusHud.h"
+#include "ui/WindowPresenter.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+Q_IMPORT_QML_PLUGIN(YarrowletPlugin)
+
+// Every QML warning or error met while views load; the test fails on any.
+static QStringList qmlProblems;
+static QtMessageHandler previousHandler = nullptr;
+
+static void collectQmlProblems(QtMsgType type, const QMessageLogContext& context,
+                               const QString& message)
+{
+    const QByteArray category(context.category ? context.category : "");
+    const bool fromQml = category == "qml" || category == "js" || category.startsWith("qt.qml")
+                         || message.contains(QLatin1String(".qml"));
+    if (type != QtDebugMsg && type != QtInfoMsg && fromQml)
+        qmlProblems.append(message);
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+// A screen whose view is a small QML file of the test.
+class ProbeScreen : public BaseViewController
+{
+    Q_OBJECT
+public:
+    explicit ProbeScreen(QUrl view) : m_view(std::move(view)) {}
+    QUrl viewUrl() const override { return m_view; }
+
+private:
+    QUrl m_view;
+};
+
+// A pop-up controller as the overlay lists them.
+class ProbePopup : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QUrl viewUrl READ viewUrl CONSTANT)
+public:
+    explicit ProbePopup(QUrl view) : m_view(std::move(view)) {}
+    QUrl viewUrl() const { return m_view; }
+
+private:
+    QUrl m_view;
+};
+
+class TestQmlViews : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QTemporaryDir probes;
+    QUrl probeView;
+
+    QQuickWindow* window() const
+    {
+        return engine->rootObjects().isEmpty()
+                   ? nullptr
+                   : qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst());
+    }
+
+    // Lets the window render a few frames and timers run.
+    void settle()
+    {
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+            QTest::qWait(20);
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        previousHandler = qInstallMessageHandler(collectQmlProblems);
+        QFile probe(probes.filePath(QStringLiteral("ProbeView.qml")));
+        QVERIFY(probe.open(QIODevice::WriteOnly));
+        probe.write("import QtQuick\n"
+                    "Item {\n"
+                    "    required property QtObject controller\n"
+                    "    Text { text: controller.objectName; textFormat: Text.PlainText }\n"
+                    "}\n");
+        probe.close();
+        probeView = QUrl::fromLocalFile(probe.fileName());
+        registerKnownScreens();
+    }
+
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        WindowPresenter::resetForTests();
+        Overlays::resetForTests();
+        qmlProblems.clear();
+        engine = std::make_unique<QQmlApplicationEngine>();
+        engine->load(QUrl(QStringLiteral("qrc:/Yarrowlet/ui/AppWindow.qml")));
+        QVERIFY(window());
+        settle();
+    }
+
+    void cleanup()
+    {
+        // Views go first, then the controllers they show.
+        WindowPresenter::shared()->dismiss(false);
+        WindowPresenter::shared()->setRootViewController(nullptr);
+        settle();
+        WindowPresenter::resetForTests();
+        Overlays::resetForTests();
+        settle();
+        engine.reset();
+        env.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(qmlProblems.isEmpty(), qPrintable(qmlProblems.join(u'\n')));
+    }
+
+    void windowIsThePhoneScreen()
+    {
+        QCOMPARE(window()->width(), 375);
+        QCOMPARE(window()->height(), 667);
+        QCOMPARE(Overlays::shared()->screenHeight(), 667.0);
+    }
+
+    void stacksOverlaysAndWebPageRender()
+    {
+        auto* root = new ProbeScreen(probeView);
+        root->setTitle(QStringLiteral("首页"));
+        auto* nav = new BaseNavigationController(root);
+        WindowPresenter::shared()->setRootViewController(nav);
+        settle();
+        auto* second = new ProbeScreen(probeView);
+        second->setRightItem(QStringLiteral("编辑"));
+        nav->pushViewController(second, true);
+        second->showHudInView(QString());
+        settle();
+        nav->popViewControllerAnimated(true);
+        settle();
+
+        auto* web = new BaseWebController(QStringLiteral("about:blank"));
+        WindowPresenter::shared()->present(web, true);
+        settle();
+        web->setLeftBarItems();
+        web->webViewProgress(0.5);
+
+        root->showHint(QStringLiteral("<b>纯文本</b>"));
+        StatusHud::showError(QStringLiteral("当前网络不稳定，请稍后重试！"));
+        ShowAlert({QStringLiteral("提示"), QStringLiteral("两个按钮"),
+                   {QStringLiteral("取消"), QStringLiteral("确定")}, nullptr});
+        ShowActionSheet(QString(), {QStringLiteral("拍照"), QStringLiteral("取消")}, nullptr);
+        ProbePopup popup(probeView);
+        Overlays::shared()->addPopup(&popup);
+        settle();
+        Overlays::shared()->tapButton(1);
+        Overlays::shared()->tapButton(0);
+        Overlays::shared()->removePopup(&popup);
+        web->close();
+        settle();
+        // The popped screen's page went with it; the root screen is still shown.
+        QCOMPARE(WindowPresenter::shared()->visibleViewController(), nav);
+        QVERIFY(window()->isVisible());
+    }
+
+    void registeredScreens_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString& name : ScreenRegistry::names())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void registeredScreens()
+    {
+        QFETCH(QString, name);
+        QObject* made = ScreenRegistry::create(name);
+        QVERIFY(made);
+        if (auto* screen = qobject_cast<BaseViewController*>(made)) {
+            // A screen is shown as the root of a stack, and pushed on one.
+            WindowPresenter::shared()->setRootViewController(new BaseNavigationController(screen));
+            settle();
+            auto* nav = new BaseNavigationController(new ProbeScreen(probeView));
+            WindowPresenter::shared()->setRootViewController(nav);
+            nav->pushViewController(qobject_cast<BaseViewController*>(ScreenRegistry::create(name)),
+                                    true);
+        } else if (made->metaObject()->indexOfProperty("stack") >= 0) {
+            WindowPresenter::shared()->setRootViewController(made);
+        } else if (made->metaObject()->indexOfProperty("viewUrl") >= 0
+                   && made->metaObject()->indexOfProperty("title") >= 0) {
+            // A shell with its own view is shown as the window's root.
+            WindowPresenter::shared()->setRootViewController(made);
+        } else {
+            // Anything else is a pop-up over the window.
+            made->setParent(this);
+            Overlays::shared()->addPopup(made);
+            settle();
+            Overlays::shared()->removePopup(made);
+            settle();
+            delete made;
+        }
+        settle();
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QtWebEngineQuick::initialize();
+    QGuiApplication app(argc, argv);
+    TestQmlViews test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_qmlviews.moc"

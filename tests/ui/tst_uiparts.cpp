@@ -1,0 +1,302 @@
+#include "TestSupport.h"
+
+#include "ui/BaseCCFlowLayout.h"
+#include "ui/BaseCell.h"
+#include "ui/BaseNavigationController.h"
+#include "ui/BaseWebController.h"
+#include "ui/Frame.h"
+#include "ui/ScreenRegistry.h"
+#include "ui/SwipeBackRule.h"
+#include "ui/WindowPresenter.h"
+
+#include <QQuickItem>
+#include <QtTest>
+
+class PlainScreen : public BaseViewController
+{
+    Q_OBJECT
+public:
+    QUrl viewUrl() const override { return QUrl(QStringLiteral("qrc:/none.qml")); }
+};
+
+using Rects = QList<QRectF>;
+
+class TestUiParts : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestEnvironment> env;
+
+    // A web page pushed over a root screen on a shown stack.
+    BaseWebController* pushedWebPage(const QString& url, BaseNavigationController** stack)
+    {
+        auto* nav = new BaseNavigationController(new PlainScreen, this);
+        nav->stackWillAppear(false);
+        auto* web = new BaseWebController(url);
+        nav->pushViewController(web, true);
+        *stack = nav;
+        return web;
+    }
+
+private slots:
+    void init() { env = std::make_unique<TestEnvironment>(); WindowPresenter::resetForTests(); }
+    void cleanup() { WindowPresenter::resetForTests(); env.reset(); }
+
+    void flowLayoutPacksLeft_data()
+    {
+        QTest::addColumn<Rects>("frames");
+        QTest::addColumn<double>("contentWidth");
+        QTest::addColumn<Rects>("packed");
+        QTest::newRow("three fit, fourth stays")
+            << Rects{{0, 0, 100, 50}, {110, 0, 100, 50}, {220, 0, 100, 50}, {0, 60, 100, 50}}
+            << 320.0
+            << Rects{{0, 0, 100, 50}, {101, 0, 100, 50}, {202, 0, 100, 50}, {0, 60, 100, 50}};
+        QTest::newRow("right edge cut to whole")
+            << Rects{{0, 0, 100.7, 50}, {120, 0, 50, 50}} << 320.0
+            << Rects{{0, 0, 100.7, 50}, {101, 0, 50, 50}};
+        QTest::newRow("exact fit is not inside")
+            << Rects{{0, 0, 100, 50}, {150, 0, 219, 50}} << 320.0
+            << Rects{{0, 0, 100, 50}, {150, 0, 219, 50}};
+        QTest::newRow("new row moves up beside, keeping its y")
+            << Rects{{0, 0, 100, 50}, {0, 60, 100, 50}} << 320.0
+            << Rects{{0, 0, 100, 50}, {101, 60, 100, 50}};
+        QTest::newRow("one element unchanged") << Rects{{5, 5, 10, 10}} << 320.0
+                                               << Rects{{5, 5, 10, 10}};
+        QTest::newRow("none") << Rects{} << 320.0 << Rects{};
+    }
+    void flowLayoutPacksLeft()
+    {
+        QFETCH(Rects, frames);
+        QFETCH(double, contentWidth);
+        QFETCH(Rects, packed);
+        QCOMPARE(BaseCCFlowLayout::layoutAttributesForElementsInRect(frames, contentWidth), packed);
+    }
+
+    void loadPolicy_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("https") << "https://m.example.com/a.html" << true;
+        QTest::newRow("http") << "http://127.0.0.1:8080/task" << true;
+        QTest::newRow("HTTP upper case") << "HTTP://example.com/" << true;
+        QTest::newRow("blank") << "about:blank" << true;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+        QTest::newRow("data") << "data:text/html,<b>x</b>" << false;
+        QTest::newRow("javascript") << "javascript:alert(1)" << false;
+        QTest::newRow("qrc") << "qrc:/Yarrowlet/ui/AppWindow.qml" << false;
+        QTest::newRow("app scheme") << "weixin://app" << false;
+        QTest::newRow("http without host") << "http:/path" << false;
+    }
+    void loadPolicy()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, loads);
+        QCOMPARE(BaseWebController::shouldLoad(QUrl(url), true), loads);
+        QCOMPARE(BaseWebController::shouldLoad(QUrl(url), false), loads);
+        BaseWebController web(url);
+        web.load();
+        QCOMPARE(web.requestUrl().isEmpty(), !loads);
+    }
+
+    void ownHostMainFrame_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("mainFrame");
+        QTest::addColumn<bool>("honoured");
+        QTest::newRow("own page, main frame") << "https://m.example.com/task/2" << true << true;
+        QTest::newRow("own page, sub frame") << "https://m.example.com/task/2" << false << false;
+        QTest::newRow("other host") << "https://evil.example.net/x" << true << false;
+        QTest::newRow("look-alike host") << "https://m.example.com.evil.net/" << true << false;
+        QTest::newRow("file page") << "file://m.example.com/x" << true << false;
+        QTest::newRow("no page yet") << "" << true << false;
+    }
+    void ownHostMainFrame()
+    {
+        QFETCH(QString, page);
+        QFETCH(bool, mainFrame);
+        QFETCH(bool, honoured);
+        BaseWebController web(QStringLiteral("https://m.example.com/task#token"));
+        QCOMPARE(web.isOwnHostMainFrame(QUrl(page), mainFrame), honoured);
+    }
+
+    void subclassHookCanRefuseACommand()
+    {
+        struct CommandPage : BaseWebController
+        {
+            using BaseWebController::BaseWebController;
+            QList<QUrl> commands;
+            bool shouldStartLoad(const QUrl& url, bool mainFrame) override
+            {
+                if (!url.toString().contains(QStringLiteral("task?target=")))
+                    return true;
+                if (isOwnHostMainFrame(pageUrl(), mainFrame))
+                    commands.append(url);
+                return false;
+            }
+        } page(QStringLiteral("https://m.example.com/task"));
+        page.pageStateChanged(QUrl(QStringLiteral("https://m.example.com/task")), false);
+        const QUrl command(QStringLiteral("https://m.example.com/task?target=Login"));
+        QVERIFY(!page.acceptNavigation(command, true));
+        QVERIFY(!page.acceptNavigation(command, false)); // refused, not run
+        QCOMPARE(page.commands, QList<QUrl>{command});
+        QVERIFY(page.acceptNavigation(QUrl(QStringLiteral("https://m.example.com/b")), true));
+        QVERIFY(!page.acceptNavigation(QUrl(QStringLiteral("file:///x")), true));
+    }
+
+    void webTitleComesFromThePageUnlessSet()
+    {
+        BaseWebController untitled(QStringLiteral("https://m.example.com/"));
+        untitled.webViewDidFinishLoad(QStringLiteral("文章"));
+        QCOMPARE(untitled.title(), QStringLiteral("文章"));
+
+        BaseWebController titled(QStringLiteral("https://m.example.com/"));
+        titled.setTitle(QStringLiteral("任务"));
+        titled.webViewDidFinishLoad(QStringLiteral("页面"));
+        QCOMPARE(titled.title(), QStringLiteral("任务"));
+        // A failed load takes the document title whatever was set, even an empty one.
+        titled.webViewDidFailLoad(QStringLiteral(""));
+        QCOMPARE(titled.title(), QStringLiteral(""));
+        QVERIFY(!titled.title().isNull());
+    }
+
+    void webBackGoesThroughHistoryThenPops()
+    {
+        BaseNavigationController* nav = nullptr;
+        BaseWebController* web = pushedWebPage(QStringLiteral("https://m.example.com/a"), &nav);
+        QVERIFY(web->progressShown());
+        QVERIFY(web->leftTextItem().isEmpty());
+        QSignalSpy back(web, &BaseWebController::goBackRequested);
+
+        // Two links deep: back goes one page back, and "关闭" is on the bar from now on.
+        web->pageStateChanged(QUrl(QStringLiteral("https://m.example.com/c")), true);
+        web->webViewDidFinishLoad(QStringLiteral("c"));
+        QCOMPARE(web->leftTextItem(), QStringLiteral("关闭"));
+        web->backItemTapped();
+        QCOMPARE(back.count(), 1);
+        QCOMPARE(nav->depth(), 2);
+
+        // On the first page the back item pops the screen; "关闭" stayed.
+        web->pageStateChanged(QUrl(QStringLiteral("https://m.example.com/a")), false);
+        web->webViewDidFinishLoad(QStringLiteral("a"));
+        QCOMPARE(web->leftTextItem(), QStringLiteral("关闭"));
+        web->backItemTapped();
+        QCOMPARE(back.count(), 1);
+        QCOMPARE(nav->depth(), 1);
+        QVERIFY(!web->progressShown());
+    }
+
+    void webCloseLeavesWhateverTheHistory()
+    {
+        BaseNavigationController* nav = nullptr;
+        BaseWebController* web = pushedWebPage(QStringLiteral("https://m.example.com/a"), &nav);
+        web->pageStateChanged(QUrl(QStringLiteral("https://m.example.com/c")), true);
+        web->leftTextItemTapped();
+        QCOMPARE(nav->depth(), 1);
+    }
+
+    void webCloseDismissesWhenItIsThePresentedRoot()
+    {
+        auto* web = new BaseWebController(QStringLiteral("https://m.example.com/a"));
+        QVERIFY(WindowPresenter::shared()->present(web, true));
+        web->backItemTapped(); // the close item
+        QCOMPARE(WindowPresenter::shared()->presentedNavigation(), nullptr);
+    }
+
+    void webScriptResultsReachTheirCallbacks()
+    {
+        BaseWebController web(QStringLiteral("https://m.example.com/a"));
+        QSignalSpy asked(&web, &BaseWebController::scriptRequested);
+        QVariant got;
+        web.evaluateJavaScript(QStringLiteral("document.title"), [&](const QVariant& r) { got = r; });
+        QCOMPARE(asked.count(), 1);
+        web.scriptFinished(asked.at(0).at(0).toInt(), QStringLiteral("标题"));
+        QCOMPARE(got.toString(), QStringLiteral("标题"));
+        web.scriptFinished(asked.at(0).at(0).toInt(), QStringLiteral("again")); // once only
+        QCOMPARE(got.toString(), QStringLiteral("标题"));
+    }
+
+    void swipeRule_data()
+    {
+        QTest::addColumn<bool>("ownPan");
+        QTest::addColumn<double>("rotation");
+        QTest::addColumn<double>("contentWidth");
+        QTest::addColumn<bool>("otherIsSwipeBack");
+        QTest::addColumn<bool>("waits");
+        QTest::newRow("vertical list yields") << true << 0.0 << 375.0 << true << true;
+        QTest::newRow("narrower content yields") << true << 0.0 << 200.0 << true << true;
+        QTest::newRow("horizontal scroller keeps") << true << 0.0 << 376.0 << true << false;
+        QTest::newRow("rotated +90 keeps") << true << 90.0 << 100.0 << true << false;
+        QTest::newRow("rotated -90 keeps") << true << -90.0 << 100.0 << true << false;
+        QTest::newRow("rotated 45 yields") << true << 45.0 << 100.0 << true << true;
+        QTest::newRow("other gesture") << true << 0.0 << 100.0 << false << false;
+        QTest::newRow("not its own pan") << false << 0.0 << 100.0 << true << false;
+    }
+    void swipeRule()
+    {
+        QFETCH(bool, ownPan);
+        QFETCH(double, rotation);
+        QFETCH(double, contentWidth);
+        QFETCH(bool, otherIsSwipeBack);
+        QFETCH(bool, waits);
+        QCOMPARE(SwipeBackRule::scrollPanRequiresFailureOf(ownPan, rotation, contentWidth, 375,
+                                                           otherIsSwipeBack),
+                 waits);
+    }
+
+    void frameSettersKeepTheOtherComponents()
+    {
+        Frame f(10, 20, 100, 50);
+        f.setBottom(200);
+        QCOMPARE(f.rect, QRectF(10, 150, 100, 50));
+        f.setRight(300);
+        QCOMPARE(f.rect, QRectF(200, 150, 100, 50));
+        f.setTop(0);
+        f.setLeft(0);
+        QCOMPARE(f.rect, QRectF(0, 0, 100, 50));
+        f.setCenterX(100);
+        f.setCenterY(100);
+        QCOMPARE(f.rect, QRectF(50, 75, 100, 50));
+        f.setWidth(20);
+        QCOMPARE(f.right(), 70.0);
+        QCOMPARE(f.boundsCenter(), QPointF(10, 25));
+    }
+
+    void offsetRoundTripsAtAnyDepth()
+    {
+        QQuickItem outer;
+        outer.setPosition({5, 7});
+        QQuickItem middle(&outer);
+        middle.setPosition({10, 20});
+        QQuickItem inner(&middle);
+        inner.setSize({30, 40});
+        Frame::setOffset(&inner, {100, 200});
+        QCOMPARE(Frame::offset(&inner), QPointF(100, 200));
+        QCOMPARE(inner.position(), QPointF(85, 173));
+        QCOMPARE(inner.size(), QSizeF(30, 40));
+        Frame::setOffset(&outer, {1, 2});
+        QCOMPARE(Frame::offset(&outer), QPointF(1, 2));
+    }
+
+    void rowFindsItsScreen()
+    {
+        PlainScreen screen;
+        QObject list(&screen);
+        BaseCell row(&list);
+        QCOMPARE(row.viewController(), &screen);
+        BaseCell loose;
+        QCOMPARE(loose.viewController(), nullptr);
+        QVERIFY(BaseCell::identifier(QVariant()).isNull());
+        QCOMPARE(BaseCell::height(QVariant()), 0.0);
+    }
+
+    void registryMakesScreensByName()
+    {
+        ScreenRegistry::add(QStringLiteral("Plain"), [] { return new PlainScreen; });
+        QVERIFY(ScreenRegistry::contains(QStringLiteral("Plain")));
+        std::unique_ptr<QObject> made(ScreenRegistry::create(QStringLiteral("Plain")));
+        QVERIFY(qobject_cast<PlainScreen*>(made.get()));
+        QCOMPARE(ScreenRegistry::create(QStringLiteral("Nope")), nullptr);
+    }
+};
+
+QTEST_MAIN(TestUiParts)
+#include "tst_uiparts.moc"
