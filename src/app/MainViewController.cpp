@@ -222,22 +222,19 @@ void MainViewController::jumpToIndex(const QVariant& object)
 
 void MainViewController::logout()
 {
-    UserManger::manger()->setAutoLogin(false);
-    setSelectedIndex(0);
-    moveMarker();
     presentLogin(false);
 }
 
 void MainViewController::regist()
 {
-    UserManger::manger()->setAutoLogin(false);
-    setSelectedIndex(0);
-    moveMarker();
     presentLogin(true);
 }
 
 void MainViewController::presentLogin(bool gotoRegister)
 {
+    UserManger::manger()->setAutoLogin(false);
+    setSelectedIndex(0);
+    moveMarker();
     auto* login = new LoginViewController;
     login->setGotoRegister(gotoRegister);
     // A login screen (or another presented stack) already up stays; the new one is dropped.

@@ -16,7 +16,7 @@ public:
     int page = 0;
 
 protected:
-    // Reads "count", "lastPage", "type" and "page" from a page object.
+    // Reads "page" from a page object.
     void readPageKeys(const QJsonValue& attribute);
 };
 

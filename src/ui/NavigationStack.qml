@@ -12,6 +12,9 @@ Item {
     readonly property bool barHidden: topScreen !== null && topScreen.navigationBarHidden === true
     readonly property int barHeight: 64
 
+    // Another stack shown in the same place gets its own pages.
+    onNavigationChanged: stack.rebuild()
+
     Component {
         id: pageComponent
         ScreenHost {}

@@ -12,14 +12,27 @@ Item {
         color: "white"
     }
 
+    // The view follows the controller: a new controller gets a new view, and the view goes
+    // away before a controller that is being destroyed can leave it bound to nothing.
     Loader {
         id: view
         anchors.fill: parent
-        Component.onCompleted: {
-            if (screen.controller && screen.controller.viewUrl
-                    && screen.controller.viewUrl.toString() !== "")
-                setSource(screen.controller.viewUrl, { "controller": screen.controller })
-        }
+    }
+
+    function reloadView() {
+        view.source = ""
+        if (screen.controller && screen.controller.viewUrl
+                && screen.controller.viewUrl.toString() !== "")
+            view.setSource(screen.controller.viewUrl, { "controller": screen.controller })
+    }
+
+    onControllerChanged: reloadView()
+    Component.onCompleted: reloadView()
+
+    Connections {
+        target: screen.controller
+        ignoreUnknownSignals: true
+        function onDestroyed() { view.source = "" }
     }
 
     // While a text field has the focus, a tap anywhere ends editing.
