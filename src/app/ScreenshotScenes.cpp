@@ -4,6 +4,15 @@
 #include "app/AppWelcomeView.h"
 #include "app/MainViewController.h"
 #include "app/ViewController.h"
+#include "content/PictureShareMenuView.h"
+#include "content/ShareSheet.h"
+#include "model/AppConfigParts.h"
+#include "model/ShareCodes.h"
+#include "platform/ShareSdkDesktop.h"
+#include "signin/ChangePasswordController.h"
+#include "signin/LoginViewController.h"
+#include "signin/YarroImageCodeView.h"
+#include "ui/BaseNavigationController.h"
 #include "ui/Overlays.h"
 #include "ui/ShowAlert.h"
 #include "ui/WindowPresenter.h"
@@ -12,6 +21,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QJsonObject>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QTimer>
@@ -28,6 +38,111 @@ constexpr int kSettleMs = 700;
 constexpr int kLaunchWaitMs = 10000;
 
 QPointer<AppWelcomeView> guide;
+QPointer<QObject> popup;
+
+// The sign-in stack as the tab shell presents it: the login screen at its root.
+LoginViewController* presentLogin(bool gotoRegister)
+{
+    auto* login = new LoginViewController;
+    login->setGotoRegister(gotoRegister);
+    if (!WindowPresenter::shared()->present(login, false)) {
+        delete login;
+        return nullptr;
+    }
+    return login;
+}
+
+void dismissPresented()
+{
+    WindowPresenter::shared()->dismiss(false);
+}
+
+// The password screen reached from the login screen (plain) or from the member's settings
+// (modify), pushed on the sign-in stack.
+void presentChangePassword(bool modify)
+{
+    LoginViewController* login = presentLogin(false);
+    if (!login || !login->navigationController())
+        return;
+    auto* change = new ChangePasswordController;
+    change->setIsModify(modify);
+    change->setTitle(modify ? QStringLiteral("修改密码") : QStringLiteral("设置新密码"));
+    login->navigationController()->pushViewController(change, false);
+}
+
+// Takes the scene's pop-up off the window: share panels and the captcha card animate out
+// and delete themselves; anything else is removed and deleted here.
+void closePopup()
+{
+    QObject* shown = popup;
+    popup = nullptr;
+    if (!shown)
+        return;
+    if (auto* sheet = qobject_cast<SharePopup*>(shown)) {
+        sheet->dismiss();
+    } else if (auto* card = qobject_cast<YarroImageCodeView*>(shown)) {
+        card->close();
+    } else {
+        Overlays::shared()->removePopup(shown);
+        shown->deleteLater();
+    }
+}
+
+// A platform offered by the configuration, read as the service sends it.
+ShareConfig platform(int code, const QString& title)
+{
+    return makeRecord<ShareConfig>(QJsonObject{{QStringLiteral("platform"), code},
+                                               {QStringLiteral("title"), title},
+                                               {QStringLiteral("show"), 1}});
+}
+
+void addScreenScenes()
+{
+    using ScreenshotScenes::add;
+    add(QStringLiteral("login"), [] { presentLogin(false); }, dismissPresented);
+    add(QStringLiteral("register"), [] { presentLogin(true); }, dismissPresented);
+    add(QStringLiteral("captcha"),
+        [] {
+            presentLogin(true);
+            auto* card = new YarroImageCodeView(QStringLiteral("13800138000"));
+            card->show();
+            popup = card;
+        },
+        [] {
+            closePopup();
+            dismissPresented();
+        });
+    add(QStringLiteral("forget-password"),
+        [] {
+            if (LoginViewController* login = presentLogin(false))
+                login->forgetPass();
+        },
+        dismissPresented);
+    add(QStringLiteral("change-password"), [] { presentChangePassword(false); }, dismissPresented);
+    add(QStringLiteral("change-password-modify"), [] { presentChangePassword(true); }, dismissPresented);
+
+    const auto showPopup = [](SharePopup* sheet) {
+        sheet->show();
+        popup = sheet;
+    };
+    add(QStringLiteral("share-sheet-0"), [showPopup] { showPopup(ShareSheet::initWithType(0)); }, closePopup);
+    add(QStringLiteral("share-sheet-4"), [showPopup] { showPopup(ShareSheet::initWithType(4)); }, closePopup);
+    add(QStringLiteral("share-sheet-platforms"),
+        [showPopup] {
+            showPopup(ShareSheet::initWithPlatforms({platform(ShareChannelWeChat, QStringLiteral("微信")),
+                                                     platform(ShareChannelWeChatTimeline, QStringLiteral("朋友圈")),
+                                                     platform(ShareChannelQQ, QStringLiteral("QQ")),
+                                                     platform(ShareChannelQZone, QStringLiteral("QQ空间"))}));
+        },
+        closePopup);
+    add(QStringLiteral("picture-share"), [showPopup] { showPopup(new PictureShareMenuView); }, closePopup);
+    add(QStringLiteral("desktop-chooser"),
+        [] {
+            popup = DesktopChooser::show(QStringLiteral("分享到微信"), QStringLiteral("每天读好文，轻松赚零花"),
+                                         {QStringLiteral("成功"), QStringLiteral("取消")}, {});
+        },
+        closePopup);
+}
 
 void closeTopAlerts()
 {
@@ -118,6 +233,7 @@ void ScreenshotScenes::addShellScenes()
                 guide->deleteLater();
             }
         });
+    addScreenScenes();
 }
 
 void ScreenshotScenes::run(QQuickWindow* window, const QString& directory, std::function<void(int)> done)

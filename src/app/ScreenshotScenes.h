@@ -21,7 +21,8 @@ struct Scene
 
 void add(const QString& name, std::function<void()> setUp, std::function<void()> tearDown = {});
 QList<Scene> all();
-// The app shell's scenes: the boot screen, the tab shell, an alert, a toast, the welcome guide.
+// The app's scenes: the boot screen, the tab shell, an alert, a toast, the welcome guide, then
+// the sign-in screens, the captcha card, the share panels and the desktop share chooser.
 void addShellScenes();
 
 // Runs every scene on the window, then calls done with the number of files that failed.

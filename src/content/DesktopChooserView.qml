@@ -41,6 +41,7 @@ Item {
                 visible: text !== ""
                 text: view.controller.message
                 textFormat: Text.PlainText
+                topPadding: 4
                 horizontalAlignment: Text.AlignHCenter
                 font.pixelSize: 13
                 wrapMode: Text.Wrap
@@ -56,8 +57,9 @@ Item {
                     width: box.width
                     height: 44
                     color: optionArea.pressed ? "#e0e0e0" : "transparent"
-                    border.color: "#dcdcdc"
-                    border.width: 0.5
+                    // A hairline above each option; a full border would square off the
+                    // box's rounded corners.
+                    Rectangle { width: parent.width; height: 0.5; color: "#dcdcdc" }
                     Text {
                         anchors.centerIn: parent
                         text: parent.modelData

@@ -22,7 +22,8 @@ Item {
         height: view.controller.cardSize
         anchors.centerIn: parent
         radius: 5
-        color: Qt.rgba(1, 1, 1, 0.9)
+        // Nearly white, and opaque: the screen behind must not show through the card.
+        color: Qt.rgba(0.93, 0.93, 0.93, 1)
         scale: view.controller.shown ? 1.0 : 0.7
         opacity: view.controller.shown ? 1 : 0
         Behavior on scale { NumberAnimation { duration: 200 } }

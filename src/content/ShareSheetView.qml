@@ -26,7 +26,8 @@ Item {
         height: view.controller.panelHeight
         y: view.controller.shown ? view.height - height : view.height
         Behavior on y { NumberAnimation { duration: 200 } }
-        color: Qt.rgba(1, 1, 1, 0.9)
+        // Nearly white, and opaque: the tab bar must not show through the cancel line.
+        color: Qt.rgba(0.93, 0.93, 0.93, 1)
 
         MouseArea { anchors.fill: parent } // keeps taps off the overlay
 
@@ -82,7 +83,9 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 Text {
-                    text: parent.parent.visible ? parent.parent.button.title : ""
+                    // The title's leading spaces set it off from the icon; without one it is centred.
+                    readonly property string title: parent.parent.visible ? parent.parent.button.title : ""
+                    text: parent.children[0].visible ? title : title.trim()
                     textFormat: Text.PlainText
                     color: parent.parent.visible ? parent.parent.button.titleColor : "black"
                     font.pixelSize: parent.parent.visible ? parent.parent.button.fontSize : 16

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/BaseList.h"
 #include "model/BaseModel.h"
 #include "model/Campaign.h"
 #include "model/Gift.h"
@@ -60,3 +61,6 @@ public:
     // The user-defaults key of the last non-empty login token.
     static QString accessTokenKey();
 };
+
+// A page of ranked members (the income ranking).
+using UserRankList = TypedList<User>;

@@ -51,6 +51,7 @@ Item {
                 visible: text !== ""
                 text: alertView.shown ? alertView.overlays.alertMessage : ""
                 textFormat: Text.PlainText
+                topPadding: 4
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
                 font.pixelSize: 13
@@ -71,8 +72,13 @@ Item {
                         width: buttonGrid.width / buttonGrid.columns
                         height: 44
                         color: pressArea.pressed ? "#e0e0e0" : "transparent"
-                        border.color: "#dcdcdc"
-                        border.width: 0.5
+                        // Hairlines above and between the buttons; a full border would
+                        // square off the box's rounded corners.
+                        Rectangle { width: parent.width; height: 0.5; color: "#dcdcdc" }
+                        Rectangle {
+                            visible: buttonGrid.columns === 2 && parent.index === 1
+                            width: 0.5; height: parent.height; color: "#dcdcdc"
+                        }
                         Text {
                             anchors.centerIn: parent
                             text: parent.modelData
