@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <QSizeF>
 
+class QImage;
 class QQuickItem;
 
 // A view frame with the accessors the layouts use. Each setter keeps the other components:
@@ -55,4 +56,8 @@ struct Frame
     // every ancestor's origin. setOffset() moves the view (size kept) so offset() gives `p`.
     static QPointF offset(const QQuickItem* item);
     static void setOffset(QQuickItem* item, const QPointF& p);
+
+    // An image the size of the view's frame at scale 1 holding what the view shows, clipped to
+    // `clip` (in the view's coordinates); a null image with no view or no window to draw from.
+    static QImage screenShotFromView(QQuickItem* item, const QRectF& clip);
 };
