@@ -25,6 +25,8 @@
 #include <QCoreApplication>
 #include <QSysInfo>
 
+#include <optional>
+
 namespace {
 const QString kNoNetwork = QStringLiteral("当前网络不稳定，请稍后重试！");
 
@@ -40,9 +42,21 @@ AppDelegate::WebHooks& webHooks()
     return hooks;
 }
 
-QString answerMessage(const QJsonObject& answer)
+// The envelope of an accepted answer ("code" 0). Otherwise shows why there is none (the
+// service's message, or the no-network text for an answer that is no envelope at all) and
+// gives nothing.
+std::optional<QJsonObject> acceptedEnvelope(const QJsonValue& answer)
 {
-    return JsonValue::toText(legalValueForKey(answer, QStringLiteral("message")));
+    if (!answer.isObject()) {
+        StatusHud::showError(kNoNetwork);
+        return std::nullopt;
+    }
+    const QJsonObject envelope = answer.toObject();
+    if (intForKey(envelope, QStringLiteral("code")) != 0) {
+        StatusHud::showError(JsonValue::toText(legalValueForKey(envelope, QStringLiteral("message"))));
+        return std::nullopt;
+    }
+    return envelope;
 }
 } // namespace
 
@@ -218,18 +232,11 @@ void AppDelegate::handleStartAnswer(const QJsonValue& answer, bool failed, bool 
     UserDefaults& defaults = UserDefaults::standard();
     defaults.setObject(Clock::shared()->now(), QStringLiteral("start_time"));
     defaults.synchronize();
-    if (!answer.isObject()) {
-        // Not an envelope at all: nothing to cache or to show from it.
-        StatusHud::showError(kNoNetwork);
+    const std::optional<QJsonObject> envelope = acceptedEnvelope(answer);
+    if (!envelope)
         return;
-    }
-    const QJsonObject envelope = answer.toObject();
-    if (intForKey(envelope, QStringLiteral("code")) != 0) {
-        StatusHud::showError(answerMessage(envelope));
-        return;
-    }
-    Interface::writeFile(envelope, QStringLiteral("config_file"));
-    const AppConfig config = makeRecord<AppConfig>(envelope.value(QStringLiteral("data")));
+    Interface::writeFile(*envelope, QStringLiteral("config_file"));
+    const AppConfig config = makeRecord<AppConfig>(envelope->value(QStringLiteral("data")));
     ConfigManger::manger()->setConfig(config);
     if (!launch)
         return;
@@ -253,21 +260,19 @@ void AppDelegate::home_segment_config()
         [self](const QJsonValue& answer, const Error& error) {
             if (!self)
                 return;
-            if (error || !answer.isObject()) {
+            if (error) {
                 StatusHud::showError(kNoNetwork);
                 return;
             }
-            const QJsonObject envelope = answer.toObject();
-            if (intForKey(envelope, QStringLiteral("code")) != 0) {
-                StatusHud::showError(answerMessage(envelope));
+            const std::optional<QJsonObject> envelope = acceptedEnvelope(answer);
+            if (!envelope)
                 return;
-            }
-            Interface::writeFile(envelope, QStringLiteral("all_menu.txt"));
+            Interface::writeFile(*envelope, QStringLiteral("all_menu.txt"));
             ConfigManger* config = ConfigManger::manger();
             if (config->menu())
                 return;
             MenuList channels;
-            channels.initWithAttribute(ConfigManger::channelArray(envelope));
+            channels.initWithAttribute(ConfigManger::channelArray(*envelope));
             config->setMenu(channels);
             self->login();
         });

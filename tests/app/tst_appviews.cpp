@@ -1,48 +1,25 @@
 #include "AppTestSupport.h"
+#include "QmlWindowFixture.h"
 
 #include "app/AppWelcomeView.h"
 #include "app/ViewController.h"
 
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 Q_IMPORT_QML_PLUGIN(YarrowletPlugin)
 
 // The shell's views in the app's own window: they load without a QML warning and show what the
 // controllers hold.
-static QStringList problems;
-static QtMessageHandler previous = nullptr;
-static void collect(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    const QByteArray category(context.category ? context.category : "");
-    if (type != QtDebugMsg && type != QtInfoMsg
-        && (category == "qml" || category == "js" || category.startsWith("qt.qml") || message.contains(".qml")))
-        problems.append(message);
-    if (previous)
-        previous(type, context, message);
-}
-
 class TestAppViews : public QObject
 {
     Q_OBJECT
-    std::unique_ptr<AppShellEnvironment> m_env;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QmlWindowFixture qml;
 
-    QQuickWindow* window() const
-    {
-        return m_engine->rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(m_engine->rootObjects().first());
-    }
-    static void settle()
-    {
-        for (int i = 0; i < 5; ++i) {
-            QCoreApplication::processEvents();
-            QTest::qWait(20);
-        }
-    }
+    QQuickWindow* window() const { return qml.window(); }
+    static void settle() { QmlWindowFixture::settle(); }
     // The texts drawn in the window.
     QStringList texts() const
     {
@@ -62,24 +39,16 @@ class TestAppViews : public QObject
     }
 
 private slots:
-    void initTestCase() { previous = qInstallMessageHandler(collect); }
+    void initTestCase() { QmlWindowFixture::collectQmlProblems(); }
     void init()
     {
-        m_env = std::make_unique<AppShellEnvironment>();
-        problems.clear();
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_engine->load(QUrl(QStringLiteral("qrc:/Yarrowlet/app/Main.qml")));
+        qml.open(std::make_shared<AppShellEnvironment>(), QUrl(QStringLiteral("qrc:/Yarrowlet/app/Main.qml")));
         QVERIFY(window());
-        settle();
     }
     void cleanup()
     {
-        WindowPresenter::shared()->dismiss(false);
-        WindowPresenter::shared()->setRootViewController(nullptr);
-        settle();
-        m_engine.reset();
-        m_env.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        qml.close();
+        const QStringList& problems = QmlWindowFixture::qmlProblems();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 
@@ -114,12 +83,5 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QtWebEngineQuick::initialize();
-    QGuiApplication app(argc, argv);
-    TestAppViews test;
-    return QTest::qExec(&test, argc, argv);
-}
+QML_WINDOW_TEST_MAIN(TestAppViews)
 #include "tst_appviews.moc"

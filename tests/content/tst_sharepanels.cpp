@@ -40,13 +40,11 @@ private slots:
     void init()
     {
         env = std::make_unique<TestEnvironment>();
-        Overlays::resetForTests();
         sdks = FakeShareSdks::install();
     }
     void cleanup()
     {
         ShareSdks::reset();
-        Overlays::resetForTests();
         env.reset();
     }
 

@@ -9,11 +9,6 @@
 #include <QTest>
 
 namespace {
-QJsonObject parse(const QString& json)
-{
-    return QJsonDocument::fromJson(json.toUtf8()).object();
-}
-
 // A channel answer whose "data" is the channel array of the given ids; sort = position from
 // the end, so the sorted order is the reverse of the given order.
 QJsonObject channelDocument(const QList<int>& ids, bool dataIsPage = false)
@@ -26,14 +21,6 @@ QJsonObject channelDocument(const QList<int>& ids, bool dataIsPage = false)
         return QJsonObject{{"code", 0}, {"data", QJsonObject{{"list", channels}}}};
     return QJsonObject{{"code", 0}, {"data", channels}};
 }
-
-QList<int> typesOf(const QList<Menu>& menus)
-{
-    QList<int> types;
-    for (const Menu& m : menus)
-        types.append(m.type);
-    return types;
-}
 } // namespace
 
 class ConfigMangerTest : public QObject
@@ -45,18 +32,16 @@ private slots:
     void init()
     {
         env = std::make_unique<TestEnvironment>();
-        ConfigManger::resetForTests();
     }
     void cleanup()
     {
-        ConfigManger::resetForTests();
         env.reset();
     }
 
     void configIsReadLazilyFromTheCachedAnswer()
     {
         QVERIFY(Interface::writeFile(
-            parse(R"({"code": 0, "data": {"apiUrl": "https:\/\/api.h", "token": "c1", )"
+            parseObject(R"({"code": 0, "data": {"apiUrl": "https:\/\/api.h", "token": "c1", )"
                   R"("tabMenu": [{"name": "首页", "show": 1}]}})"),
             "config_file"));
         ConfigManger* m = ConfigManger::manger();
@@ -66,10 +51,10 @@ private slots:
         QCOMPARE(UserDefaults::standard().stringForKey("token"), QStringLiteral("c1"));
 
         // Held: a newer document is not read again until the configuration is replaced.
-        QVERIFY(Interface::writeFile(parse(R"({"data": {"apiUrl": "https:\/\/other"}})"),
+        QVERIFY(Interface::writeFile(parseObject(R"({"data": {"apiUrl": "https:\/\/other"}})"),
                                      "config_file"));
         QCOMPARE(m->config().apiUrl, QStringLiteral("https://api.h"));
-        m->setConfig(makeRecord<AppConfig>(parse(R"({"apiUrl": "https:\/\/set"})")));
+        m->setConfig(makeRecord<AppConfig>(parseObject(R"({"apiUrl": "https:\/\/set"})")));
         QCOMPARE(m->config().apiUrl, QStringLiteral("https://set"));
     }
 
@@ -80,7 +65,7 @@ private slots:
         QVERIFY(m->config().apiUrl.isNull());
         QVERIFY(m->config().tab.isEmpty());
         QVERIFY(!UserDefaults::standard().contains("token"));
-        QVERIFY(Interface::writeFile(parse(R"({"data": {"apiUrl": "https:\/\/late"}})"),
+        QVERIFY(Interface::writeFile(parseObject(R"({"data": {"apiUrl": "https:\/\/late"}})"),
                                      "config_file"));
         QVERIFY(m->config().apiUrl.isNull());
     }
@@ -147,7 +132,7 @@ private slots:
     {
         QFETCH(QString, document);
         QFETCH(int, channels);
-        const auto array = ConfigManger::channelArray(parse(document));
+        const auto array = ConfigManger::channelArray(parseObject(document));
         QCOMPARE(array ? int(array->size()) : -1, channels);
         QVERIFY(!ConfigManger::channelArray(std::nullopt));
     }
@@ -201,7 +186,7 @@ private slots:
     void resetForgetsEverything()
     {
         ConfigManger* m = ConfigManger::manger();
-        m->setConfig(makeRecord<AppConfig>(parse(R"({"apiUrl": "https:\/\/set"})")));
+        m->setConfig(makeRecord<AppConfig>(parseObject(R"({"apiUrl": "https:\/\/set"})")));
         m->setLocation(QGeoCoordinate(30.5, 114.3));
         m->setMenu(MenuList());
         ConfigManger::resetForTests();

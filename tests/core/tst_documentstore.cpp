@@ -10,19 +10,6 @@
 #include <csignal>
 #include <sys/resource.h>
 
-namespace {
-QJsonObject parse(const char* json)
-{
-    return QJsonDocument::fromJson(json).object();
-}
-
-QStringList g_log;
-void captureLog(QtMsgType, const QMessageLogContext&, const QString& message)
-{
-    g_log.append(message);
-}
-} // namespace
-
 class DocumentStoreTest : public QObject
 {
     Q_OBJECT
@@ -34,14 +21,14 @@ private slots:
 
     void roundTrip()
     {
-        QJsonObject data = parse(R"({"n":-126,"big":12345678901})");
+        QJsonObject data = parseObject(R"({"n":-126,"big":12345678901})");
         data.insert("apiUrl", "https://api.example.com");
         data.insert("f", 2.5);
         data.insert("flag", true);
         data.insert("off", false);
         data.insert("empty", "");
         data.insert("list", QJsonArray({1, "two", QJsonObject({{"three", 3}})}));
-        data.insert("nested", parse(R"({"deep":{"x":"y"}})"));
+        data.insert("nested", parseObject(R"({"deep":{"x":"y"}})"));
         data.insert("none", QJsonArray());
         data.insert("nothing", QJsonObject());
         const QJsonObject document{{"code", 0}, {"message", "成功"}, {"data", data}};
@@ -60,15 +47,15 @@ private slots:
 
     void nullsAreDroppedOnWrite()
     {
-        QVERIFY(Interface::writeFile(parse(R"({"a":1,"gone":null,"list":[null,2,null],"o":{"n":null,"k":"v"}})"),
+        QVERIFY(Interface::writeFile(parseObject(R"({"a":1,"gone":null,"list":[null,2,null],"o":{"n":null,"k":"v"}})"),
                                      "usr.txt"));
         QCOMPARE(*Interface::readFileFromPath("usr.txt"),
-                 parse(R"({"a":1,"list":[2],"o":{"k":"v"}})"));
+                 parseObject(R"({"a":1,"list":[2],"o":{"k":"v"}})"));
     }
 
     void failedWriteKeepsTheOlderDocument()
     {
-        QVERIFY(Interface::writeFile(parse(R"({"old":true})"), "menu.txt"));
+        QVERIFY(Interface::writeFile(parseObject(R"({"old":true})"), "menu.txt"));
         // A file-size limit makes the write fail part-way, even for a privileged user.
         rlimit saved;
         getrlimit(RLIMIT_FSIZE, &saved);
@@ -82,7 +69,7 @@ private slots:
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, previousHandler);
         QVERIFY(!written);
-        QCOMPARE(*Interface::readFileFromPath("menu.txt"), parse(R"({"old":true})"));
+        QCOMPARE(*Interface::readFileFromPath("menu.txt"), parseObject(R"({"old":true})"));
     }
 
     void unsafeNamesAreRefused_data()
@@ -97,7 +84,7 @@ private slots:
     void unsafeNamesAreRefused()
     {
         QFETCH(QString, name);
-        QVERIFY(!Interface::writeFile(parse(R"({"a":1})"), name));
+        QVERIFY(!Interface::writeFile(parseObject(R"({"a":1})"), name));
         QVERIFY(!Interface::readFileFromPath(name));
         QVERIFY(Interface::documentsPath(name).isNull());
         QVERIFY(!QFile::exists(env->root() + "/escape.txt"));
@@ -121,13 +108,12 @@ private slots:
 
     void deleteLogsWhatHappened()
     {
-        QVERIFY(Interface::writeFile(parse(R"({"a":1})"), "usr.txt"));
-        g_log.clear();
-        auto previous = qInstallMessageHandler(captureLog);
+        QVERIFY(Interface::writeFile(parseObject(R"({"a":1})"), "usr.txt"));
+        LogCapture log;
         Interface::deleteFileWithFileName("usr.txt");
         Interface::deleteFileWithFileName("usr.txt");
-        qInstallMessageHandler(previous);
-        QCOMPARE(g_log, QStringList({"remove file sucess", "no  have"}));
+        log.stop();
+        QCOMPARE(log.messages(), QStringList({"remove file sucess", "no  have"}));
         QVERIFY(!Interface::readFileFromPath("usr.txt"));
     }
 

@@ -14,14 +14,6 @@
 #include <QTcpServer>
 #include <QTest>
 
-namespace {
-QStringList g_log;
-void captureLog(QtMsgType, const QMessageLogContext&, const QString& message)
-{
-    g_log.append(message);
-}
-} // namespace
-
 class InterfaceTest : public QObject
 {
     Q_OBJECT
@@ -39,9 +31,6 @@ private slots:
     void init()
     {
         env = std::make_unique<TestEnvironment>();
-        ConfigManger::resetForTests();
-        UserManger::resetForTests();
-        Overlays::resetForTests();
         service = std::make_unique<ServiceDouble>();
         QVERIFY(service->start());
         service->pointAppAt();
@@ -49,9 +38,6 @@ private slots:
     void cleanup()
     {
         service.reset();
-        ConfigManger::resetForTests();
-        UserManger::resetForTests();
-        Overlays::resetForTests();
         env.reset();
     }
 
@@ -205,13 +191,12 @@ private slots:
 
     void otherMethodSendsNothing()
     {
-        g_log.clear();
-        auto previous = qInstallMessageHandler(captureLog);
+        LogCapture log;
         HandlerRecorder recorder;
         QNetworkReply* reply = Interface::request("api/x", 2, {}, recorder.handler());
-        qInstallMessageHandler(previous);
+        log.stop();
         QVERIFY(!reply);
-        QVERIFY(g_log.last().startsWith("params = "));
+        QVERIFY(log.messages().last().startsWith("params = "));
         HandlerRecorder later;
         Interface::request("api/y", Interface::GET, {}, later.handler());
         QVERIFY(later.waitForCalls());
@@ -310,16 +295,15 @@ private slots:
 
     void secretsAreMaskedInTheLog()
     {
-        g_log.clear();
-        auto previous = qInstallMessageHandler(captureLog);
+        LogCapture log;
         HandlerRecorder recorder;
         Interface::request("api/member/login", Interface::POST,
                            {{"telephone", "13800000000"}, {"password", "s3cret-pw"},
                             {"token", "tok-123"}, {"verifyCode", "4321"}},
                            recorder.handler());
-        qInstallMessageHandler(previous);
+        log.stop();
         QVERIFY(recorder.waitForCalls());
-        const QString all = g_log.join(QLatin1Char(10));
+        const QString all = log.messages().join(QLatin1Char(10));
         QVERIFY(all.contains("api>>>>>>>>>>  "));
         QVERIFY(all.contains("api<<<<<<<<<  api/member/login"));
         QVERIFY(all.contains("params = {telephone = 13800000000; password = ***; token = ***; verifyCode = ***"));

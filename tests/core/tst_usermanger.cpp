@@ -12,11 +12,6 @@
 #include <QTest>
 
 namespace {
-QJsonObject parse(const QString& json)
-{
-    return QJsonDocument::fromJson(json.toUtf8()).object();
-}
-
 bool documentExists(const QString& name)
 {
     return QFile::exists(Interface::documentsPath(name));
@@ -34,11 +29,9 @@ private slots:
     void init()
     {
         env = std::make_unique<TestEnvironment>();
-        UserManger::resetForTests();
     }
     void cleanup()
     {
-        UserManger::resetForTests();
         PushService::setShared(nullptr);
         env.reset();
     }
@@ -59,7 +52,7 @@ private slots:
         QFETCH(QString, document);
         QFETCH(QString, memberId);
         if (!document.isEmpty())
-            QVERIFY(Interface::writeFile(parse(document), "usr.txt"));
+            QVERIFY(Interface::writeFile(parseObject(document), "usr.txt"));
         const User u = UserManger::manger()->user();
         QCOMPARE(u.memberId, memberId);
         QCOMPARE(u.memberId.isNull(), memberId.isNull());
@@ -69,10 +62,10 @@ private slots:
     void userIsReadOnEveryAccess()
     {
         UserManger* m = UserManger::manger();
-        QVERIFY(Interface::writeFile(parse(R"({"data": {"member": {"memberId": 1,
+        QVERIFY(Interface::writeFile(parseObject(R"({"data": {"member": {"memberId": 1,
                                                "token": "first"}}})"), "usr.txt"));
         QCOMPARE(m->user().token, QStringLiteral("first"));
-        QVERIFY(Interface::writeFile(parse(R"({"data": {"member": {"memberId": 2,
+        QVERIFY(Interface::writeFile(parseObject(R"({"data": {"member": {"memberId": 2,
                                                "token": ""}}})"), "usr.txt"));
         const User second = m->user();
         QCOMPARE(second.memberId, QStringLiteral("2"));
@@ -107,8 +100,8 @@ private slots:
         QFETCH(QString, notification);
         UserManger* m = UserManger::manger();
         for (const QString& name : kMemberDocuments)
-            QVERIFY(Interface::writeFile(parse(R"({"data": {"memberId": 3}})"), name));
-        QVERIFY(Interface::writeFile(parse(R"({"data": []})"), "menu.txt"));
+            QVERIFY(Interface::writeFile(parseObject(R"({"data": {"memberId": 3}})"), name));
+        QVERIFY(Interface::writeFile(parseObject(R"({"data": []})"), "menu.txt"));
         UserDefaults::standard().setObject("kept", "access_token");
         m->setAutoLogin(true);
         m->setIsExit(true);

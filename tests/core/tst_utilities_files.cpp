@@ -36,11 +36,9 @@ private slots:
     void init()
     {
         env = std::make_unique<TestEnvironment>();
-        Overlays::resetForTests();
     }
     void cleanup()
     {
-        Overlays::resetForTests();
         env.reset();
     }
 

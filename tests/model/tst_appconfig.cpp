@@ -9,11 +9,6 @@
 #include <QTest>
 
 namespace {
-QJsonValue parse(const char* json)
-{
-    return QJsonDocument::fromJson(json).object();
-}
-
 // What the settings file on disk holds under a key (a separate reader of the file).
 QVariant onDisk(const QString& key)
 {
@@ -32,7 +27,7 @@ private slots:
 
     void readsEveryKindOfField()
     {
-        const AppConfig c = makeRecord<AppConfig>(parse(R"({
+        const AppConfig c = makeRecord<AppConfig>(parseObject(R"({
             "logon": "YES", "startsReload": 1, "limitCash": "50元", "inviteUrl": "https:\/\/h/i",
             "missionUrl": "https:\/\/h/m", "apiUrl": "https:\/\/api.h", "qqDomain": "q.h",
             "weiboDomain": "w.h", "homeMenu": [1], "imageMoneyButton": ["downImage"],
@@ -186,20 +181,20 @@ private slots:
 
     void shareImageIsTakenAsStored()
     {
-        QVERIFY(makeRecord<AppConfig>(parse("{}")).shareImage.isUndefined());
-        QVERIFY(makeRecord<AppConfig>(parse(R"({"shareImage": null})")).shareImage.isNull());
-        QCOMPARE(makeRecord<AppConfig>(parse(R"({"shareImage": 5})")).shareImage, QJsonValue(5));
+        QVERIFY(makeRecord<AppConfig>(parseObject("{}")).shareImage.isUndefined());
+        QVERIFY(makeRecord<AppConfig>(parseObject(R"({"shareImage": null})")).shareImage.isNull());
+        QCOMPARE(makeRecord<AppConfig>(parseObject(R"({"shareImage": 5})")).shareImage, QJsonValue(5));
     }
 
     // Building a configuration stores its token under "token" and writes it to disk at once;
     // an absent token removes the key.
     void tokenIsStoredInUserDefaults()
     {
-        makeRecord<AppConfig>(parse(R"({"token": "t-1"})"));
+        makeRecord<AppConfig>(parseObject(R"({"token": "t-1"})"));
         QCOMPARE(UserDefaults::standard().stringForKey("token"), "t-1");
         QCOMPARE(onDisk("token").toString(), "t-1");
 
-        makeRecord<AppConfig>(parse(R"({"apiUrl": "x"})")); // missing: the empty text
+        makeRecord<AppConfig>(parseObject(R"({"apiUrl": "x"})")); // missing: the empty text
         QVERIFY(UserDefaults::standard().contains("token"));
         QCOMPARE(onDisk("token").toString(), QString(""));
 
@@ -210,7 +205,7 @@ private slots:
 
     void signRecord()
     {
-        const Sign s = makeRecord<Sign>(parse(R"({"todaySign": "1", "todaySignIncome": "0.5",
+        const Sign s = makeRecord<Sign>(parseObject(R"({"todaySign": "1", "todaySignIncome": "0.5",
                                                   "tomorrowSignIncome": 1.25})"));
         QCOMPARE(s.todaySign, true);
         QCOMPARE(s.todaySignIncome, 0.5f);

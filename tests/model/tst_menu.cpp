@@ -1,3 +1,5 @@
+#include "TestSupport.h"
+
 #include "model/MenuList.h"
 
 #include <QJsonDocument>
@@ -9,14 +11,6 @@ MenuList listOf(const char* json)
     MenuList list;
     list.initWithAttribute(QJsonDocument::fromJson(json).array());
     return list;
-}
-
-QList<int> typesOf(const QList<Menu>& menus)
-{
-    QList<int> types;
-    for (const Menu& m : menus)
-        types.append(m.type);
-    return types;
 }
 } // namespace
 

@@ -1,15 +1,10 @@
+#include "TestSupport.h"
+
 #include "model/BaseList.h"
 #include "model/JsonReaders.h"
 
 #include <QJsonDocument>
 #include <QTest>
-
-namespace {
-QJsonObject parse(const char* json)
-{
-    return QJsonDocument::fromJson(json).object();
-}
-} // namespace
 
 struct Item : BaseModel
 {
@@ -82,7 +77,7 @@ private slots:
 
     void containers()
     {
-        const QJsonObject o = parse(R"({"e":[],"d":{},"a":[1],"o":{"k":1},"n":null})");
+        const QJsonObject o = parseObject(R"({"e":[],"d":{},"a":[1],"o":{"k":1},"n":null})");
         QVERIFY(!legalArrayForKey(o, "e"));
         QVERIFY(!legalDictionaryForKey(o, "d"));
         QVERIFY(legalArrayForKey(o, "a"));
@@ -101,26 +96,26 @@ private slots:
         Item missingKey = makeRecord<Item>(QJsonObject());
         QVERIFY(!missingKey.name.isNull());
         QVERIFY(missingKey.name.isEmpty());
-        Item fromNull = makeRecord<Item>(parse(R"({"name":null})"));
+        Item fromNull = makeRecord<Item>(parseObject(R"({"name":null})"));
         QVERIFY(!fromNull.name.isNull());
     }
 
     void baseModel()
     {
-        const auto m = makeRecord<BaseModel>(parse(R"({"reason":"bad","error_code":"-5"})"));
+        const auto m = makeRecord<BaseModel>(parseObject(R"({"reason":"bad","error_code":"-5"})"));
         QCOMPARE(m.msg, QStringLiteral("bad"));
         QCOMPARE(m.code, -5);
         QVERIFY(m.data.isUndefined());
         const auto n = makeRecord<BaseModel>(QJsonValue(QStringLiteral("text")));
         QVERIFY(n.msg.isNull());
-        const auto r = makeRecord<BaseModel>(parse(R"({"result":{"a":1}})"));
+        const auto r = makeRecord<BaseModel>(parseObject(R"({"result":{"a":1}})"));
         QVERIFY(r.data.isObject());
     }
 
     void typedPage()
     {
         using Page = TypedList<Item>;
-        const auto page = makeRecord<Page>(parse(
+        const auto page = makeRecord<Page>(parseObject(
             R"({"count":"3","lastPage":1,"type":null,"page":"2","list":[]})"));
         QCOMPARE(page.count, 3);
         QCOMPARE(page.lastPage, 1);
@@ -128,12 +123,12 @@ private slots:
         QCOMPARE(page.page, 2);
         QVERIFY(page.list.isEmpty());
 
-        const auto two = makeRecord<Page>(parse(R"({"list":[{"name":"a"},{"name":"b"}]})"));
+        const auto two = makeRecord<Page>(parseObject(R"({"list":[{"name":"a"},{"name":"b"}]})"));
         QCOMPARE(two.list.size(), 2);
         QCOMPARE(two.list[0].name, QStringLiteral("a"));
         QCOMPARE(two.list[1].name, QStringLiteral("b"));
 
-        const auto wrong = makeRecord<Page>(parse(R"({"list":{"name":"a"}})"));
+        const auto wrong = makeRecord<Page>(parseObject(R"({"list":{"name":"a"}})"));
         QVERIFY(wrong.list.isEmpty());
         const auto absent = makeRecord<Page>(QJsonValue());
         QVERIFY(absent.list.isEmpty());

@@ -11,11 +11,6 @@
 #include <memory>
 
 namespace {
-QJsonObject parse(const QByteArray& json)
-{
-    return QJsonDocument::fromJson(json).object();
-}
-
 void configureDomains(const QString& qq, const QString& weibo)
 {
     QJsonObject o;
@@ -36,17 +31,15 @@ private slots:
     void init()
     {
         env = std::make_unique<TestEnvironment>();
-        ConfigManger::resetForTests();
     }
     void cleanup()
     {
-        ConfigManger::resetForTests();
         env.reset();
     }
 
     void homeFields()
     {
-        const Home home = makeRecord<Home>(parse("{\"id\": 42, \"title\": \"t\", \"isHighPrice\": \"2\", \"shareType\": \"2\", \"description\": \"d\", \"weixin\": {\"appId\": \"wxabc\"}, \"shareConfig\": [{\"platform\": 3, \"title\": \"微信\", \"show\": 1}, {\"platform\": 9}], \"quickShare\": 1}"));
+        const Home home = makeRecord<Home>(parseObject("{\"id\": 42, \"title\": \"t\", \"isHighPrice\": \"2\", \"shareType\": \"2\", \"description\": \"d\", \"weixin\": {\"appId\": \"wxabc\"}, \"shareConfig\": [{\"platform\": 3, \"title\": \"微信\", \"show\": 1}, {\"platform\": 9}], \"quickShare\": 1}"));
         QCOMPARE(home.id, QStringLiteral("42"));
         QCOMPARE(home.cover, QStringLiteral("?imageView2/2/w/200/h/160"));
         QCOMPARE(home.isHighPrice, 2);
@@ -63,8 +56,8 @@ private slots:
         const Home absent;
         QVERIFY(absent.url.isNull());
         QVERIFY(absent.shareConfig.isEmpty());
-        QVERIFY(makeRecord<Home>(parse("{\"shareType\": {\"a\": 1}}")).shareConfig.isEmpty());
-        QCOMPARE(makeRecord<Home>(parse("{\"shareType\": {\"a\": 1}}")).shareType, 0);
+        QVERIFY(makeRecord<Home>(parseObject("{\"shareType\": {\"a\": 1}}")).shareConfig.isEmpty());
+        QCOMPARE(makeRecord<Home>(parseObject("{\"shareType\": {\"a\": 1}}")).shareType, 0);
     }
 
     void qqAndWeiboUrl_data()
@@ -116,7 +109,7 @@ private slots:
     void urlsFollowTheCurrentConfiguration()
     {
         configureDomains(QStringLiteral("one.cn"), QString());
-        const Home home = makeRecord<Home>(parse("{\"url\": \"http://a.com/x\"}"));
+        const Home home = makeRecord<Home>(parseObject("{\"url\": \"http://a.com/x\"}"));
         QCOMPARE(home.qqURL(), QStringLiteral("http://one.cn/x"));
         QVERIFY(home.weiboURL().isNull());
         configureDomains(QStringLiteral("two.cn"), QStringLiteral("w.cn"));
@@ -126,30 +119,30 @@ private slots:
 
     void homeListPage()
     {
-        const HomeList page = makeRecord<HomeList>(parse("{\"count\": 2, \"lastPage\": 1, \"page\": 1, \"type\": 3, \"list\": [{\"id\": \"a\"}, {\"id\": \"b\"}]}"));
+        const HomeList page = makeRecord<HomeList>(parseObject("{\"count\": 2, \"lastPage\": 1, \"page\": 1, \"type\": 3, \"list\": [{\"id\": \"a\"}, {\"id\": \"b\"}]}"));
         QCOMPARE(page.count, 2);
         QCOMPARE(page.lastPage, 1);
         QCOMPARE(page.type, 3);
         QCOMPARE(page.list.size(), 2);
         QCOMPARE(page.list.at(1).id, QStringLiteral("b"));
-        QVERIFY(makeRecord<HomeList>(parse("{}")).list.isEmpty());
+        QVERIFY(makeRecord<HomeList>(parseObject("{}")).list.isEmpty());
     }
 
     void tzImage()
     {
-        const TZImage image = makeRecord<TZImage>(parse("{\"id\": \"7\", \"imageBig\": 12, \"income\": \"0.5\", \"startX\": \"10\", \"codeUrl\": \"http://q\", \"weixin\": {}}"));
+        const TZImage image = makeRecord<TZImage>(parseObject("{\"id\": \"7\", \"imageBig\": 12, \"income\": \"0.5\", \"startX\": \"10\", \"codeUrl\": \"http://q\", \"weixin\": {}}"));
         QCOMPARE(image.tz_id, QStringLiteral("7"));
         QCOMPARE(image.tz_image_small, QStringLiteral("?imageView2/2/w/600/h/400"));
         QCOMPARE(image.tz_image_large, QStringLiteral("12"));
         QCOMPARE(image.tz_qr_x, QStringLiteral("10"));
         QVERIFY(!image.tz_wx); // an empty object is absent
-        const TZImageList page = makeRecord<TZImageList>(parse("{\"list\": [{\"id\": 1}]}"));
+        const TZImageList page = makeRecord<TZImageList>(parseObject("{\"list\": [{\"id\": 1}]}"));
         QCOMPARE(page.list.size(), 1);
     }
 
     void taskGroups()
     {
-        const TaskGroup groups = makeRecord<TaskGroup>(parse("{ \"checkingList\": [{\"id\": \"1\", \"status\": 9, \"joinExpireTime\": \"30\"}, {\"id\": \"2\"}], \"expireList\": [], \"startList\": [{\"id\": \"3\", \"description\": \"go\"}], \"joinMessage\": 5, \"joinMoney\": \"1.5\"}"));
+        const TaskGroup groups = makeRecord<TaskGroup>(parseObject("{ \"checkingList\": [{\"id\": \"1\", \"status\": 9, \"joinExpireTime\": \"30\"}, {\"id\": \"2\"}], \"expireList\": [], \"startList\": [{\"id\": \"3\", \"description\": \"go\"}], \"joinMessage\": 5, \"joinMoney\": \"1.5\"}"));
         QVERIFY(groups.auditGroup);
         QCOMPARE(groups.auditGroup->type, 0);
         QCOMPARE(groups.auditGroup->group.size(), 2);

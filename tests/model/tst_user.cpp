@@ -6,13 +6,6 @@
 #include <QJsonDocument>
 #include <QTest>
 
-namespace {
-QJsonValue parse(const QString& json)
-{
-    return QJsonDocument::fromJson(json.toUtf8()).object();
-}
-} // namespace
-
 class UserTest : public QObject
 {
     Q_OBJECT
@@ -24,7 +17,7 @@ private slots:
 
     void readsTheMember()
     {
-        const User u = makeRecord<User>(parse(R"({
+        const User u = makeRecord<User>(parseObject(R"({
             "memberId": 1024, "nickname": "小明", "amountMoney": "12.5", "money": 3,
             "telephone": "13800000000", "message": "4条", "materials": 2, "isAuth": "YES",
             "canCash": "8.25", "todayIncome": "1.00", "cashUrl": "https:\/\/h/cash",
@@ -96,7 +89,7 @@ private slots:
     {
         QFETCH(QString, campaign);
         QFETCH(QString, pecent);
-        const User u = makeRecord<User>(parse(QStringLiteral(R"({"campaign": %1})").arg(campaign)));
+        const User u = makeRecord<User>(parseObject(QStringLiteral(R"({"campaign": %1})").arg(campaign)));
         QCOMPARE(u.campaign.pecent, pecent);
         QCOMPARE(u.campaign.pecent.isNull(), pecent.isNull());
     }
@@ -126,7 +119,7 @@ private slots:
         if (!stored.isNull())
             UserDefaults::standard().setObject(stored, "access_token");
         const User u = makeRecord<User>(member.isEmpty() ? QJsonValue(QJsonValue::Undefined)
-                                                         : parse(member));
+                                                         : parseObject(member));
         QCOMPARE(u.token, token);
         QVERIFY(!u.token.isNull());
         QCOMPARE(UserDefaults::standard().stringForKey("access_token"), storedAfter);

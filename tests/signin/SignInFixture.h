@@ -31,12 +31,7 @@ public:
         , service(std::make_unique<ServiceDouble>())
         , push(std::make_shared<RecordingPushService>())
     {
-        WindowPresenter::resetForTests();
-        Overlays::resetForTests();
-        StatusHud::shared()->reset();
-        UserManger::resetForTests();
-        ConfigManger::resetForTests();
-        ApiSessionClient::resetForTests();
+        resetSharedState();
         PushService::setShared(push);
         ConfigManger::manger()->setUUID(QStringLiteral("DEVICE-1"));
         QVERIFY2(service->start(), "the service double did not start");
@@ -53,15 +48,22 @@ public:
 
     ~SignInFixture()
     {
+        resetSharedState();
+        PushService::setShared(nullptr);
+        service.reset();
+        env.reset();
+    }
+
+    // The screens, the overlays and the HUD, the member, the configuration and the service
+    // client, as a sign-in test starts and ends with them.
+    static void resetSharedState()
+    {
         WindowPresenter::resetForTests();
         Overlays::resetForTests();
         StatusHud::shared()->reset();
         UserManger::resetForTests();
         ConfigManger::resetForTests();
         ApiSessionClient::resetForTests();
-        PushService::setShared(nullptr);
-        service.reset();
-        env.reset();
     }
 
     // Presents the screen as the root of the sign-in stack.
@@ -99,11 +101,6 @@ public:
         return QTest::qWaitFor([count] {
             return StatusHud::shared()->history().count(QStringLiteral("dismiss")) >= count;
         }, 5000);
-    }
-
-    static QJsonObject parse(const char* json)
-    {
-        return QJsonDocument::fromJson(QByteArray(json)).object();
     }
 
     std::unique_ptr<TestEnvironment> env;

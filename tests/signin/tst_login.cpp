@@ -14,13 +14,6 @@
 namespace {
 const char* kGoodAnswer =
     R"({"code": 0, "message": "ok", "data": {"member": {"memberId": 42, "token": "tok-42"}}})";
-
-QStringList* capturedLog = nullptr;
-void captureLog(QtMsgType, const QMessageLogContext&, const QString& message)
-{
-    if (capturedLog)
-        capturedLog->append(message);
-}
 } // namespace
 
 class LoginTest : public QObject
@@ -111,7 +104,7 @@ private slots:
 
     void successStartsTheSession()
     {
-        f->service->setAnswer("api/member/login", ScriptedAnswer::json(SignInFixture::parse(kGoodAnswer)));
+        f->service->setAnswer("api/member/login", ScriptedAnswer::json(parseObject(kGoodAnswer)));
         QStringList events;
         QObject context;
         connect(WindowPresenter::shared(), &WindowPresenter::presentedChanged, &context,
@@ -125,7 +118,7 @@ private slots:
         QCOMPARE(UserDefaults::standard().stringForKey("phone_number"), QStringLiteral("13800138000"));
         // (Leaving the screen dismisses the status HUD again.)
         QCOMPARE(SignInFixture::hud().mid(0, 3), (QStringList{"spinner", "dismiss", "success:登陆成功"}));
-        QCOMPARE(*Interface::readFileFromPath("usr.txt"), SignInFixture::parse(kGoodAnswer));
+        QCOMPARE(*Interface::readFileFromPath("usr.txt"), parseObject(kGoodAnswer));
         QCOMPARE(f->push->aliasRequests.size(), 1);
         QCOMPARE(f->push->aliasRequests.first().alias, QStringLiteral("42"));
         QCOMPARE(UserDefaults::standard().stringForKey("access_token"), QStringLiteral("tok-42"));
@@ -175,7 +168,7 @@ private slots:
     // member of the older document.
     void answerWithANullReplacesTheOlderMember()
     {
-        QVERIFY(Interface::writeFile(SignInFixture::parse(
+        QVERIFY(Interface::writeFile(parseObject(
                                          R"({"code": 0, "data": {"member": {"memberId": 7}}})"),
                                      "usr.txt"));
         f->service->setAnswer(
@@ -254,9 +247,7 @@ private slots:
     // Passwords, SMS codes, captcha texts and tokens of these requests never reach the log.
     void secretsNeverReachTheLog()
     {
-        QStringList log;
-        capturedLog = &log;
-        QtMessageHandler previous = qInstallMessageHandler(captureLog);
+        LogCapture capture;
         fill("13800138000", "Login-Secret-1");
         login->login();
         QVERIFY(SignInFixture::waitForAnswer(1));
@@ -284,8 +275,8 @@ private slots:
         card.setCodeText(QStringLiteral("Captcha-6"));
         card.checkCodeImage();
         QVERIFY(SignInFixture::waitForAnswer(2));
-        qInstallMessageHandler(previous);
-        capturedLog = nullptr;
+        capture.stop();
+        const QStringList& log = capture.messages();
 
         QVERIFY(!log.isEmpty());
         for (const char* secret : {"Login-Secret-1", "SmsCode-2", "Register-Secret-3",

@@ -199,7 +199,7 @@ private slots:
 
     void changeSendsTheTokenAndAsksForLogout()
     {
-        Interface::writeFile(SignInFixture::parse(
+        Interface::writeFile(parseObject(
                                  R"({"code": 0, "data": {"member": {"memberId": 3, "token": "member-token"}}})"),
                              "usr.txt");
         f->service->setAnswer("api/member/modifyPassword", ScriptedAnswer::envelope(0));

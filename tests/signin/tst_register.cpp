@@ -122,7 +122,7 @@ private slots:
     void successStartsTheSessionAndDismissesTheStack()
     {
         f->service->setAnswer("api/member/registerMember",
-                              ScriptedAnswer::envelope(0, "ok", SignInFixture::parse(
+                              ScriptedAnswer::envelope(0, "ok", parseObject(
                                   R"({"member": {"memberId": 77, "token": "reg-token"}})")));
         fill("13800138000", "123456", "123456", "4321");
         screen->regist();
@@ -148,7 +148,7 @@ private slots:
         QVERIFY(screen->agreeUsrAgreement());
 
         AppConfig config = ConfigManger::manger()->config();
-        config.h5Url = SignInFixture::parse("{\"regProtocol\": \"https:/" "/example.org/reg\"}");
+        config.h5Url = parseObject("{\"regProtocol\": \"https:/" "/example.org/reg\"}");
         ConfigManger::manger()->setConfig(config);
         screen->agreement();
         auto* page = qobject_cast<BaseWebController*>(SignInFixture::navigation()->topViewController());

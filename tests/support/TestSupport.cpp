@@ -12,10 +12,13 @@
 #include "platform/Clock.h"
 #include "platform/UserDefaults.h"
 #include "core/Utilities.h"
+#include "model/Menu.h"
 #include "platform/DeviceInfo.h"
 #include "platform/ImagePicker.h"
 #include "platform/Keychain.h"
 #include "platform/UrlOpener.h"
+
+#include <QJsonDocument>
 
 TestEnvironment::TestEnvironment()
 {
@@ -42,6 +45,9 @@ TestEnvironment::TestEnvironment()
 
 TestEnvironment::~TestEnvironment()
 {
+    // The screens and pop-ups go first, while the state they use is still there.
+    WindowPresenter::resetForTests();
+    Overlays::resetForTests();
     NotificationCenter::defaultCenter()->reset();
     UserDefaults::reset();
     Clock::setShared(nullptr);
@@ -52,7 +58,51 @@ TestEnvironment::~TestEnvironment()
     ConfigManger::resetForTests();
     UserManger::resetForTests();
     PushService::setShared(nullptr);
-    WindowPresenter::resetForTests();
-    Overlays::resetForTests();
     AppPaths::setRoot(QString());
+}
+
+QJsonObject parseObject(const QString& json)
+{
+    return QJsonDocument::fromJson(json.toUtf8()).object();
+}
+
+QList<int> typesOf(const QList<Menu>& menus)
+{
+    QList<int> types;
+    for (const Menu& m : menus)
+        types.append(m.type);
+    return types;
+}
+
+namespace {
+// The capture that takes the log now.
+LogCapture* currentCapture = nullptr;
+} // namespace
+
+LogCapture::LogCapture()
+    : m_capturing(true)
+{
+    currentCapture = this;
+    m_previous = qInstallMessageHandler(take);
+}
+
+LogCapture::~LogCapture()
+{
+    stop();
+}
+
+void LogCapture::stop()
+{
+    if (!m_capturing)
+        return;
+    m_capturing = false;
+    qInstallMessageHandler(m_previous);
+    if (currentCapture == this)
+        currentCapture = nullptr;
+}
+
+void LogCapture::take(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (currentCapture)
+        currentCapture->m_messages.append(message);
 }

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <QJsonObject>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QtGlobal>
 
 #include <memory>
 
 // A clean app state for one test: a fresh private root (documents folder and settings file),
-// fresh user defaults, the system clock and the built-in bundle information. Create one in
-// init() and drop it in cleanup().
+// fresh user defaults, the system clock and the built-in bundle information, and the shared
+// configuration, member, service client, window presenter and overlays reset on creation and
+// again when dropped. Create one in init() and drop it in cleanup().
 class TestEnvironment
 {
 public:
@@ -17,4 +21,31 @@ public:
 
 private:
     QTemporaryDir m_dir;
+};
+
+// The object a JSON text holds; an empty object for anything else.
+QJsonObject parseObject(const QString& json);
+
+class Menu;
+// The `type` of each channel, in order.
+QList<int> typesOf(const QList<Menu>& menus);
+
+// Takes every log message, in place of printing it, from its creation until stop() (or its end).
+class LogCapture
+{
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    void stop();
+    const QStringList& messages() const { return m_messages; }
+
+private:
+    static void take(QtMsgType type, const QMessageLogContext& context, const QString& message);
+
+    QStringList m_messages;
+    QtMessageHandler m_previous = nullptr;
+    bool m_capturing = false;
 };

@@ -50,14 +50,10 @@ private slots:
     void init()
     {
         env = std::make_unique<TestEnvironment>();
-        WindowPresenter::resetForTests();
-        Overlays::resetForTests();
         journal.clear();
     }
     void cleanup()
     {
-        WindowPresenter::resetForTests();
-        Overlays::resetForTests();
         env.reset();
     }
 

@@ -24,11 +24,9 @@ private slots:
     void init()
     {
         env = std::make_unique<TestEnvironment>();
-        Overlays::resetForTests();
     }
     void cleanup()
     {
-        Overlays::resetForTests();
         env.reset();
     }
 

@@ -1,17 +1,15 @@
 #include "KnownScreens.h"
+#include "QmlWindowFixture.h"
 #include "TestSupport.h"
 
 #include "ui/Overlays.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/WindowPresenter.h"
 
-#include <QGuiApplication>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 Q_IMPORT_QML_PLUGIN(YarrowletPlugin)
 
@@ -21,23 +19,10 @@ Q_IMPORT_QML_PLUGIN(YarrowletPlugin)
 class TestPopupLayer : public QObject
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
-    std::unique_ptr<QQmlApplicationEngine> engine;
+    QmlWindowFixture qml;
 
-    QQuickWindow* window() const
-    {
-        return engine->rootObjects().isEmpty()
-                   ? nullptr
-                   : qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst());
-    }
-
-    static void settle()
-    {
-        for (int i = 0; i < 5; ++i) {
-            QCoreApplication::processEvents();
-            QTest::qWait(20);
-        }
-    }
+    QQuickWindow* window() const { return qml.window(); }
+    static void settle() { QmlWindowFixture::settle(); }
 
     // The view item given this controller.
     static QQuickItem* viewOf(QQuickItem* item, QObject* controller)
@@ -63,23 +48,11 @@ private slots:
 
     void init()
     {
-        env = std::make_unique<TestEnvironment>();
-        WindowPresenter::resetForTests();
-        Overlays::resetForTests();
-        engine = std::make_unique<QQmlApplicationEngine>();
-        engine->load(QUrl(QStringLiteral("qrc:/Yarrowlet/ui/AppWindow.qml")));
+        qml.open(std::make_shared<TestEnvironment>(), QUrl(QStringLiteral("qrc:/Yarrowlet/ui/AppWindow.qml")));
         QVERIFY(window());
-        settle();
     }
 
-    void cleanup()
-    {
-        Overlays::resetForTests();
-        settle();
-        engine.reset();
-        env.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { qml.close(); }
 
     void popupCoversTheWindow_data()
     {
@@ -111,13 +84,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QtWebEngineQuick::initialize();
-    QGuiApplication app(argc, argv);
-    TestPopupLayer test;
-    return QTest::qExec(&test, argc, argv);
-}
+QML_WINDOW_TEST_MAIN(TestPopupLayer)
 
 #include "tst_popuplayer.moc"

@@ -1,4 +1,5 @@
 #include "KnownScreens.h"
+#include "QmlWindowFixture.h"
 #include "TestSupport.h"
 
 #include "ui/BaseNavigationController.h"
@@ -9,31 +10,12 @@
 #include "ui/StatusHud.h"
 #include "ui/WindowPresenter.h"
 
-#include <QGuiApplication>
-#include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 Q_IMPORT_QML_PLUGIN(YarrowletPlugin)
-
-// Every QML warning or error met while views load; the test fails on any.
-static QStringList qmlProblems;
-static QtMessageHandler previousHandler = nullptr;
-
-static void collectQmlProblems(QtMsgType type, const QMessageLogContext& context,
-                               const QString& message)
-{
-    const QByteArray category(context.category ? context.category : "");
-    const bool fromQml = category == "qml" || category == "js" || category.startsWith("qt.qml")
-                         || message.contains(QLatin1String(".qml"));
-    if (type != QtDebugMsg && type != QtInfoMsg && fromQml)
-        qmlProblems.append(message);
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
 
 // A screen whose view is a small QML file of the test.
 class ProbeScreen : public BaseViewController
@@ -63,31 +45,17 @@ private:
 class TestQmlViews : public QObject
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
-    std::unique_ptr<QQmlApplicationEngine> engine;
+    QmlWindowFixture qml;
     QTemporaryDir probes;
     QUrl probeView;
 
-    QQuickWindow* window() const
-    {
-        return engine->rootObjects().isEmpty()
-                   ? nullptr
-                   : qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst());
-    }
-
-    // Lets the window render a few frames and timers run.
-    void settle()
-    {
-        for (int i = 0; i < 5; ++i) {
-            QCoreApplication::processEvents();
-            QTest::qWait(20);
-        }
-    }
+    QQuickWindow* window() const { return qml.window(); }
+    static void settle() { QmlWindowFixture::settle(); }
 
 private slots:
     void initTestCase()
     {
-        previousHandler = qInstallMessageHandler(collectQmlProblems);
+        QmlWindowFixture::collectQmlProblems();
         QFile probe(probes.filePath(QStringLiteral("ProbeView.qml")));
         QVERIFY(probe.open(QIODevice::WriteOnly));
         probe.write("import QtQuick\n"
@@ -102,28 +70,14 @@ private slots:
 
     void init()
     {
-        env = std::make_unique<TestEnvironment>();
-        WindowPresenter::resetForTests();
-        Overlays::resetForTests();
-        qmlProblems.clear();
-        engine = std::make_unique<QQmlApplicationEngine>();
-        engine->load(QUrl(QStringLiteral("qrc:/Yarrowlet/ui/AppWindow.qml")));
+        qml.open(std::make_shared<TestEnvironment>(), QUrl(QStringLiteral("qrc:/Yarrowlet/ui/AppWindow.qml")));
         QVERIFY(window());
-        settle();
     }
 
     void cleanup()
     {
-        // Views go first, then the controllers they show.
-        WindowPresenter::shared()->dismiss(false);
-        WindowPresenter::shared()->setRootViewController(nullptr);
-        settle();
-        WindowPresenter::resetForTests();
-        Overlays::resetForTests();
-        settle();
-        engine.reset();
-        env.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        qml.close();
+        const QStringList& qmlProblems = QmlWindowFixture::qmlProblems();
         QVERIFY2(qmlProblems.isEmpty(), qPrintable(qmlProblems.join(u'\n')));
     }
 
@@ -211,13 +165,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QtWebEngineQuick::initialize();
-    QGuiApplication app(argc, argv);
-    TestQmlViews test;
-    return QTest::qExec(&test, argc, argv);
-}
+QML_WINDOW_TEST_MAIN(TestQmlViews)
 
 #include "tst_qmlviews.moc"

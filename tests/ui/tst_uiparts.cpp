@@ -38,8 +38,8 @@ class TestUiParts : public QObject
     }
 
 private slots:
-    void init() { env = std::make_unique<TestEnvironment>(); WindowPresenter::resetForTests(); }
-    void cleanup() { WindowPresenter::resetForTests(); env.reset(); }
+    void init() { env = std::make_unique<TestEnvironment>(); }
+    void cleanup() { env.reset(); }
 
     void flowLayoutPacksLeft_data()
     {

@@ -1,0 +1,80 @@
+#include "QmlWindowFixture.h"
+
+#include "ui/Overlays.h"
+#include "ui/WindowPresenter.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+namespace {
+QStringList problems;
+QtMessageHandler previousHandler = nullptr;
+
+void collect(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const QByteArray category(context.category ? context.category : "");
+    const bool fromQml = category == "qml" || category == "js" || category.startsWith("qt.qml")
+                         || message.contains(QLatin1String(".qml"));
+    if (type != QtDebugMsg && type != QtInfoMsg && fromQml)
+        problems.append(message);
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+} // namespace
+
+QmlWindowFixture::QmlWindowFixture() = default;
+
+QmlWindowFixture::~QmlWindowFixture()
+{
+    close();
+}
+
+void QmlWindowFixture::collectQmlProblems()
+{
+    previousHandler = qInstallMessageHandler(collect);
+}
+
+const QStringList& QmlWindowFixture::qmlProblems()
+{
+    return problems;
+}
+
+void QmlWindowFixture::open(std::shared_ptr<void> appState, const QUrl& windowFile)
+{
+    close();
+    m_appState = std::move(appState);
+    problems.clear();
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->load(windowFile);
+    settle();
+}
+
+void QmlWindowFixture::close()
+{
+    if (!m_engine && !m_appState)
+        return;
+    WindowPresenter::shared()->dismiss(false);
+    WindowPresenter::shared()->setRootViewController(nullptr);
+    settle();
+    WindowPresenter::resetForTests();
+    Overlays::resetForTests();
+    settle();
+    m_engine.reset();
+    m_appState.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QQuickWindow* QmlWindowFixture::window() const
+{
+    if (!m_engine || m_engine->rootObjects().isEmpty())
+        return nullptr;
+    return qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
+}
+
+void QmlWindowFixture::settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(20);
+    }
+}
