@@ -213,7 +213,8 @@ QString text(const QJsonObject& o, const QString& key)
 
 QString formatted(const QJsonObject& o, const QString& key)
 {
-    return JsonValue::toText(legalValueForKey(o, key));
+    // A text field holds text: both kinds turn numbers and booleans into their decimal text.
+    return text(o, key);
 }
 
 int integer(const QJsonObject& o, const QString& key)
