@@ -215,11 +215,9 @@ void AppDelegate::sendStart(bool launch)
         parameters.set(QStringLiteral("token"), token);
     defaults.setObject(true, QStringLiteral("isFirst"));
 
-    QPointer<AppDelegate> self(this);
-    Interface::request(QStringLiteral("api/app/start"), Interface::POST, parameters,
-                       [self, launch](const QJsonValue& answer, const Error& error) {
-                           if (self)
-                               self->handleStartAnswer(answer, bool(error), launch);
+    Interface::request(QStringLiteral("api/app/start"), Interface::Method::POST, parameters, this,
+                       [this, launch](const QJsonValue& answer, const Error& error) {
+                           handleStartAnswer(answer, bool(error), launch);
                        });
 }
 
@@ -254,12 +252,9 @@ void AppDelegate::home_segment_config()
     ConfigManger* config = ConfigManger::manger();
     const RequestParameters parameters{{QStringLiteral("dtu"), config->channel()},
                                        {QStringLiteral("version"), config->AKU()}};
-    QPointer<AppDelegate> self(this);
     Interface::request(
-        QStringLiteral("api/app/getContentType"), Interface::POST, parameters,
-        [self](const QJsonValue& answer, const Error& error) {
-            if (!self)
-                return;
+        QStringLiteral("api/app/getContentType"), Interface::Method::POST, parameters, this,
+        [this](const QJsonValue& answer, const Error& error) {
             if (error) {
                 StatusHud::showError(kNoNetwork);
                 return;
@@ -274,7 +269,7 @@ void AppDelegate::home_segment_config()
             MenuList channels;
             channels.initWithAttribute(ConfigManger::channelArray(*envelope));
             config->setMenu(channels);
-            self->login();
+            login();
         });
 }
 

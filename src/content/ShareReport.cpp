@@ -14,7 +14,8 @@ void send(const QString& path, const RequestParameters& parameters, Answer answe
           std::function<void(const QJsonObject& reply)> onCredited)
 {
     StatusHud::show();
-    Interface::request(path, Interface::POST, parameters,
+    // A report belongs to the app, not to a screen: bound to nothing.
+    Interface::request(path, Interface::Method::POST, parameters, nullptr,
                        [answer, onCredited](const QJsonValue& reply, const Error& error) {
                            StatusHud::dismiss();
                            if (answer == Answer::Ignored || error || !reply.isObject())

@@ -11,6 +11,7 @@
 #include <optional>
 
 class QNetworkReply;
+class QObject;
 
 // The one road to the service, and the document store.
 class Interface
@@ -19,18 +20,31 @@ public:
     // (answer, error): on a delivered answer the decoded JSON and a null error; on a failure
     // an undefined answer and the error.
     using Handler = std::function<void(const QJsonValue& answer, const Error& error)>;
+    // Runs once when a request has ended, after its handler, or in place of it when the road
+    // does not call the handler: a loading flag, a spinner or a refresh header can always end.
+    using Finished = std::function<void()>;
 
-    enum Method { GET = 0, POST = 1 };
+    enum class Method { GET = 0, POST = 1 };
 
-    // Sends one request (method 0 GET, 1 POST; any other sends nothing and returns nullptr).
-    static QNetworkReply* request(const QString& path, int method,
-                                  const RequestParameters& parameters, Handler handler);
+    // Sends one request. The request is bound to its context: once the context is destroyed,
+    // neither the handler nor finished runs (the answer is dropped; a screen needs no guard of
+    // its own). A null context binds the request to nothing (app-wide requests).
+    // A GET answered "code" -126 logs the member out and does not call its handler (a POST
+    // does, after the log-out); finished runs all the same. A method outside the enum sends
+    // nothing and returns nullptr; finished then runs on a later turn of the event loop.
+    // Neither callback ever runs inside this call.
+    static QNetworkReply* request(const QString& path, Method method,
+                                  const RequestParameters& parameters, const QObject* context,
+                                  Handler handler, Finished finished = {});
     // Multipart POST of the avatar: file = {"file": QByteArray (JPEG), "token": QString}.
-    static QNetworkReply* upload(const QString& path, const QVariantMap& file, Handler handler);
+    // Bound to its context like request().
+    static QNetworkReply* upload(const QString& path, const QVariantMap& file,
+                                 const QObject* context, Handler handler, Finished finished = {});
     // Multipart POST of several images: each file entry has "telephone", "type", "file",
-    // "fileName".
+    // "fileName". Bound to its context like request().
     static QNetworkReply* multiUpload(const QString& path, const RequestParameters& parameters,
-                                      const QList<QVariantMap>& files, Handler handler);
+                                      const QList<QVariantMap>& files, const QObject* context,
+                                      Handler handler, Finished finished = {});
 
     // Document store: property-list documents in the documents folder, by name. Null members
     // and elements are dropped on write (a property list has none); a failed write returns

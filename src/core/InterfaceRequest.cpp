@@ -9,10 +9,13 @@
 #include "platform/BundleInfo.h"
 #include "ui/ShowAlert.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QHttpMultiPart>
 #include <QJsonObject>
 #include <QNetworkReply>
+#include <QPointer>
+#include <QTimer>
 
 namespace {
 constexpr int kReplyCodeLoginExpired = -126;
@@ -72,17 +75,38 @@ QHttpPart jpegPart(const QString& name, const QString& fileName, const QByteArra
     return part;
 }
 
-ApiSessionClient::Completion plainCompletion(Interface::Handler handler)
+// What runs when a request ends: the road's own rule first (a "code" -126 answer logs the
+// member out; a GET so answered does not reach its handler), then, while the context lives,
+// the handler and finished.
+ApiSessionClient::Completion boundCompletion(const QObject* context, bool checksLogin,
+                                             bool expiredReachesHandler,
+                                             Interface::Handler handler,
+                                             Interface::Finished finished)
 {
-    return [handler = std::move(handler)](const QJsonValue& answer, const Error& error) {
-        if (handler)
+    return [guard = QPointer<const QObject>(context), bound = context != nullptr, checksLogin,
+            expiredReachesHandler, handler = std::move(handler),
+            finished = std::move(finished)](const QJsonValue& answer, const Error& error) {
+        bool reachesHandler = true;
+        if (checksLogin && !error && replyCode(answer) == kReplyCodeLoginExpired) {
+            UserManger::manger()->logout();
+            reachesHandler = expiredReachesHandler;
+        }
+        if (bound && !guard)
+            return;
+        if (reachesHandler && handler)
             handler(answer, error);
+        // The handler may have closed the screen that was the context.
+        if (bound && !guard)
+            return;
+        if (finished)
+            finished();
     };
 }
 } // namespace
 
-QNetworkReply* Interface::request(const QString& path, int method,
-                                  const RequestParameters& parameters, Handler handler)
+QNetworkReply* Interface::request(const QString& path, Method method,
+                                  const RequestParameters& parameters, const QObject* context,
+                                  Handler handler, Finished finished)
 {
     const QString apiUrl = ConfigManger::manger()->config().apiUrl;
     qInfo().noquote() << QStringLiteral("api>>>>>>>>>>  %1").arg(apiUrl.isNull() ? QStringLiteral("(null)") : apiUrl);
@@ -92,41 +116,44 @@ QNetworkReply* Interface::request(const QString& path, int method,
     qInfo().noquote() << QStringLiteral("params = %1").arg(describeForLog(sent));
 
     ApiSessionClient* client = ApiSessionClient::sharedClient();
-    if (method == POST) {
+    switch (method) {
+    case Method::POST:
         return client->POST(urlText, sent,
-                            [handler = std::move(handler)](const QJsonValue& answer, const Error& error) {
-                                if (!error && replyCode(answer) == kReplyCodeLoginExpired)
-                                    UserManger::manger()->logout();
-                                if (handler)
-                                    handler(answer, error);
-                            });
-    }
-    if (method == GET) {
+                            boundCompletion(context, true, true, std::move(handler),
+                                            std::move(finished)));
+    case Method::GET:
         return client->GET(urlText, sent,
-                           [handler = std::move(handler)](const QJsonValue& answer, const Error& error) {
-                               if (!error && replyCode(answer) == kReplyCodeLoginExpired) {
-                                   UserManger::manger()->logout();
-                                   return;
-                               }
-                               if (handler)
-                                   handler(answer, error);
+                           boundCompletion(context, true, false, std::move(handler),
+                                           std::move(finished)));
+    }
+    // Nothing is sent; the request still ends, on a later turn, so a spinner can stop.
+    if (finished) {
+        QTimer::singleShot(0, QCoreApplication::instance(),
+                           [guard = QPointer<const QObject>(context), bound = context != nullptr,
+                            finished = std::move(finished)] {
+                               if (!bound || guard)
+                                   finished();
                            });
     }
     return nullptr;
 }
 
-QNetworkReply* Interface::upload(const QString& path, const QVariantMap& file, Handler handler)
+QNetworkReply* Interface::upload(const QString& path, const QVariantMap& file,
+                                 const QObject* context, Handler handler, Finished finished)
 {
     auto* body = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     body->append(jpegPart(QStringLiteral("file"), QStringLiteral("avatar"),
                           file.value(QStringLiteral("file")).toByteArray()));
     body->append(formPart(QStringLiteral("token"),
                           file.value(QStringLiteral("token")).toString().toUtf8()));
-    return ApiSessionClient::sharedClient()->POST(path, body, plainCompletion(std::move(handler)));
+    return ApiSessionClient::sharedClient()->POST(
+        path, body,
+        boundCompletion(context, false, true, std::move(handler), std::move(finished)));
 }
 
 QNetworkReply* Interface::multiUpload(const QString& path, const RequestParameters& parameters,
-                                      const QList<QVariantMap>& files, Handler handler)
+                                      const QList<QVariantMap>& files, const QObject* context,
+                                      Handler handler, Finished finished)
 {
     auto* body = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     for (const auto& item : parameters.items())
@@ -140,5 +167,7 @@ QNetworkReply* Interface::multiUpload(const QString& path, const RequestParamete
                               entry.value(QStringLiteral("fileName")).toString(),
                               entry.value(QStringLiteral("file")).toByteArray()));
     }
-    return ApiSessionClient::sharedClient()->POST(path, body, plainCompletion(std::move(handler)));
+    return ApiSessionClient::sharedClient()->POST(
+        path, body,
+        boundCompletion(context, false, true, std::move(handler), std::move(finished)));
 }

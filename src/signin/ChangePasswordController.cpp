@@ -78,7 +78,7 @@ void ChangePasswordController::modify_pass()
         {QStringLiteral("oldPassword"), m_oldPassField->text()},
         {QStringLiteral("newPassword"), m_passField->text()},
         {QStringLiteral("token"), UserManger::manger()->user().token}};
-    SignIn::send(this, QStringLiteral("api/member/modifyPassword"), Interface::POST, parameters,
+    SignIn::send(this, QStringLiteral("api/member/modifyPassword"), Interface::Method::POST, parameters,
                  [this](const QJsonObject&) { changed(); }, SignIn::Refusal::InfoHud);
 }
 
@@ -88,7 +88,7 @@ void ChangePasswordController::find_pass()
         {QStringLiteral("telephone"), m_params.value(QStringLiteral("telephone"))},
         {QStringLiteral("verifyCode"), m_params.value(QStringLiteral("verifyCode"))},
         {QStringLiteral("password"), m_checkField->text()}};
-    SignIn::send(this, QStringLiteral("api/member/findPassword"), Interface::POST, parameters,
+    SignIn::send(this, QStringLiteral("api/member/findPassword"), Interface::Method::POST, parameters,
                  [this](const QJsonObject&) { changed(); });
 }
 

@@ -102,7 +102,7 @@ void ForgetPasswordController::next()
     const RequestParameters parameters{{QStringLiteral("telephone"), phone},
                                        {QStringLiteral("type"), 1},
                                        {QStringLiteral("verifyCode"), code}};
-    SignIn::send(this, QStringLiteral("api/member/checkVerifyCode"), Interface::POST, parameters,
+    SignIn::send(this, QStringLiteral("api/member/checkVerifyCode"), Interface::Method::POST, parameters,
                  [this, phone, code](const QJsonObject&) {
                      auto* change = new ChangePasswordController;
                      change->setIsModify(m_isModify);

@@ -111,7 +111,7 @@ void LoginViewController::login()
     }
     const RequestParameters parameters{{QStringLiteral("telephone"), phone},
                                        {QStringLiteral("password"), password}};
-    SignIn::send(this, QStringLiteral("api/member/login"), Interface::POST, parameters,
+    SignIn::send(this, QStringLiteral("api/member/login"), Interface::Method::POST, parameters,
                  [this](const QJsonObject& answer) { loginSucceeded(answer, m_phoneField->text()); });
 }
 

@@ -146,7 +146,7 @@ void RegisterViewController::regist()
                                  {QStringLiteral("verifyCode"), m_codeField->text()}};
     if (!SignIn::isEmpty(m_inviteField->text()))
         parameters.set(QStringLiteral("teacher"), m_inviteField->text());
-    SignIn::send(this, QStringLiteral("api/member/registerMember"), Interface::POST, parameters,
+    SignIn::send(this, QStringLiteral("api/member/registerMember"), Interface::Method::POST, parameters,
                  [this](const QJsonObject& answer) { registered(answer); });
 }
 

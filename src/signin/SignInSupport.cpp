@@ -13,8 +13,6 @@
 #include "ui/StatusHud.h"
 
 #include <QJsonArray>
-#include <QNetworkReply>
-#include <QPointer>
 
 #include <memory>
 
@@ -30,43 +28,50 @@ QString replyMessage(const QJsonObject& answer)
     return JsonValue::toText(legalValueForKey(answer, QStringLiteral("message")));
 }
 
-void requestWithHud(const QString& path, int method, const RequestParameters& parameters,
-                    std::function<void(const QJsonValue& answer, const Error& error)> handler)
+void requestWithHud(const QString& path, Interface::Method method,
+                    const RequestParameters& parameters, const QObject* context,
+                    Interface::Handler handler)
 {
     showProgressHud();
-    auto answered = std::make_shared<bool>(false);
-    QNetworkReply* reply = Interface::request(
-        path, method, parameters,
-        [answered, handler = std::move(handler)](const QJsonValue& answer, const Error& error) {
-            *answered = true;
-            dismissHud();
+    // The spinner ends once: before the handler runs, when the request ends without it, or
+    // when the context goes first (its answer will be dropped).
+    struct Spinner {
+        bool spinning = true;
+        QMetaObject::Connection contextGone;
+    };
+    auto spinner = std::make_shared<Spinner>();
+    auto stop = [spinner] {
+        if (!spinner->spinning)
+            return;
+        spinner->spinning = false;
+        QObject::disconnect(spinner->contextGone);
+        dismissHud();
+    };
+    if (context)
+        spinner->contextGone = QObject::connect(context, &QObject::destroyed, stop);
+    Interface::request(
+        path, method, parameters, context,
+        [stop, handler = std::move(handler)](const QJsonValue& answer, const Error& error) {
+            stop();
             handler(answer, error);
-        });
-    if (reply) {
-        QObject::connect(reply, &QObject::destroyed, [answered] {
-            if (!*answered)
-                dismissHud();
-        });
-    }
+        },
+        stop);
 }
 
-void send(BaseViewController* screen, const QString& path, int method,
+void send(BaseViewController* screen, const QString& path, Interface::Method method,
           const RequestParameters& parameters,
           std::function<void(const QJsonObject& answer)> onSuccess, Refusal refusal,
           std::function<void()> onFailure)
 {
-    QPointer<BaseViewController> guard(screen);
-    auto handler = [guard, onSuccess = std::move(onSuccess), refusal,
+    auto handler = [screen, onSuccess = std::move(onSuccess), refusal,
                     onFailure = std::move(onFailure)](const QJsonValue& answer, const Error& error) {
-        if (!guard)
-            return;
         if (error || !answer.isObject()) {
-            guard->showHint(kNetworkError);
+            screen->showHint(kNetworkError);
         } else if (const QJsonObject object = answer.toObject(); replyCode(object) != 0) {
             if (refusal == Refusal::InfoHud)
                 showInfoHud(replyMessage(object));
             else
-                guard->showHint(replyMessage(object));
+                screen->showHint(replyMessage(object));
         } else {
             onSuccess(object);
             return;
@@ -74,7 +79,7 @@ void send(BaseViewController* screen, const QString& path, int method,
         if (onFailure)
             onFailure();
     };
-    requestWithHud(path, method, parameters, std::move(handler));
+    requestWithHud(path, method, parameters, screen, std::move(handler));
 }
 
 QString phoneProblem(const QString& phone)
@@ -119,7 +124,7 @@ void pushWebPage(BaseViewController* screen, const QString& url, const QString& 
 void sendVerifyCode(BaseViewController* screen, const RequestParameters& parameters,
                     std::function<void()> onFailure)
 {
-    send(screen, QStringLiteral("api/member/getVerifyCode"), Interface::GET, parameters,
+    send(screen, QStringLiteral("api/member/getVerifyCode"), Interface::Method::GET, parameters,
          [](const QJsonObject&) { showSuccessHud(QStringLiteral("发送成功")); },
          Refusal::Toast, std::move(onFailure));
 }

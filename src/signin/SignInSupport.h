@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Error.h"
+#include "core/Interface.h"
 #include "core/RequestParameters.h"
 
 #include <QJsonObject>
@@ -25,11 +26,13 @@ inline const QString kPhoneNumberKey = QStringLiteral("phone_number");
 int replyCode(const QJsonObject& answer);
 QString replyMessage(const QJsonObject& answer);
 
-// Shows the status HUD (spinner), sends the request and, when it ends, dismisses the HUD and
-// hands the answer on. Should the road drop the answer without calling back (a GET answered
-// with "login expired"), the HUD is dismissed all the same: no spinner is left behind.
-void requestWithHud(const QString& path, int method, const RequestParameters& parameters,
-                    std::function<void(const QJsonValue& answer, const Error& error)> handler);
+// Shows the status HUD (spinner), sends the request bound to the context and, when it ends,
+// dismisses the HUD and hands the answer on. Should the road drop the answer without calling
+// back (a GET answered with "login expired"), or the context go first, the HUD is dismissed
+// all the same: no spinner is left behind.
+void requestWithHud(const QString& path, Interface::Method method,
+                    const RequestParameters& parameters, const QObject* context,
+                    Interface::Handler handler);
 
 // How a refused answer ("code" other than 0) is shown.
 enum class Refusal { Toast, InfoHud };
@@ -38,8 +41,8 @@ enum class Refusal { Toast, InfoHud };
 // HUD and then: no answer (or one that is not a JSON object) → the toast "当前网络不稳定，请稍后
 // 重试！"; "code" other than 0 → the answer's "message" as a toast or an information HUD;
 // "code" 0 → onSuccess(answer). After a failure of either kind onFailure runs, when given.
-// Nothing runs once the screen is gone.
-void send(BaseViewController* screen, const QString& path, int method,
+// The request is bound to the screen: nothing runs once the screen is gone.
+void send(BaseViewController* screen, const QString& path, Interface::Method method,
           const RequestParameters& parameters,
           std::function<void(const QJsonObject& answer)> onSuccess,
           Refusal refusal = Refusal::Toast, std::function<void()> onFailure = {});

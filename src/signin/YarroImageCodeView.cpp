@@ -187,12 +187,10 @@ void YarroImageCodeView::checkCodeImage()
         SignIn::showErrorHud(QStringLiteral("请输入图形码"));
         return;
     }
-    QPointer<YarroImageCodeView> guard(this);
-    SignIn::requestWithHud(QStringLiteral("api/member/getVerifyCode"), Interface::GET,
-                           SignIn::verifyCodeParameters(m_telephone, m_type, captcha),
-                           [guard, captcha](const QJsonValue& answer, const Error& error) {
-                               if (guard)
-                                   guard->verifyCodeAnswered(answer, error, captcha);
+    SignIn::requestWithHud(QStringLiteral("api/member/getVerifyCode"), Interface::Method::GET,
+                           SignIn::verifyCodeParameters(m_telephone, m_type, captcha), this,
+                           [this, captcha](const QJsonValue& answer, const Error& error) {
+                               verifyCodeAnswered(answer, error, captcha);
                            });
 }
 

@@ -89,8 +89,8 @@ private slots:
         // The member's next answer shows the credit.
         bool answered = false;
         QString money;
-        Interface::request(QStringLiteral("api/member/getMemberInfo"), Interface::POST,
-                           RequestParameters{{QStringLiteral("token"), member.token}},
+        Interface::request(QStringLiteral("api/member/getMemberInfo"), Interface::Method::POST,
+                           RequestParameters{{QStringLiteral("token"), member.token}}, this,
                            [&](const QJsonValue& answer, const Error& error) {
                                QVERIFY(!error);
                                money = answer[QStringLiteral("data")][QStringLiteral("money")]

@@ -11,6 +11,7 @@
 #include "ui/Overlays.h"
 
 #include <QNetworkReply>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTest>
 
@@ -70,7 +71,7 @@ private slots:
             BundleInfo::setCurrent(info);
         }
         HandlerRecorder recorder;
-        QNetworkReply* reply = Interface::request("api/app/start", Interface::POST, {}, recorder.handler());
+        QNetworkReply* reply = Interface::request("api/app/start", Interface::Method::POST, {}, this, recorder.handler());
         QVERIFY(reply);
         QCOMPARE(reply->url().path(), path);
         QCOMPARE(reply->url().port(), int(service->port()));
@@ -86,9 +87,9 @@ private slots:
     {
         ConfigManger::manger()->setUUID("DEVICE-1");
         HandlerRecorder recorder;
-        Interface::request("api/member/login", Interface::POST,
+        Interface::request("api/member/login", Interface::Method::POST,
                            {{"token", "t+1 &x=y"}, {"version", "9"}, {"dtu", "999"}, {"n", 2.5}},
-                           recorder.handler());
+                           this, recorder.handler());
         QVERIFY(recorder.waitForCalls());
         const RecordedRequest r = service->requests().first();
         QCOMPARE(r.method, QByteArray("POST"));
@@ -106,8 +107,8 @@ private slots:
     void getSendsParametersAsQuery()
     {
         HandlerRecorder recorder;
-        Interface::request("api/content/list", Interface::GET, {{"page", 2}, {"q", "a+b"}},
-                           recorder.handler());
+        Interface::request("api/content/list", Interface::Method::GET, {{"page", 2}, {"q", "a+b"}},
+                           this, recorder.handler());
         QVERIFY(recorder.waitForCalls());
         const RecordedRequest r = service->requests().first();
         QCOMPARE(r.method, QByteArray("GET"));
@@ -122,7 +123,7 @@ private slots:
     {
         Utilities::setDeviceIdUnavailableForTests(true);
         HandlerRecorder recorder;
-        Interface::request("api/app/start", Interface::POST, {}, recorder.handler());
+        Interface::request("api/app/start", Interface::Method::POST, {}, this, recorder.handler());
         QCOMPARE(Overlays::shared()->alertMessage(), QString("设备ID为空"));
         QCOMPARE(Overlays::shared()->alertButtons(), QStringList({"完成"}));
         QVERIFY(recorder.waitForCalls());
@@ -132,14 +133,14 @@ private slots:
     void locationOnlyAfterAFix()
     {
         HandlerRecorder first;
-        Interface::request("a", Interface::POST, {}, first.handler());
+        Interface::request("a", Interface::Method::POST, {}, this, first.handler());
         QVERIFY(first.waitForCalls());
         QVERIFY(!service->requests().at(0).hasParameter("lon"));
         QVERIFY(!service->requests().at(0).hasParameter("lat"));
 
         ConfigManger::manger()->setLocation(QGeoCoordinate(39.915, 116.404));
         HandlerRecorder second;
-        Interface::request("a", Interface::POST, {}, second.handler());
+        Interface::request("a", Interface::Method::POST, {}, this, second.handler());
         QVERIFY(second.waitForCalls());
         const RecordedRequest r = service->requests().at(1);
         QCOMPARE(r.keys().mid(r.keys().size() - 2), QStringList({"lon", "lat"}));
@@ -151,10 +152,10 @@ private slots:
     {
         QTest::addColumn<int>("method");
         QTest::addColumn<QJsonValue>("code");
-        QTest::newRow("GET number") << int(Interface::GET) << QJsonValue(-126);
-        QTest::newRow("GET text") << int(Interface::GET) << QJsonValue("-126");
-        QTest::newRow("POST number") << int(Interface::POST) << QJsonValue(-126);
-        QTest::newRow("POST text") << int(Interface::POST) << QJsonValue("-126");
+        QTest::newRow("GET number") << int(Interface::Method::GET) << QJsonValue(-126);
+        QTest::newRow("GET text") << int(Interface::Method::GET) << QJsonValue("-126");
+        QTest::newRow("POST number") << int(Interface::Method::POST) << QJsonValue(-126);
+        QTest::newRow("POST text") << int(Interface::Method::POST) << QJsonValue("-126");
     }
     void loginExpired()
     {
@@ -168,21 +169,29 @@ private slots:
         bool loggedInWhenHandled = true;
         HandlerRecorder recorder;
         auto record = recorder.handler();
-        Interface::request("api/member/info", method, {{"token", "t"}},
-                           [&](const QJsonValue& answer, const Error& error) {
+        int finished = 0;
+        int handledBeforeFinished = -1;
+        Interface::request("api/member/info", Interface::Method(method), {{"token", "t"}},
+                           this, [&](const QJsonValue& answer, const Error& error) {
                                loggedInWhenHandled = UserManger::manger()->isAutoLogin();
                                record(answer, error);
+                           },
+                           [&] {
+                               ++finished;
+                               handledBeforeFinished = recorder.calls;
                            });
+        // Whether or not the handler runs, the request reports its end once.
+        QTRY_COMPARE(finished, 1);
         QTRY_COMPARE(loginFailed, 1);
         QVERIFY(!UserManger::manger()->isAutoLogin());
-        if (method == Interface::GET) {
+        if (Interface::Method(method) == Interface::Method::GET) {
             // A later request's answer shows the expired one was long handled.
             HandlerRecorder later;
-            Interface::request("other", Interface::GET, {}, later.handler());
+            Interface::request("other", Interface::Method::GET, {}, this, later.handler());
             QVERIFY(later.waitForCalls());
             QCOMPARE(recorder.calls, 0);
         } else {
-            QVERIFY(recorder.waitForCalls());
+            QCOMPARE(handledBeforeFinished, 1);
             QCOMPARE(recorder.calls, 1);
             QVERIFY(!loggedInWhenHandled);
             QCOMPARE(recorder.object().value("message").toString(), QString("登录已过期"));
@@ -193,16 +202,82 @@ private slots:
     {
         LogCapture log;
         HandlerRecorder recorder;
-        QNetworkReply* reply = Interface::request("api/x", 2, {}, recorder.handler());
+        int finished = 0;
+        QNetworkReply* reply = Interface::request("api/x", Interface::Method(2), {}, this,
+                                                  recorder.handler(), [&] { ++finished; });
         log.stop();
         QVERIFY(!reply);
+        QCOMPARE(finished, 0); // never inside the call
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(finished, 1);
         QVERIFY(log.messages().last().startsWith("params = "));
         HandlerRecorder later;
-        Interface::request("api/y", Interface::GET, {}, later.handler());
+        Interface::request("api/y", Interface::Method::GET, {}, this, later.handler());
         QVERIFY(later.waitForCalls());
         QCOMPARE(service->requests().size(), 1);
         QCOMPARE(service->requests().first().path, QString("/api/y"));
         QCOMPARE(recorder.calls, 0);
+    }
+
+    // A request bound to a context that is destroyed before the answer runs neither its
+    // handler nor finished; an unbound one (null context) runs both.
+    void contextGoneFirst_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("GET") << "GET";
+        QTest::newRow("POST") << "POST";
+        QTest::newRow("upload") << "upload";
+        QTest::newRow("multiUpload") << "multiUpload";
+    }
+    void contextGoneFirst()
+    {
+        QFETCH(QString, road);
+        service->setDefaultAnswer(ScriptedAnswer::envelope(0).delayed(200));
+        auto send = [&](const QObject* context, HandlerRecorder& recorder, int& finished) {
+            auto done = [&finished] { ++finished; };
+            if (road == "GET")
+                return Interface::request("api/x", Interface::Method::GET, {}, context, recorder.handler(), done);
+            if (road == "POST")
+                return Interface::request("api/x", Interface::Method::POST, {}, context, recorder.handler(), done);
+            if (road == "upload")
+                return Interface::upload("api/x", {{"file", QByteArray("A")}}, context, recorder.handler(), done);
+            return Interface::multiUpload("api/x", {}, {}, context, recorder.handler(), done);
+        };
+        auto* screen = new QObject;
+        HandlerRecorder bound, unbound;
+        int boundFinished = 0, unboundFinished = 0;
+        QPointer<QNetworkReply> boundReply = send(screen, bound, boundFinished);
+        send(nullptr, unbound, unboundFinished);
+        QVERIFY(boundReply);
+        QTRY_COMPARE(service->requests().size(), 2);
+        delete screen;
+        QVERIFY(unbound.waitForCalls());
+        QTRY_COMPARE(unboundFinished, 1);
+        // The bound reply is released once its answer has been delivered, and dropped.
+        QTRY_VERIFY(!boundReply);
+        QCOMPARE(bound.calls, 0);
+        QCOMPARE(boundFinished, 0);
+    }
+
+    // A handler that closes its own screen: finished, bound to that screen, does not run.
+    void handlerDestroyingItsContextSkipsFinished()
+    {
+        auto* screen = new QObject;
+        QPointer<QObject> watch(screen);
+        int finished = 0;
+        bool handled = false;
+        Interface::request("api/x", Interface::Method::POST, {}, screen,
+                           [&](const QJsonValue&, const Error&) {
+                               handled = true;
+                               delete screen;
+                           },
+                           [&] { ++finished; });
+        QTRY_VERIFY(handled);
+        QVERIFY(!watch);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(finished, 0);
     }
 
     void failures_data()
@@ -210,23 +285,23 @@ private slots:
         QTest::addColumn<int>("method");
         QTest::addColumn<ScriptedAnswer>("answer");
         QTest::addColumn<int>("kind");
-        QTest::newRow("not JSON") << int(Interface::POST)
+        QTest::newRow("not JSON") << int(Interface::Method::POST)
                                   << ScriptedAnswer::raw("<html>hi</html>", "text/html")
                                   << int(Error::Decoding);
-        QTest::newRow("refused content type") << int(Interface::GET)
+        QTest::newRow("refused content type") << int(Interface::Method::GET)
                                               << ScriptedAnswer::raw("{\"code\":0}", "image/png")
                                               << int(Error::ContentType);
-        QTest::newRow("no content type") << int(Interface::POST)
+        QTest::newRow("no content type") << int(Interface::Method::POST)
                                          << ScriptedAnswer::raw("{\"code\":0}", "")
                                          << int(Error::ContentType);
-        QTest::newRow("empty body") << int(Interface::POST)
+        QTest::newRow("empty body") << int(Interface::Method::POST)
                                     << ScriptedAnswer::raw("", "application/json")
                                     << int(Error::Decoding);
-        QTest::newRow("500") << int(Interface::GET) << ScriptedAnswer::httpError(500)
+        QTest::newRow("500") << int(Interface::Method::GET) << ScriptedAnswer::httpError(500)
                              << int(Error::HttpStatus);
-        QTest::newRow("404") << int(Interface::POST) << ScriptedAnswer::httpError(404)
+        QTest::newRow("404") << int(Interface::Method::POST) << ScriptedAnswer::httpError(404)
                              << int(Error::HttpStatus);
-        QTest::newRow("time-out") << int(Interface::POST) << ScriptedAnswer::silent()
+        QTest::newRow("time-out") << int(Interface::Method::POST) << ScriptedAnswer::silent()
                                   << int(Error::Timeout);
     }
     void failures()
@@ -237,7 +312,7 @@ private slots:
         ApiSessionClient::sharedClient()->setTimeout(300);
         service->setDefaultAnswer(answer);
         HandlerRecorder recorder;
-        QVERIFY(Interface::request("api/app/start", method, {}, recorder.handler()));
+        QVERIFY(Interface::request("api/app/start", Interface::Method(method), {}, this, recorder.handler()));
         QVERIFY(recorder.waitForCalls());
         QCOMPARE(int(recorder.error.kind), kind);
         QVERIFY(recorder.answer.isUndefined());
@@ -253,7 +328,7 @@ private slots:
         probe.close();
         QVERIFY(ApiSessionClient::sharedClient()->setBaseUrl(QUrl(QString("http://127.0.0.1:%1/").arg(port))));
         HandlerRecorder recorder;
-        Interface::request("api/app/start", Interface::GET, {}, recorder.handler());
+        Interface::request("api/app/start", Interface::Method::GET, {}, this, recorder.handler());
         QVERIFY(recorder.waitForCalls());
         QCOMPARE(recorder.error.kind, Error::Transfer);
         QVERIFY(recorder.answer.isUndefined());
@@ -286,7 +361,7 @@ private slots:
     {
         setApiUrl("http://api.example.com");
         HandlerRecorder recorder;
-        QVERIFY(!Interface::request("api/app/start", Interface::POST, {}, recorder.handler()));
+        QVERIFY(!Interface::request("api/app/start", Interface::Method::POST, {}, this, recorder.handler()));
         QCOMPARE(recorder.calls, 0); // never inside the call
         QVERIFY(recorder.waitForCalls());
         QCOMPARE(recorder.error.kind, Error::Transfer);
@@ -297,10 +372,10 @@ private slots:
     {
         LogCapture log;
         HandlerRecorder recorder;
-        Interface::request("api/member/login", Interface::POST,
+        Interface::request("api/member/login", Interface::Method::POST,
                            {{"telephone", "13800000000"}, {"password", "s3cret-pw"},
                             {"token", "tok-123"}, {"verifyCode", "4321"}},
-                           recorder.handler());
+                           this, recorder.handler());
         log.stop();
         QVERIFY(recorder.waitForCalls());
         const QString all = log.messages().join(QLatin1Char(10));
@@ -319,7 +394,7 @@ private slots:
         const QByteArray jpeg("\xFF\xD8\xFF\xE0 fake jpeg \r\n--x", 20);
         HandlerRecorder recorder;
         Interface::upload("api/member/uploadMemberAvatar",
-                          {{"file", jpeg}, {"token", QString("令牌-1")}}, recorder.handler());
+                          {{"file", jpeg}, {"token", QString("令牌-1")}}, this, recorder.handler());
         QVERIFY(recorder.waitForCalls());
         const RecordedRequest r = service->requests().first();
         QCOMPARE(r.path, QString("/api/member/uploadMemberAvatar"));
@@ -342,7 +417,7 @@ private slots:
         Interface::multiUpload("api/upload/many", {{"token", "t"}},
                                {{{"telephone", "138"}, {"type", "1"}, {"file", QByteArray("A")}, {"fileName", "a.jpg"}},
                                 {{"telephone", "139"}, {"type", "2"}, {"file", QByteArray("B")}, {"fileName", "b.jpg"}}},
-                               recorder.handler());
+                               this, recorder.handler());
         QVERIFY(recorder.waitForCalls());
         const auto parts = service->requests().first().parts;
         QStringList names;
@@ -360,8 +435,8 @@ private slots:
     {
         service->enqueue("slow", ScriptedAnswer::envelope(1).delayed(300));
         QStringList order;
-        Interface::request("slow", Interface::GET, {}, [&](const QJsonValue&, const Error&) { order << "slow"; });
-        Interface::request("fast", Interface::GET, {}, [&](const QJsonValue&, const Error&) { order << "fast"; });
+        Interface::request("slow", Interface::Method::GET, {}, this, [&](const QJsonValue&, const Error&) { order << "slow"; });
+        Interface::request("fast", Interface::Method::GET, {}, this, [&](const QJsonValue&, const Error&) { order << "fast"; });
         QTRY_COMPARE(order.size(), 2);
         QCOMPARE(order, QStringList({"fast", "slow"}));
     }

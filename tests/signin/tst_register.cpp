@@ -351,6 +351,21 @@ private slots:
         QVERIFY(card.isShown());
     }
 
+    // The card closed before its answer: the answer is dropped, and its spinner goes with it.
+    void cardGoneFirstTakesItsSpinner()
+    {
+        f->service->setAnswer("api/member/getVerifyCode", ScriptedAnswer::envelope(0).delayed(200));
+        auto* card = new YarroImageCodeView(QStringLiteral("13800138000"));
+        card->show();
+        card->setCodeText("abcd");
+        StatusHud::shared()->reset();
+        card->checkCodeImage();
+        QVERIFY(f->service->waitForRequests(2));
+        QCOMPARE(SignInFixture::hud(), (QStringList{"spinner"}));
+        delete card;
+        QCOMPARE(SignInFixture::hud(), (QStringList{"spinner", "dismiss"}));
+    }
+
     void noApiUrlLeavesTheImageEmpty()
     {
         AppConfig config = ConfigManger::manger()->config();
