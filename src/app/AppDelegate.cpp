@@ -109,6 +109,9 @@ bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOptions
 
     if (checkFirstStartOfThisVersion())
         Interface::deleteFileWithFileName(QStringLiteral("config_file"));
+    // A configuration cached from another service address (an earlier "--api-base") would send
+    // every request, and the member's token, there.
+    ConfigManger::manger()->dropCacheOfOtherService();
     config(launchOptions);
     preStart();
     start();
@@ -214,9 +217,20 @@ void AppDelegate::sendStart(bool launch)
     if (!token.isEmpty())
         parameters.set(QStringLiteral("token"), token);
     defaults.setObject(true, QStringLiteral("isFirst"));
+    postStart(parameters, launch, config->usesCachedApiUrl());
+}
 
+void AppDelegate::postStart(const RequestParameters& parameters, bool launch, bool toCachedApiUrl)
+{
     Interface::request(QStringLiteral("api/app/start"), Interface::Method::POST, parameters, this,
-                       [this, launch](const QJsonValue& answer, const Error& error) {
+                       [this, parameters, launch, toCachedApiUrl](const QJsonValue& answer,
+                                                                  const Error& error) {
+                           // A cached API URL that gives no answer (a service that moved or is
+                           // gone): the same request once more, to the base address.
+                           if (error && toCachedApiUrl && ConfigManger::manger()->forgetCachedApiUrl()) {
+                               postStart(parameters, launch, false);
+                               return;
+                           }
                            handleStartAnswer(answer, bool(error), launch);
                        });
 }
@@ -233,7 +247,7 @@ void AppDelegate::handleStartAnswer(const QJsonValue& answer, bool failed, bool 
     const std::optional<QJsonObject> envelope = acceptedEnvelope(answer);
     if (!envelope)
         return;
-    Interface::writeFile(*envelope, QStringLiteral("config_file"));
+    ConfigManger::cacheStartAnswer(*envelope);
     const AppConfig config = makeRecord<AppConfig>(envelope->value(QStringLiteral("data")));
     ConfigManger::manger()->setConfig(config);
     if (!launch)

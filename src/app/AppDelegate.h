@@ -15,6 +15,7 @@
 
 class AppConfig;
 class LocationService;
+class RequestParameters;
 
 // The application delegate: starts the app (cached configuration, the start request and its
 // reload loop, the channel list, the update prompt, one location fix), installs the tab shell,
@@ -85,6 +86,9 @@ private:
     ~AppDelegate() override;
     // Sends "api/app/start"; a launch start follows reloads and goes on to the channel list.
     void sendStart(bool launch);
+    // Posts the start request; one sent to a cached API URL that gets no answer is sent once
+    // more, to the base address.
+    void postStart(const RequestParameters& parameters, bool launch, bool toCachedApiUrl);
     void handleStartAnswer(const QJsonValue& answer, bool failed, bool launch);
     void connectEvents();
 

@@ -1,8 +1,24 @@
 #include "core/ConfigManger.h"
 
+#include "core/ApiSessionClient.h"
 #include "core/Interface.h"
+#include "core/UserManger.h"
 #include "core/Utilities.h"
 #include "platform/BundleInfo.h"
+
+namespace {
+const QString kConfigDocument = QStringLiteral("config_file");
+const QString kBaseUrlKey = QStringLiteral("baseUrl");
+
+// The documents cached from the service besides the configuration: the channel lists (the
+// service's own, and the member's choice among them).
+const char* const kServiceChannelDocuments[] = {"all_menu.txt", "menu.txt", "local_menu.text"};
+
+QString currentBaseUrl()
+{
+    return ApiSessionClient::sharedClient()->baseUrl().toString(QUrl::FullyEncoded);
+}
+} // namespace
 
 ConfigManger::ConfigManger(QObject* parent)
     : QObject(parent)
@@ -19,6 +35,7 @@ void ConfigManger::resetForTests()
 {
     ConfigManger* m = manger();
     m->m_config.reset();
+    m->m_configFromCache = false;
     m->m_uuid = QString();
     m->m_location.reset();
     m->m_menu.reset();
@@ -28,11 +45,11 @@ void ConfigManger::resetForTests()
 const AppConfig& ConfigManger::config()
 {
     if (!m_config) {
-        const std::optional<QJsonObject> document =
-            Interface::readFileFromPath(QStringLiteral("config_file"));
+        const std::optional<QJsonObject> document = Interface::readFileFromPath(kConfigDocument);
         const QJsonValue data =
             document ? document->value(QStringLiteral("data")) : QJsonValue(QJsonValue::Undefined);
         m_config = makeRecord<AppConfig>(data);
+        m_configFromCache = document.has_value();
     }
     return *m_config;
 }
@@ -40,6 +57,49 @@ const AppConfig& ConfigManger::config()
 void ConfigManger::setConfig(const AppConfig& config)
 {
     m_config = config;
+    m_configFromCache = false;
+}
+
+bool ConfigManger::cacheStartAnswer(const QJsonObject& answer)
+{
+    QJsonObject document = answer;
+    document.insert(kBaseUrlKey, currentBaseUrl());
+    return Interface::writeFile(document, kConfigDocument);
+}
+
+bool ConfigManger::dropCacheOfOtherService()
+{
+    const std::optional<QJsonObject> document = Interface::readFileFromPath(kConfigDocument);
+    if (!document)
+        return false;
+    const QJsonValue base = document->value(kBaseUrlKey);
+    if (base.isString() && base.toString() == currentBaseUrl())
+        return false;
+    Interface::deleteFileWithFileName(kConfigDocument);
+    for (const char* name : kServiceChannelDocuments)
+        Interface::deleteFileWithFileName(QString::fromLatin1(name));
+    UserManger::manger()->dropSession();
+    // A configuration already read from the dropped document goes too.
+    m_config.reset();
+    m_configFromCache = false;
+    m_menu.reset();
+    return true;
+}
+
+bool ConfigManger::usesCachedApiUrl()
+{
+    const AppConfig& held = config();
+    const bool inHouse = BundleInfo::current().bundleIdentifier.contains(QStringLiteral("inHouse"));
+    return m_configFromCache && !held.apiUrl.isNull() && !inHouse;
+}
+
+bool ConfigManger::forgetCachedApiUrl()
+{
+    if (!m_config || !m_configFromCache)
+        return false;
+    m_config->apiUrl = QString();
+    m_configFromCache = false;
+    return true;
 }
 
 QString ConfigManger::channel() const

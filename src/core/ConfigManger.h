@@ -29,6 +29,23 @@ public:
     const AppConfig& config();
     void setConfig(const AppConfig& config);
 
+    // A cached configuration belongs to the service it came from: "config_file" remembers the
+    // base address its answer came from (under "baseUrl"). Writes a start answer (code 0) as
+    // "config_file" with the current base address; false when it could not be written.
+    static bool cacheStartAnswer(const QJsonObject& answer);
+    // At launch: when "config_file" came from another base address than the current one (or
+    // does not say where it came from), it is dropped with what was cached from that service:
+    // the channel lists, the member's session and its last token, so that none of it is used
+    // with, or sent to, the new service. Returns true when something was dropped.
+    bool dropCacheOfOtherService();
+    // Whether the configuration in force was read from "config_file" and sends requests to
+    // its cached API URL.
+    bool usesCachedApiUrl();
+    // The cached API URL gave no answer: the configuration in force forgets it, so requests
+    // go to the base address until a start answer brings a new one. False when the
+    // configuration in force did not come from the cache (nothing changes then).
+    bool forgetCachedApiUrl();
+
     // "101" when the bundle identifier contains "inHouse", else "100".
     QString channel() const;
     // The app's short version, e.g. 2.1.3.
@@ -65,6 +82,7 @@ private:
     explicit ConfigManger(QObject* parent = nullptr);
 
     std::optional<AppConfig> m_config;
+    bool m_configFromCache = false;
     QString m_uuid;
     std::optional<QGeoCoordinate> m_location;
     std::optional<MenuList> m_menu;

@@ -76,9 +76,22 @@ void UserManger::regist()
 
 void UserManger::endSession(const QString& notification)
 {
-    m_isExit = false;
     // Delivered on a later turn of the loop: observers see the session already ended.
     Utilities::postNotification(notification);
+    clearSession();
+}
+
+void UserManger::dropSession()
+{
+    clearSession();
+    UserDefaults::standard().removeObjectForKey(QStringLiteral("access_token"));
+    UserDefaults::standard().synchronize();
+    m_user = User();
+}
+
+void UserManger::clearSession()
+{
+    m_isExit = false;
     setAutoLogin(false);
     // The invite poster carries the member's own invite link; the next member must not
     // share it.

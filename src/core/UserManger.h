@@ -37,6 +37,9 @@ public:
     // member documents deleted.
     void logout();
     void regist();
+    // Ends the session quietly (no notification) and forgets the last login token too: the
+    // session belongs to a service the app no longer talks to.
+    void dropSession();
 
     // The push service's answer to setting the alias; only logged.
     void tagsAliasCallback(int rescode, const QSet<QString>& tags, const QString& alias);
@@ -60,6 +63,7 @@ public:
 private:
     explicit UserManger(QObject* parent = nullptr);
     void endSession(const QString& notification);
+    void clearSession();
 
     User m_user;
     std::optional<Sign> m_sign;

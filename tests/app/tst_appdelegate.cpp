@@ -203,7 +203,7 @@ private slots:
     {
         QVERIFY(AppDelegate::checkFirstStartOfThisVersion());
         QVERIFY(!AppDelegate::checkFirstStartOfThisVersion());
-        QVERIFY(Interface::writeFile(QJsonObject{{"code", 0}, {"data", startData()}}, "config_file"));
+        QVERIFY(ConfigManger::cacheStartAnswer(QJsonObject{{"code", 0}, {"data", startData()}}));
         QVERIFY(Interface::writeFile(QJsonObject{{"code", 0}, {"data", channels()}}, "menu.txt"));
         AppDelegate::shared()->didFinishLaunchingWithOptions();
         MainViewController* main = mainScreen();
@@ -212,6 +212,112 @@ private slots:
         QVERIFY(m_service->waitForRequests(2));
         QTRY_VERIFY(Interface::readFileFromPath("all_menu.txt").has_value());
         QCOMPARE(mainScreen(), main); // installed once per run
+    }
+
+    // A cached configuration belongs to the base address it came from: launched against
+    // another one, it is dropped with the channel lists and the member's session, whose token
+    // must not reach the new service.
+    void cacheOfAnotherServiceIsDropped_data()
+    {
+        QTest::addColumn<QString>("cachedFrom"); // "this service", another base, or nothing said
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("same base address") << "same" << false;
+        QTest::newRow("another base address") << "http://127.0.0.1:1/" << true;
+        QTest::newRow("base address not recorded") << "" << true;
+    }
+    void cacheOfAnotherServiceIsDropped()
+    {
+        QFETCH(QString, cachedFrom);
+        QFETCH(bool, dropped);
+        QVERIFY(AppDelegate::checkFirstStartOfThisVersion()); // not the version's first start
+        const QJsonObject answer{{"code", 0}, {"data", startData()}};
+        if (cachedFrom == QLatin1String("same")) {
+            QVERIFY(ConfigManger::cacheStartAnswer(answer));
+        } else {
+            QJsonObject document = answer;
+            if (!cachedFrom.isEmpty())
+                document.insert("baseUrl", cachedFrom);
+            QVERIFY(Interface::writeFile(document, "config_file"));
+        }
+        const QStringList documents{"config_file", "all_menu.txt", "menu.txt", "usr.txt"};
+        QVERIFY(Interface::writeFile(QJsonObject{{"code", 0}, {"data", channels()}}, "all_menu.txt"));
+        QVERIFY(Interface::writeFile(QJsonObject{{"code", 0}, {"data", channels()}}, "menu.txt"));
+        QVERIFY(Interface::writeFile(
+            QJsonObject{{"code", 0}, {"data", QJsonObject{{"member", QJsonObject{{"memberId", "m1"}, {"token", "tok-old"}}}}}},
+            "usr.txt"));
+        UserDefaults::standard().setObject(true, "is_login");
+        UserDefaults::standard().setObject("tok-old", "access_token");
+        m_service->setAnswer(kStart, ScriptedAnswer::silent());
+
+        AppDelegate::shared()->didFinishLaunchingWithOptions();
+        for (const QString& name : documents)
+            QVERIFY2(Interface::readFileFromPath(name).has_value() == !dropped, qPrintable(name));
+        QCOMPARE(UserManger::manger()->isAutoLogin(), !dropped);
+        QCOMPARE(UserDefaults::standard().contains("access_token"), !dropped);
+        // The cached tabs and channels install the shell at once; without them it waits.
+        QCOMPARE(mainScreen() != nullptr, !dropped);
+        QVERIFY(m_service->waitForRequests(1));
+        QCOMPARE(ServiceDouble::matchKey(m_service->requests().first().path), kStart);
+        QCOMPARE(m_service->requests().first().hasParameter("token"), !dropped);
+    }
+
+    // A start request sent to a cached API URL that gives no answer is sent once more, the same,
+    // to the base address; the configuration in force forgets that API URL.
+    void startFallsBackToTheBaseAddress_data()
+    {
+        QTest::addColumn<bool>("apiUrlAnswers");
+        QTest::addColumn<bool>("baseAnswers");
+        QTest::addColumn<QStringList>("sentToApiUrl");
+        QTest::addColumn<QStringList>("sentToBase");
+        QTest::addColumn<bool>("shell");
+        QTest::newRow("cached API URL answers") << true << true << QStringList{kStart, kChannels}
+                                                << QStringList() << true;
+        QTest::newRow("cached API URL gone") << false << true << QStringList()
+                                             << QStringList{kStart, kChannels} << true;
+        QTest::newRow("base address refuses too") << false << false << QStringList()
+                                                  << QStringList{kStart} << false;
+    }
+    void startFallsBackToTheBaseAddress()
+    {
+        QFETCH(bool, apiUrlAnswers);
+        QFETCH(bool, baseAnswers);
+        QFETCH(QStringList, sentToApiUrl);
+        QFETCH(QStringList, sentToBase);
+        QFETCH(bool, shell);
+        QVERIFY(AppDelegate::checkFirstStartOfThisVersion());
+        auto cached = std::make_unique<ServiceDouble>();
+        QVERIFY(cached->start());
+        const QString cachedApiUrl = cached->url().toString(QUrl::StripTrailingSlash);
+        cached->setAnswer(kStart, ok(startData({{"apiUrl", cachedApiUrl}})));
+        cached->setAnswer(kChannels, ok(channels()));
+        if (!apiUrlAnswers)
+            cached.reset(); // nobody listens there any more
+        QVERIFY(ConfigManger::cacheStartAnswer(QJsonObject{{"code", 0}, {"data", startData({{"apiUrl", cachedApiUrl}})}}));
+        if (!baseAnswers)
+            m_service->setAnswer(kStart, ScriptedAnswer::envelope(1, QStringLiteral("服务维护中")));
+
+        AppDelegate::shared()->didFinishLaunchingWithOptions();
+        if (shell)
+            QTRY_VERIFY(Interface::readFileFromPath("all_menu.txt").has_value());
+        else
+            QTRY_COMPARE(StatusHud::shared()->lastEvent(), QStringLiteral("error:服务维护中"));
+        QStringList atApiUrl;
+        for (const RecordedRequest& r : cached ? cached->requests() : QList<RecordedRequest>())
+            atApiUrl << ServiceDouble::matchKey(r.path);
+        QCOMPARE(atApiUrl, sentToApiUrl);
+        QCOMPARE(paths(), sentToBase);
+        QCOMPARE(mainScreen() != nullptr, shell);
+        // The first try's failure shows nothing; only the last answer counts.
+        QStringList errors;
+        for (const QString& event : StatusHud::shared()->history()) {
+            if (event.startsWith(QLatin1String("error:")))
+                errors << event;
+        }
+        QCOMPARE(errors, shell ? QStringList() : QStringList{"error:服务维护中"});
+        if (!apiUrlAnswers) // sent once more with the same parameters: "isFirst" as the first try sent it
+            QCOMPARE(m_service->requests().first().parameter("isFirst"), QStringLiteral("0"));
+        if (shell) // the new answer is cached for this base address
+            QVERIFY(!ConfigManger::manger()->dropCacheOfOtherService());
     }
 
     void updatePrompt_data()

@@ -30,6 +30,18 @@ class EndToEndTest : public QObject
     std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<SandboxServer> sandbox;
 
+    // Signs the demo member in on the login screen and waits until the screen has gone.
+    static void signInDemoMember()
+    {
+        auto* login = new LoginViewController;
+        QVERIFY(WindowPresenter::shared()->present(login, false));
+        login->phone_field()->setText(QStringLiteral("13800000000"));
+        login->password_field()->setText(QStringLiteral("123456"));
+        login->login();
+        QTRY_VERIFY(UserManger::manger()->isAutoLogin());
+        QTRY_VERIFY(WindowPresenter::shared()->presentedNavigation() == nullptr);
+    }
+
 private slots:
     void init()
     {
@@ -60,16 +72,10 @@ private slots:
         QVERIFY(Interface::readFileFromPath(QStringLiteral("all_menu.txt")).has_value());
 
         // Sign in with the demo member.
-        auto* login = new LoginViewController;
-        QVERIFY(WindowPresenter::shared()->present(login, false));
-        login->phone_field()->setText(QStringLiteral("13800000000"));
-        login->password_field()->setText(QStringLiteral("123456"));
-        login->login();
-        QTRY_VERIFY(UserManger::manger()->isAutoLogin());
+        signInDemoMember();
         const User member = UserManger::manger()->user();
         QVERIFY(!member.token.isEmpty());
         QVERIFY(!member.memberId.isEmpty());
-        QTRY_VERIFY(WindowPresenter::shared()->presentedNavigation() == nullptr);
 
         // Share an article to a WeChat chat; the platform answers success.
         FakeShareSdks sdks = FakeShareSdks::install();
@@ -99,6 +105,34 @@ private slots:
                            });
         QTRY_VERIFY(answered);
         QVERIFY2(money.toDouble() > member.money, qPrintable(money));
+    }
+
+    // The main command twice with the same home: each run starts its sandbox on a new port.
+    // The second run drops what the first one cached from its sandbox (configuration,
+    // channels, session) and reaches the tab shell of its own.
+    void secondRunAgainstANewServiceReachesTheShell()
+    {
+        AppDelegate::shared()->didFinishLaunchingWithOptions();
+        QTRY_VERIFY(AppDelegate::shared()->rootViewController() != nullptr);
+        signInDemoMember();
+
+        // The app quits with its sandbox; the next run starts another one, on another port.
+        auto next = std::make_unique<SandboxServer>();
+        QVERIFY(next->listen(0));
+        QVERIFY(next->baseUrl() != sandbox->baseUrl());
+        AppDelegate::resetForTests();
+        WindowPresenter::resetForTests();
+        ConfigManger::resetForTests();
+        UserManger::resetForTests();
+        Overlays::resetForTests();
+        sandbox = std::move(next);
+        QVERIFY(ApiSessionClient::sharedClient()->setBaseUrl(sandbox->baseUrl()));
+
+        AppDelegate::shared()->didFinishLaunchingWithOptions();
+        QTRY_VERIFY(AppDelegate::shared()->rootViewController() != nullptr);
+        QCOMPARE(ConfigManger::manger()->config().apiUrl, sandbox->baseText());
+        QVERIFY(!UserManger::manger()->isAutoLogin()); // that member signed in at the other service
+        QVERIFY(!Interface::readFileFromPath(QStringLiteral("usr.txt")).has_value());
     }
 };
 
