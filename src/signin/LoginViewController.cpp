@@ -117,16 +117,16 @@ void LoginViewController::login()
 
 void LoginViewController::loginSucceeded(const QJsonObject& answer, const QString& phone)
 {
+    const std::optional<QJsonObject> member = SignIn::acceptedMember(this, answer);
+    if (!member)
+        return;
     if (!SignIn::storeMemberAnswer(answer)) {
         showHint(SignIn::kStoreFailed);
         return;
     }
     SignIn::rememberPhoneNumber(phone);
     SignIn::showSuccessHud(QStringLiteral("登陆成功"));
-    const QJsonObject data = answer.value(QStringLiteral("data")).toObject();
-    const std::optional<QJsonObject> member =
-        legalDictionaryForKey(data, QStringLiteral("member"));
-    const User user = member ? makeRecord<User>(*member) : User();
+    const User user = makeRecord<User>(*member);
     SignIn::setPushAlias(user.memberId);
     UserManger::manger()->setUser(user);
     UserManger::manger()->setAutoLogin(true);

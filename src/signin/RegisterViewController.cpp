@@ -152,6 +152,8 @@ void RegisterViewController::regist()
 
 void RegisterViewController::registered(const QJsonObject& answer)
 {
+    if (!SignIn::acceptedMember(this, answer))
+        return;
     if (!SignIn::storeMemberAnswer(answer)) {
         showHint(SignIn::kStoreFailed);
         return;

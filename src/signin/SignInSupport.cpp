@@ -25,7 +25,17 @@ int replyCode(const QJsonObject& answer)
 
 QString replyMessage(const QJsonObject& answer)
 {
-    return JsonValue::toText(legalValueForKey(answer, QStringLiteral("message")));
+    return BaseViewController::hintText(
+        QVariant::fromValue(legalValueForKey(answer, QStringLiteral("message"))));
+}
+
+std::optional<QJsonObject> acceptedMember(BaseViewController* screen, const QJsonObject& answer)
+{
+    const QJsonObject data = answer.value(QStringLiteral("data")).toObject();
+    std::optional<QJsonObject> member = legalDictionaryForKey(data, QStringLiteral("member"));
+    if (!member)
+        screen->showHint(replyMessage(answer));
+    return member;
 }
 
 void requestWithHud(const QString& path, Interface::Method method,

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class BaseViewController;
 
@@ -24,7 +25,14 @@ inline const QString kPhoneNumberKey = QStringLiteral("phone_number");
 
 // The reply envelope. A missing "code" counts as 0, as on the service road.
 int replyCode(const QJsonObject& answer);
+// What a refusal shows, by the toast's rule: the "message" when it is a text ("未知错误" when
+// it is empty, missing or null), "出错了" when it is anything else (a number, a boolean, an
+// array or an object).
 QString replyMessage(const QJsonObject& answer);
+// The member record of a login or registration answer: "data"."member" when it is an object
+// with at least one entry. Without one the answer counts as a refusal: the screen shows its
+// message as a toast, and nothing comes back (nobody is signed in, nothing is written).
+std::optional<QJsonObject> acceptedMember(BaseViewController* screen, const QJsonObject& answer);
 
 // Shows the status HUD (spinner), sends the request bound to the context and, when it ends,
 // dismisses the HUD and hands the answer on. Should the road drop the answer without calling

@@ -8,7 +8,6 @@
 #include "signin/RegisterViewController.h"
 #include "signin/YarroImageCodeView.h"
 
-#include <QFile>
 #include <QSignalSpy>
 
 namespace {
@@ -134,6 +133,10 @@ private slots:
         QVERIFY(f->push->answerAlias(0));
     }
 
+    // A failed login signs nobody in and overwrites nothing: the earlier member document, the
+    // remembered number, the flag and the alias stay. A refusal shows its "message" by the
+    // toast's rule: a text as it is ("未知错误" when empty, missing or null), anything else
+    // "出错了".
     void failureKeepsEverything_data()
     {
         QTest::addColumn<QByteArray>("body");
@@ -144,12 +147,36 @@ private slots:
         QTest::newRow("no answer") << QByteArray("oops") << 500 << "当前网络不稳定，请稍后重试！";
         QTest::newRow("not an object") << QByteArray("[1, 2]") << 200
                                        << "当前网络不稳定，请稍后重试！";
+        // Answers that do not say "refused" but hold no member record.
+        QTest::newRow("no code, no data") << QByteArray(R"({"message": "登录失败"})") << 200 << "登录失败";
+        QTest::newRow("null code, empty data") << QByteArray(R"({"code": null, "data": {}})") << 200
+                                               << "未知错误";
+        QTest::newRow("null code, null member") << QByteArray(R"({"code": null, "data": {"member": null}})")
+                                                << 200 << "未知错误";
+        QTest::newRow("code 0, empty member") << QByteArray(R"({"code": 0, "message": "", "data": {"member": {}}})")
+                                              << 200 << "未知错误";
+        QTest::newRow("code 0, member not an object")
+            << QByteArray(R"({"code": 0, "message": "ok", "data": {"member": "42"}})") << 200 << "ok";
+        QTest::newRow("code 0, data an array") << QByteArray(R"({"code": 0, "data": [{"memberId": 1}]})")
+                                               << 200 << "未知错误";
+        // The refusal's message of every kind.
+        QTest::newRow("message empty") << QByteArray(R"({"code": 1, "message": ""})") << 200 << "未知错误";
+        QTest::newRow("message missing") << QByteArray(R"({"code": 1})") << 200 << "未知错误";
+        QTest::newRow("message null") << QByteArray(R"({"code": 1, "message": null})") << 200 << "未知错误";
+        QTest::newRow("message a number") << QByteArray(R"({"code": 1, "message": 404})") << 200 << "出错了";
+        QTest::newRow("message a boolean") << QByteArray(R"({"code": 1, "message": true})") << 200 << "出错了";
+        QTest::newRow("message an array") << QByteArray(R"({"code": 1, "message": ["密码错误"]})") << 200
+                                          << "出错了";
+        QTest::newRow("message an object") << QByteArray(R"({"code": 1, "message": {"text": "密码错误"}})")
+                                           << 200 << "出错了";
     }
     void failureKeepsEverything()
     {
         QFETCH(QByteArray, body);
         QFETCH(int, status);
         QFETCH(QString, toast);
+        const QJsonObject earlier = parseObject(R"({"code": 0, "data": {"member": {"memberId": 7}}})");
+        QVERIFY(Interface::writeFile(earlier, "usr.txt"));
         f->service->setAnswer("api/member/login", ScriptedAnswer::raw(body, "application/json", status));
         fill("13800138000", "secret");
         login->login();
@@ -158,7 +185,7 @@ private slots:
         QCOMPARE(SignInFixture::hud(), (QStringList{"spinner", "dismiss"}));
         QVERIFY(!UserManger::manger()->isAutoLogin());
         QVERIFY(!UserDefaults::standard().contains("phone_number"));
-        QVERIFY(!QFile::exists(Interface::documentsPath("usr.txt")));
+        QCOMPARE(*Interface::readFileFromPath("usr.txt"), earlier);
         QVERIFY(f->push->aliasRequests.isEmpty());
         QCOMPARE(SignInFixture::navigation()->topViewController(), login);
         QCOMPARE(login->password_field()->text(), QStringLiteral("secret"));

@@ -8,6 +8,8 @@
 #include "signin/LoginViewController.h"
 #include "ui/BaseWebController.h"
 
+#include <QJsonArray>
+
 class PasswordTest : public QObject
 {
     Q_OBJECT
@@ -226,20 +228,27 @@ private slots:
     {
         QTest::addColumn<bool>("isModify");
         QTest::addColumn<int>("status");
+        QTest::addColumn<QJsonValue>("message");
         QTest::addColumn<QString>("toast");
         QTest::addColumn<QString>("hud");
-        QTest::newRow("change refused") << true << 200 << "" << "info:旧密码错误";
-        QTest::newRow("recovery refused") << false << 200 << "旧密码错误" << "";
-        QTest::newRow("no answer") << true << 500 << "当前网络不稳定，请稍后重试！" << "";
+        const QJsonValue text(QStringLiteral("旧密码错误"));
+        QTest::newRow("change refused") << true << 200 << text << "" << "info:旧密码错误";
+        QTest::newRow("recovery refused") << false << 200 << text << "旧密码错误" << "";
+        QTest::newRow("no answer") << true << 500 << text << "当前网络不稳定，请稍后重试！" << "";
+        // The message by the toast's rule, in the HUD as in the toast.
+        QTest::newRow("change, message a number") << true << 200 << QJsonValue(9) << "" << "info:出错了";
+        QTest::newRow("recovery, message an array") << false << 200 << QJsonValue(QJsonArray{"x"}) << "出错了" << "";
+        QTest::newRow("change, message null") << true << 200 << QJsonValue() << "" << "info:未知错误";
     }
     void refusals()
     {
         QFETCH(bool, isModify);
         QFETCH(int, status);
+        QFETCH(QJsonValue, message);
         QFETCH(QString, toast);
         QFETCH(QString, hud);
         const ScriptedAnswer refused = status == 200
-            ? ScriptedAnswer::envelope(9, QStringLiteral("旧密码错误"))
+            ? ScriptedAnswer::json(QJsonObject{{"code", 9}, {"message", message}})
             : ScriptedAnswer::httpError(status);
         f->service->setDefaultAnswer(refused);
         ChangePasswordController* change = openChange(isModify);

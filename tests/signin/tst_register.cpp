@@ -140,6 +140,37 @@ private slots:
         QCOMPARE(f->notifications, QStringList{"reload_home_list"});
     }
 
+    // A success answer without a member record signs nobody in: the failure toast, the earlier
+    // member document kept, the stack still up, nothing posted.
+    void answerWithoutMemberSignsNobodyIn_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("no code, no data") << QByteArray(R"({"message": "注册失败"})") << "注册失败";
+        QTest::newRow("null code, empty data") << QByteArray(R"({"code": null, "data": {}})") << "未知错误";
+        QTest::newRow("code 0, empty member") << QByteArray(R"({"code": 0, "data": {"member": {}}})") << "未知错误";
+        QTest::newRow("code 0, message a number") << QByteArray(R"({"code": 0, "message": 1, "data": null})")
+                                                  << "出错了";
+    }
+    void answerWithoutMemberSignsNobodyIn()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, toast);
+        const QJsonObject earlier = parseObject(R"({"code": 0, "data": {"member": {"memberId": 7}}})");
+        QVERIFY(Interface::writeFile(earlier, "usr.txt"));
+        f->service->setAnswer("api/member/registerMember", ScriptedAnswer::raw(body, "application/json"));
+        fill("13800138000", "123456", "123456", "4321");
+        screen->regist();
+        QVERIFY(SignInFixture::waitForAnswer());
+        QCOMPARE(SignInFixture::toasts(), QStringList{toast});
+        QCOMPARE(SignInFixture::hud(), (QStringList{"spinner", "dismiss"}));
+        QCOMPARE(*Interface::readFileFromPath("usr.txt"), earlier);
+        QVERIFY(!UserManger::manger()->isAutoLogin());
+        QVERIFY(!UserDefaults::standard().contains("phone_number"));
+        QVERIFY(f->push->aliasRequests.isEmpty());
+        QCOMPARE(SignInFixture::navigation()->topViewController(), screen);
+    }
+
     void agreementTickBoxAndPage()
     {
         screen->choice();
@@ -231,6 +262,9 @@ private slots:
         QTest::newRow("empty") << "" << QByteArray() << 200 << "" << "error:请输入图形码";
         QTest::newRow("refused") << "x" << QByteArray(R"({"code": 3, "message": "图形码错误"})")
                                  << 200 << "图形码错误" << "";
+        QTest::newRow("refused, message an object")
+            << "x" << QByteArray(R"({"code": 3, "message": {"zh": "图形码错误"}})") << 200 << "出错了" << "";
+        QTest::newRow("refused, no message") << "x" << QByteArray(R"({"code": 3})") << 200 << "未知错误" << "";
         QTest::newRow("no answer") << "x" << QByteArray("down") << 502
                                    << "验证码检查失败，请重新输入" << "";
     }
