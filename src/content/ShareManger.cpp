@@ -171,18 +171,21 @@ std::optional<ShareManger::PendingShare> ShareManger::takePending(const QString&
 
 bool ShareManger::handleOpenURL(const QUrl& url)
 {
+    // QQ, then Weibo, then WeChat each get the URL; the answer is WeChat's own.
+    bool handledByWeChat = false;
     const ShareSdkBase* sdks[] = {ShareSdks::qq(), ShareSdks::weibo(), ShareSdks::wechat()};
     for (const ShareSdkBase* sdk : sdks) {
         const std::optional<ShareSdk::Response> response = sdk->handleOpenURL(url);
         if (!response)
             continue;
+        if (sdk == ShareSdks::wechat())
+            handledByWeChat = true;
         const std::optional<PendingShare> share =
             takePending(response->transaction, int(response->platform));
         if (share && response->code == 0)
             report(*share);
-        return true;
     }
-    return false;
+    return handledByWeChat;
 }
 
 void ShareManger::report()

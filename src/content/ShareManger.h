@@ -42,8 +42,9 @@ public:
     // Alerts for a failed QQ send; true when the result is a success.
     bool handleSendResult(int code);
 
-    // Every URL the app is opened with comes here; true when it was a share platform's answer.
-    // A success answer reports the share it belongs to.
+    // Every URL the app is opened with comes here and goes to the QQ, Weibo and WeChat SDKs in
+    // turn; the result is WeChat's: true only for a WeChat callback URL. A success answer of
+    // any platform reports the share it belongs to.
     bool handleOpenURL(const QUrl& url);
 
     // Reports the last share started, when it is still waiting for its answer.

@@ -78,8 +78,11 @@ QUrl ShareSdkBase::callbackUrl(int code, const QString& transaction) const
     url.setHost(QLatin1String(shape.host));
     QUrlQuery query;
     query.addQueryItem(QLatin1String(shape.codeKey), QString::number(code));
+    // The query keeps what it is given as already encoded: the transaction is encoded first,
+    // so that a "%", "+", "&" or "=" in it comes back as written.
     if (!transaction.isEmpty())
-        query.addQueryItem(QStringLiteral("transaction"), transaction);
+        query.addQueryItem(QStringLiteral("transaction"),
+                           QString::fromLatin1(QUrl::toPercentEncoding(transaction)));
     url.setQuery(query);
     return url;
 }

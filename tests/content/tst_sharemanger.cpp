@@ -203,7 +203,7 @@ private slots:
         QTRY_COMPARE(f->successReports().size(), 1);
         QCOMPARE(ShareFixture::recordedMomentsShares().size(), 1); // the Moments share of A
 
-        QVERIFY(manger()->handleOpenURL(secondAnswer));
+        QVERIFY(!manger()->handleOpenURL(secondAnswer)); // reported, but not WeChat's
         QVERIFY(f->service->waitForRequests(2));
         QTest::qWait(50);
         QCOMPARE(f->service->requests().size(), 2);
@@ -235,6 +235,73 @@ private slots:
         QVERIFY(f->service->requests().isEmpty());
         QCOMPARE(manger()->pendingCount(), 1); // still waiting for its own answer
         QVERIFY(!manger()->handleOpenURL(QUrl("sparrowly://home")));
+    }
+
+    // Every URL goes to QQ, Weibo and WeChat; the answer is WeChat's own, while a success
+    // answer of any platform is reported.
+    void openURLAnswersWhatWeChatAnswers_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("answer"); // the platform's result code; 1 for a URL of no platform
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("WeChat success") << 3 << 0 << true << true;
+        QTest::newRow("WeChat cancel") << 3 << -2 << true << false;
+        QTest::newRow("QQ success") << 1 << 0 << false << true;
+        QTest::newRow("QZone cancel") << 5 << -4 << false << false;
+        QTest::newRow("Weibo success") << 2 << 0 << false << true;
+        QTest::newRow("deep link") << 3 << 1 << false << false;
+    }
+    void openURLAnswersWhatWeChatAnswers()
+    {
+        QFETCH(int, code);
+        QFETCH(int, answer);
+        QFETCH(bool, result);
+        QFETCH(bool, reported);
+        f->sdks.answerWith(FakeShareSdk::Answer::NoAnswer);
+        f->service->setDefaultAnswer(ScriptedAnswer::json(Credited));
+        manger()->shareWithType(code, article(1, 0, "E"));
+        const ShareSdkBase* sdk = code == 3 ? static_cast<ShareSdkBase*>(f->sdks.wechat.get())
+                                : code == 2 ? static_cast<ShareSdkBase*>(f->sdks.weibo.get())
+                                            : static_cast<ShareSdkBase*>(f->sdks.qq.get());
+        const QString transaction = code == 3 ? f->sdks.wechat->messages.first().transaction
+                                  : code == 2 ? f->sdks.weibo->messages.first().transaction
+                                              : f->sdks.qq->messages.first().transaction;
+        const QUrl url = answer == 1 ? QUrl("sparrowly://home") : sdk->callbackUrl(answer, transaction);
+        QCOMPARE(manger()->handleOpenURL(url), result);
+        if (reported) {
+            QVERIFY(f->service->waitForRequests(1));
+            QCOMPARE(f->service->requests().first().parameter("contentId"), QStringLiteral("E"));
+            QTRY_VERIFY(!StatusHud::shared()->isActive()); // its answer handled
+        } else {
+            QVERIFY(StatusHud::shared()->history().isEmpty()); // a report starts with its spinner
+            QCOMPARE(manger()->pendingCount(), answer == 1 ? 1 : 0);
+        }
+    }
+
+    // The callback URL carries the share's transaction back as it was sent, whatever it holds.
+    void callbackUrlKeepsTheTransaction_data()
+    {
+        QTest::addColumn<QString>("transaction");
+        QTest::newRow("uuid") << "0f8fad5b-d9cb-469f-a165-70867728950e";
+        QTest::newRow("percent") << "50%off";
+        QTest::newRow("percent escape") << "a%41b%2525";
+        QTest::newRow("plus and blank") << "a+b c";
+        QTest::newRow("query characters") << "x&errCode=0&transaction=y#z";
+        QTest::newRow("unicode") << "分享/1?";
+    }
+    void callbackUrlKeepsTheTransaction()
+    {
+        QFETCH(QString, transaction);
+        const ShareSdkBase* sdks[] = {f->sdks.wechat.get(), f->sdks.qq.get(), f->sdks.weibo.get()};
+        for (const ShareSdkBase* sdk : sdks) {
+            const QUrl url = sdk->callbackUrl(-2, transaction);
+            // Through the URL's text, as another app hands it over.
+            const std::optional<ShareSdk::Response> response = sdk->handleOpenURL(QUrl(url.toString(QUrl::FullyEncoded)));
+            QVERIFY(response);
+            QCOMPARE(response->code, -2);
+            QCOMPARE(response->transaction, transaction);
+        }
     }
 
     void noReportFlagSendsNothing()
