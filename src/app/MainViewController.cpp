@@ -238,8 +238,7 @@ void MainViewController::presentLogin(bool gotoRegister)
     auto* login = new LoginViewController;
     login->setGotoRegister(gotoRegister);
     // A login screen (or another presented stack) already up stays; the new one is dropped.
-    if (!WindowPresenter::shared()->present(login, true))
-        delete login;
+    WindowPresenter::shared()->present(login, true);
 }
 
 void MainViewController::showAd()

@@ -45,10 +45,8 @@ LoginViewController* presentLogin(bool gotoRegister)
 {
     auto* login = new LoginViewController;
     login->setGotoRegister(gotoRegister);
-    if (!WindowPresenter::shared()->present(login, false)) {
-        delete login;
+    if (!WindowPresenter::shared()->present(login, false))
         return nullptr;
-    }
     return login;
 }
 

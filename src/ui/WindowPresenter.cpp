@@ -92,8 +92,14 @@ QObject* WindowPresenter::rootViewController() const
 
 bool WindowPresenter::present(BaseViewController* controller, bool animated)
 {
-    if (!controller || m_presented)
+    if (!controller)
         return false;
+    if (m_presented) {
+        // The refused screen is the window's to drop, unless it already lives on a stack.
+        if (!controller->navigationController())
+            controller->deleteLater();
+        return false;
+    }
     auto* stack = new BaseNavigationController(controller, this);
     controller->setShowClose(true);
     m_presented = stack;

@@ -21,8 +21,9 @@ public:
     void setRootViewController(QObject* root);
     QObject* rootViewController() const;
 
-    // Presents the controller as the root of a new navigation stack with its close item.
-    // Returns false (and does nothing) while another stack is presented.
+    // Presents the controller as the root of a new navigation stack with its close item; the
+    // window takes it over. While another stack is presented it returns false and the refused
+    // controller is deleted on a later turn of the loop (one already on a stack is left alone).
     bool present(BaseViewController* controller, bool animated);
     void dismiss(bool animated);
     BaseNavigationController* presentedNavigation() const;

@@ -174,6 +174,32 @@ private slots:
         QCOMPARE(WindowPresenter::shared()->visibleViewController(), root);
     }
 
+    // While a stack is presented a second presentation is refused: a new screen is the
+    // window's to drop (it would be lost otherwise); a screen that lives on a stack stays.
+    void refusedPresentation_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("a new screen") << "new" << true;
+        QTest::newRow("the presented screen again") << "presented" << false;
+        QTest::newRow("a screen of another stack") << "stacked" << false;
+    }
+    void refusedPresentation()
+    {
+        QFETCH(QString, which);
+        QFETCH(bool, dropped);
+        JournalScreen* login = screen("login");
+        QVERIFY(WindowPresenter::shared()->present(login, false));
+        QPointer<JournalScreen> refused = which == QLatin1String("presented") ? login : screen("second");
+        if (which == QLatin1String("stacked"))
+            shownStack(refused);
+        QVERIFY(!WindowPresenter::shared()->present(refused, true));
+        QCOMPARE(WindowPresenter::shared()->visibleViewController(), login);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(refused.isNull(), dropped);
+        WindowPresenter::shared()->dismiss(false);
+    }
+
     void leavingScreenHidesItsHuds()
     {
         JournalScreen* a = screen("a");
