@@ -64,14 +64,16 @@ public:
     void didReceiveRemoteNotification(const QJsonObject& userInfo);
     void didReceiveRemoteNotification(const QJsonObject& userInfo,
                                       const PushMessages::FetchCompletion& completion);
-    // Every URL the app is asked to open: the app's own deep links select a tab; then the share
-    // manager gets every URL, these included. Returns the share manager's answer.
-    bool openURL(const QUrl& url);
+    // Every URL the app is asked to open, as its text was written: the app's own deep links
+    // select a tab; then the share manager gets every URL, these included. Returns the share
+    // manager's answer.
+    bool openURL(const QString& link);
     bool handleOpenURL(const QUrl& url);
 
-    // The deep link's tab: 0 when the text contains "home", else 1 for "invite", else 2 for
-    // "guide", else 3; -1 for a URL of another scheme.
-    static int deepLinkTabIndex(const QUrl& url);
+    // The deep link's tab when the text begins with "sparrowly" as written (the text, not a
+    // parsed URL, whose scheme would be lower-cased): 0 when it contains "home", else 1 for
+    // "invite", else 2 for "guide", else 3; -1 for any other text.
+    static int deepLinkTabIndex(const QString& link);
     // Whether this is the first start of this short version (the flag is set on first sight).
     static bool checkFirstStartOfThisVersion();
 

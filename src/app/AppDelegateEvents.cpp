@@ -104,9 +104,8 @@ void AppDelegate::didReceiveRemoteNotification(const QJsonObject& userInfo,
         completion(PushMessages::NewData);
 }
 
-int AppDelegate::deepLinkTabIndex(const QUrl& url)
+int AppDelegate::deepLinkTabIndex(const QString& text)
 {
-    const QString text = url.toString();
     if (!text.startsWith(QLatin1String("sparrowly")))
         return -1;
     if (text.contains(QLatin1String("home")))
@@ -118,12 +117,12 @@ int AppDelegate::deepLinkTabIndex(const QUrl& url)
     return 3;
 }
 
-bool AppDelegate::openURL(const QUrl& url)
+bool AppDelegate::openURL(const QString& link)
 {
-    const int index = deepLinkTabIndex(url);
+    const int index = deepLinkTabIndex(link);
     if (index >= 0)
         Utilities::postNotification(QStringLiteral("js_bridge"), index);
-    return handleOpenURL(url);
+    return handleOpenURL(QUrl(link));
 }
 
 bool AppDelegate::handleOpenURL(const QUrl& url)

@@ -61,7 +61,7 @@ bool DeepLinkChannel::listen()
                 while (socket->canReadLine()) {
                     const QString line = QString::fromUtf8(socket->readLine(kMaxLinkLength + 2)).trimmed();
                     if (isAcceptedLink(line))
-                        emit linkReceived(QUrl(line));
+                        emit linkReceived(line);
                 }
                 if (socket->bytesAvailable() > kMaxLinkLength)
                     socket->abort(); // no line end in sight: not one of ours

@@ -26,7 +26,8 @@ public:
     bool listen();
 
 signals:
-    void linkReceived(const QUrl& url);
+    // The link's text as it was sent (a parsed URL would lower-case its scheme).
+    void linkReceived(const QString& link);
 
 private:
     QLocalServer* m_server = nullptr;

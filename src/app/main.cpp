@@ -34,17 +34,17 @@ void fail(const QString& message)
 }
 
 // Opens a link once the tab shell is there to select its tab (at once when it already is).
-void openWhenShellIsReady(const QUrl& url)
+void openWhenShellIsReady(const QString& link)
 {
     if (AppDelegate::shared()->rootViewController()) {
-        AppDelegate::shared()->openURL(url);
+        AppDelegate::shared()->openURL(link);
         return;
     }
     auto* context = new QObject(WindowPresenter::shared());
-    QObject::connect(WindowPresenter::shared(), &WindowPresenter::rootChanged, context, [context, url] {
+    QObject::connect(WindowPresenter::shared(), &WindowPresenter::rootChanged, context, [context, link] {
         if (!AppDelegate::shared()->rootViewController())
             return;
-        AppDelegate::shared()->openURL(url);
+        AppDelegate::shared()->openURL(link);
         context->deleteLater();
     });
 }
@@ -106,7 +106,7 @@ int main(int argc, char* argv[])
         }
         links.listen();
         QObject::connect(&links, &DeepLinkChannel::linkReceived, &app,
-                         [](const QUrl& url) { openWhenShellIsReady(url); });
+                         [](const QString& received) { openWhenShellIsReady(received); });
     }
 
     Utilities::preloadDeviceId();
@@ -129,7 +129,7 @@ int main(int argc, char* argv[])
     AppLifecycle::shared()->attachToApplication();
     AppDelegate::shared()->didFinishLaunchingWithOptions();
     if (!link.isEmpty())
-        openWhenShellIsReady(QUrl(link));
+        openWhenShellIsReady(link);
 
     if (screenshotMode) {
         ScreenshotScenes::addShellScenes();

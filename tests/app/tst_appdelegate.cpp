@@ -407,6 +407,8 @@ private slots:
         QTest::newRow("guide") << "sparrowly://guide" << 2;
         QTest::newRow("other") << "sparrowly://task" << 3;
         QTest::newRow("invite and home") << "sparrowly://invite/home" << 0;
+        QTest::newRow("scheme in capitals") << "SPARROWLY://home" << -1; // the text must begin with "sparrowly"
+        QTest::newRow("scheme capitalised") << "Sparrowly://invite" << -1;
         QTest::newRow("another scheme") << "wx12345://home" << -1;
         QTest::newRow("web address") << "https://example.com/home" << -1;
     }
@@ -421,7 +423,7 @@ private slots:
                         posted << object;
                 });
         NotificationCenter::defaultCenter()->addObserver("js_bridge", this, [](const QVariant&) {});
-        AppDelegate::shared()->openURL(QUrl(url));
+        AppDelegate::shared()->openURL(url);
         QTest::qWait(0);
         QCoreApplication::processEvents();
         disconnect(NotificationCenter::defaultCenter(), nullptr, this, nullptr);
@@ -431,7 +433,7 @@ private slots:
     void deepLinkSelectsTabOfInstalledShell()
     {
         launchAndWaitForMain();
-        AppDelegate::shared()->openURL(QUrl("sparrowly://guide"));
+        AppDelegate::shared()->openURL(QStringLiteral("sparrowly://guide"));
         QTRY_COMPARE(mainScreen()->selectedIndex(), 2);
     }
 

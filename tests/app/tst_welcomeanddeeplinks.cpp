@@ -124,8 +124,11 @@ private slots:
         QSignalSpy received(&channel, &DeepLinkChannel::linkReceived);
         QVERIFY(DeepLinkChannel::sendToRunningApp(QStringLiteral("https://evil.example.com")));
         QVERIFY(DeepLinkChannel::sendToRunningApp(QStringLiteral("sparrowly://guide")));
-        QTRY_COMPARE(received.size(), 1);
-        QCOMPARE(received.first().first().toUrl(), QUrl("sparrowly://guide"));
+        QVERIFY(DeepLinkChannel::sendToRunningApp(QStringLiteral("SPARROWLY://Home")));
+        QTRY_COMPARE(received.size(), 2);
+        // The text as it was sent: whether it begins with "sparrowly" is the app's to test.
+        QCOMPARE(received.at(0).first().toString(), QStringLiteral("sparrowly://guide"));
+        QCOMPARE(received.at(1).first().toString(), QStringLiteral("SPARROWLY://Home"));
     }
 };
 
