@@ -20,6 +20,13 @@ QString PictureShareMenuView::viewUrl() const
     return QStringLiteral("qrc:/Yarrowlet/content/PictureShareMenuView.qml");
 }
 
+double PictureShareMenuView::cardScale() const
+{
+    if (isDismissing())
+        return leaveScale;
+    return isShown() ? shownScale : enterScale;
+}
+
 QVariantList PictureShareMenuView::itemsVariant() const
 {
     QVariantList list;

@@ -15,7 +15,14 @@ class PictureShareMenuView : public SharePopup
     Q_OBJECT
     Q_PROPERTY(double cardSize READ cardSize CONSTANT)
     Q_PROPERTY(QVariantList items READ itemsVariant CONSTANT)
+    Q_PROPERTY(double cardScale READ cardScale NOTIFY shownChanged)
 public:
+    // The card is added at scale 0.8 and grows to 1.0; dismissing, it shrinks to 0.7 as it
+    // fades out.
+    static constexpr double enterScale = 0.8;
+    static constexpr double shownScale = 1.0;
+    static constexpr double leaveScale = 0.7;
+
     using Block = std::function<void(PictureShareMenuView* menu, int choice)>;
 
     PictureShareMenuView();
@@ -24,6 +31,9 @@ public:
 
     QString viewUrl() const override;
     double cardSize() const { return 220; }
+    // The scale the card is at, or animating to: 0.8 before it is shown, 1.0 while shown, 0.7
+    // once it is dismissing.
+    double cardScale() const;
     const QList<ShareItemView>& items() const { return m_items; }
     QVariantList itemsVariant() const;
 

@@ -21,10 +21,10 @@ Item {
         width: view.controller.cardSize
         height: view.controller.cardSize
         anchors.centerIn: parent
+        objectName: "surface"
         radius: 5
-        // Nearly white, and opaque: the screen behind must not show through the card.
-        color: Qt.rgba(0.93, 0.93, 0.93, 1)
-        scale: view.controller.shown ? 1.0 : 0.7
+        color: view.controller.surfaceColor
+        scale: view.controller.cardScale
         opacity: view.controller.shown ? 1 : 0
         Behavior on scale { NumberAnimation { duration: 200 } }
         Behavior on opacity { NumberAnimation { duration: 200 } }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 
@@ -11,10 +12,13 @@ class SharePopup : public QObject
     Q_OBJECT
     Q_PROPERTY(QString viewUrl READ viewUrl CONSTANT)
     Q_PROPERTY(bool shown READ isShown NOTIFY shownChanged)
+    Q_PROPERTY(QColor surfaceColor READ surfaceColor CONSTANT)
 public:
     static constexpr int AnimationMs = 200;
 
     virtual QString viewUrl() const = 0;
+    // The panel's or card's own colour: white at alpha 0.9.
+    static QColor surfaceColor() { return QColor::fromRgbF(1, 1, 1, 0.9f); }
     bool isShown() const { return m_shown; }
     bool isDismissing() const { return m_dismissing; }
 

@@ -26,8 +26,8 @@ Item {
         height: view.controller.panelHeight
         y: view.controller.shown ? view.height - height : view.height
         Behavior on y { NumberAnimation { duration: 200 } }
-        // Nearly white, and opaque: the tab bar must not show through the cancel line.
-        color: Qt.rgba(0.93, 0.93, 0.93, 1)
+        objectName: "surface"
+        color: view.controller.surfaceColor
 
         MouseArea { anchors.fill: parent } // keeps taps off the overlay
 

@@ -5,6 +5,7 @@
 
 #include "TestSupport.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -251,6 +252,25 @@ private slots:
         QVERIFY(!sheet->isShown());
         QTRY_VERIFY(!sheet);
         QCOMPARE(calls, 0);
+    }
+
+    // The panel and the card are white at alpha 0.9; the card enters from scale 0.8 and
+    // shrinks to 0.7 only while it leaves.
+    void surfacesAndCardScale()
+    {
+        QCOMPARE(SharePopup::surfaceColor().rgba(), qRgba(255, 255, 255, 230));
+        QPointer<ShareSheet> sheet = ShareSheet::initWithType(0);
+        QCOMPARE(sheet->property("surfaceColor").value<QColor>().rgba(), qRgba(255, 255, 255, 230));
+        delete sheet;
+
+        QPointer<PictureShareMenuView> menu = new PictureShareMenuView;
+        QCOMPARE(menu->property("surfaceColor").value<QColor>().rgba(), qRgba(255, 255, 255, 230));
+        QList<double> scales{menu->cardScale()};
+        connect(menu, &SharePopup::shownChanged, this, [&] { scales.append(menu->cardScale()); });
+        menu->show();
+        menu->cancleAction();
+        QCOMPARE(scales, (QList<double>{0.8, 1.0, 0.7}));
+        QTRY_VERIFY(!menu);
     }
 
     void pictureMenu()

@@ -2,10 +2,14 @@
 #include "QmlWindowFixture.h"
 #include "TestSupport.h"
 
+#include "content/PictureShareMenuView.h"
+#include "content/ShareSheet.h"
 #include "ui/Overlays.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/WindowPresenter.h"
 
+#include <QColor>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
@@ -80,6 +84,34 @@ private slots:
         QCOMPARE(onScreen, QRectF(0, 0, window()->width(), window()->height()));
 
         Overlays::shared()->removePopup(popup.get());
+        settle();
+    }
+
+    // The share pop-ups draw their surface white at alpha 0.9 over the dimmed window (not an
+    // opaque grey); the image-saved card starts growing from scale 0.8.
+    void shareSurfaces_data()
+    {
+        QTest::addColumn<bool>("card");
+        QTest::addColumn<double>("firstScale");
+        QTest::newRow("share panel") << false << 1.0;
+        QTest::newRow("image-saved card") << true << 0.8;
+    }
+    void shareSurfaces()
+    {
+        QFETCH(bool, card);
+        QFETCH(double, firstScale);
+        QPointer<SharePopup> popup = card ? static_cast<SharePopup*>(new PictureShareMenuView)
+                                          : static_cast<SharePopup*>(ShareSheet::initWithType(0));
+        popup->show();
+        QQuickItem* view = viewOf(window()->contentItem(), popup);
+        QVERIFY(view);
+        auto* surface = view->findChild<QQuickItem*>(QStringLiteral("surface"));
+        QVERIFY(surface);
+        QCOMPARE(surface->scale(), firstScale); // before the entry animation has moved it
+        QCOMPARE(surface->property("color").value<QColor>().rgba(), qRgba(255, 255, 255, 230));
+        QTRY_COMPARE(surface->scale(), 1.0);
+        popup->dismiss();
+        QTRY_VERIFY(popup.isNull());
         settle();
     }
 };
