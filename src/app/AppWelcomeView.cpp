@@ -63,6 +63,11 @@ void AppWelcomeView::scrollViewDidEndDragging(double contentOffsetX)
         leave(SlidingLeft);
 }
 
+void AppWelcomeView::dragEnded(double offsetAtPress, double travel)
+{
+    scrollViewDidEndDragging(offsetAtPress + travel);
+}
+
 bool AppWelcomeView::seen()
 {
     return UserDefaults::standard().contains(ConfigManger::manger()->AKU());

@@ -42,6 +42,10 @@ public:
     // A drag ended at this horizontal content offset: past the end, it stores the mark, slides
     // out to the left, then leaves the window; otherwise nothing.
     Q_INVOKABLE void scrollViewDidEndDragging(double contentOffsetX);
+    // A drag ended: the offset is the content offset when the pointer went down plus the
+    // pointer's travel to the left. The pages follow a drag past the last one only damped
+    // (the flick's overshoot), so their own offset would ask for about twice the drag.
+    Q_INVOKABLE void dragEnded(double offsetAtPress, double travel);
 
     // Whether this version's guide was left already.
     static bool seen();

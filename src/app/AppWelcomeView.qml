@@ -8,6 +8,12 @@ Item {
     width: controller ? controller.pageWidth : 375
     height: controller ? controller.pageHeight : 667
 
+    // A drag counts by the pointer's own travel: past the last page the pages follow it only
+    // damped. Where the pages were and where the pointer went down, and where it is now.
+    property real offsetAtPress: 0
+    property real pressX: 0
+    property real pointerX: 0
+
     ListView {
         id: pages
         anchors.fill: parent
@@ -25,7 +31,22 @@ Item {
         }
         onDragEnded: {
             if (guide.controller)
-                guide.controller.scrollViewDidEndDragging(contentX - originX)
+                guide.controller.dragEnded(guide.offsetAtPress, guide.pressX - guide.pointerX)
+        }
+    }
+
+    // Above the pages: it sees the pointer first and only watches, so the pages still get it.
+    Item {
+        anchors.fill: parent
+        PointHandler {
+            onActiveChanged: {
+                if (!active)
+                    return
+                guide.offsetAtPress = pages.contentX - pages.originX
+                guide.pressX = point.pressPosition.x
+                guide.pointerX = point.position.x
+            }
+            onPointChanged: if (active) guide.pointerX = point.position.x
         }
     }
 

@@ -38,6 +38,17 @@ class TestAppViews : public QObject
             collectTexts(child, out);
     }
 
+    static QQuickItem* listView(QQuickItem* item)
+    {
+        if (item->inherits("QQuickListView"))
+            return item;
+        for (QQuickItem* child : item->childItems()) {
+            if (QQuickItem* found = listView(child))
+                return found;
+        }
+        return nullptr;
+    }
+
 private slots:
     void initTestCase() { QmlWindowFixture::collectQmlProblems(); }
     void init()
@@ -80,6 +91,44 @@ private slots:
         QVERIFY(texts().contains(QStringLiteral("跳过")));
         guide->dismiss();
         QTRY_VERIFY(!Overlays::shared()->hasPopup(guide));
+    }
+
+    // A mouse drag on the last page counts as far as the pointer went, not as far as the damped
+    // pages followed it: more than 50 pt past the last page leaves the guide.
+    void welcomeGuideLeavesByTheDragItself_data()
+    {
+        QTest::addColumn<int>("drag");
+        QTest::addColumn<bool>("leaves");
+        QTest::newRow("40 px") << 40 << false;
+        QTest::newRow("60 px") << 60 << true;
+        QTest::newRow("120 px") << 120 << true;
+    }
+    void welcomeGuideLeavesByTheDragItself()
+    {
+        QFETCH(int, drag);
+        QFETCH(bool, leaves);
+        AppWelcomeView* guide = AppWelcomeView::showOverWindow();
+        settle();
+        QQuickItem* pages = listView(window()->contentItem());
+        QVERIFY(pages);
+        QVERIFY(QMetaObject::invokeMethod(pages, "positionViewAtEnd"));
+        settle();
+        QCOMPARE(pages->property("contentX").toDouble(), 375.0 * 3);
+
+        QPoint at(300, 400);
+        QTest::mousePress(window(), Qt::LeftButton, {}, at);
+        for (int moved = 0; moved < drag; moved += 5) {
+            at.rx() -= 5;
+            QTest::mouseMove(window(), at, 16);
+        }
+        QTest::mouseRelease(window(), Qt::LeftButton, {}, at, 16);
+        QCOMPARE(guide->leaving(), leaves ? AppWelcomeView::SlidingLeft : AppWelcomeView::Staying);
+        if (leaves) {
+            QTRY_VERIFY(!Overlays::shared()->hasPopup(guide));
+        } else {
+            guide->dismiss();
+            QTRY_VERIFY(!Overlays::shared()->hasPopup(guide));
+        }
     }
 };
 
