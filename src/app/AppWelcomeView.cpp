@@ -1,6 +1,6 @@
 #include "app/AppWelcomeView.h"
 
-#include "app/AppScreen.h"
+#include "ui/AppScreen.h"
 #include "core/ConfigManger.h"
 #include "platform/UserDefaults.h"
 #include "ui/Overlays.h"

@@ -1,6 +1,6 @@
 #include "app/MainViewController.h"
 
-#include "app/AppScreen.h"
+#include "ui/AppScreen.h"
 #include "app/PlaceholderViewController.h"
 #include "app/TabRoot.h"
 #include "core/ConfigManger.h"

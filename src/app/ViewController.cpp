@@ -1,6 +1,6 @@
 #include "app/ViewController.h"
 
-#include "app/AppScreen.h"
+#include "ui/AppScreen.h"
 
 ViewController::ViewController(QObject* parent) : BaseViewController(parent)
 {

@@ -3,7 +3,7 @@
 //
 //   yarrowlet [--api-base URL] [--screenshots DIR] [sparrowly:LINK]
 #include "app/AppDelegate.h"
-#include "app/AppScreen.h"
+#include "ui/AppScreen.h"
 #include "app/DeepLinkChannel.h"
 #include "app/MainViewController.h"
 #include "app/ScreenshotScenes.h"

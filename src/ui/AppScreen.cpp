@@ -1,4 +1,4 @@
-#include "app/AppScreen.h"
+#include "ui/AppScreen.h"
 
 namespace {
 QSizeF& screen()

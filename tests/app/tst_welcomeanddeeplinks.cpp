@@ -1,6 +1,6 @@
 #include "AppTestSupport.h"
 
-#include "app/AppScreen.h"
+#include "ui/AppScreen.h"
 #include "app/AppWelcomeView.h"
 #include "app/DeepLinkChannel.h"
 #include "platform/BundleInfo.h"
