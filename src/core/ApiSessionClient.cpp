@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QUrlQuery>
 
+#include <memory>
+
 namespace {
 constexpr int kDefaultTimeoutMs = 30000;
 const char kBuiltInBase[] = "https://api.yarrowlet.com/";
@@ -40,8 +42,9 @@ Error makeError(Error::Kind kind, const QString& description, int status = 0)
     return error;
 }
 
-// What one finished reply gives: the decoded JSON, or the reason it is refused.
-std::pair<QJsonValue, Error> decodeReply(QNetworkReply* reply)
+// What one finished reply gives, with the body read as it arrived: the decoded JSON, or the
+// reason it is refused.
+std::pair<QJsonValue, Error> decodeReply(QNetworkReply* reply, const QByteArray& body)
 {
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const int status = statusAttribute.isValid() ? statusAttribute.toInt() : 0;
@@ -50,8 +53,6 @@ std::pair<QJsonValue, Error> decodeReply(QNetworkReply* reply)
                 makeError(Error::HttpStatus,
                           QStringLiteral("Request failed: status %1").arg(status), status)};
     }
-    if (reply->error() == QNetworkReply::OperationCanceledError)
-        return {QJsonValue::Undefined, makeError(Error::Timeout, QStringLiteral("The request timed out."))};
     if (reply->error() != QNetworkReply::NoError)
         return {QJsonValue::Undefined, makeError(Error::Transfer, reply->errorString(), status)};
 
@@ -64,7 +65,7 @@ std::pair<QJsonValue, Error> decodeReply(QNetworkReply* reply)
                           status)};
     }
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(reply->readAll(), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
     if (parseError.error != QJsonParseError::NoError || document.isNull()) {
         return {QJsonValue::Undefined,
                 makeError(Error::Decoding,
@@ -75,6 +76,14 @@ std::pair<QJsonValue, Error> decodeReply(QNetworkReply* reply)
         return {document.array(), Error()};
     return {document.object(), Error()};
 }
+
+// One request in flight: the body read so far and, once the client ended the request itself
+// (deadline, refused redirect, oversize answer), why.
+struct TransferState
+{
+    QByteArray body;
+    Error ended;
+};
 } // namespace
 
 ApiSessionClient::ApiSessionClient(QObject* parent)
@@ -121,6 +130,15 @@ bool ApiSessionClient::isAllowedUrl(const QUrl& url)
     return scheme == QLatin1String("http") && isLoopbackHost(url.host());
 }
 
+bool ApiSessionClient::isSameOrigin(const QUrl& a, const QUrl& b)
+{
+    const QString scheme = a.scheme().toLower();
+    const int defaultPort = scheme == QLatin1String("https") ? 443 : 80;
+    return scheme == b.scheme().toLower()
+           && a.host().compare(b.host(), Qt::CaseInsensitive) == 0
+           && a.port(defaultPort) == b.port(defaultPort);
+}
+
 bool ApiSessionClient::setBaseUrl(const QUrl& url)
 {
     if (!isAllowedUrl(url))
@@ -143,7 +161,9 @@ QUrl ApiSessionClient::resolve(const QString& urlText) const
 QNetworkRequest ApiSessionClient::makeRequest(const QUrl& url) const
 {
     QNetworkRequest request(url);
-    request.setTransferTimeout(m_timeoutMs);
+    // Every redirect is checked in watch() before it is followed.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setRawHeader("Accept", "application/json, text/json, text/javascript, text/html, text/plain");
     return request;
 }
@@ -207,12 +227,60 @@ QByteArray ApiSessionClient::formEncode(const RequestParameters& parameters)
 
 QNetworkReply* ApiSessionClient::watch(QNetworkReply* reply, Completion completion)
 {
-    connect(reply, &QNetworkReply::finished, this, [reply, completion = std::move(completion)] {
-        reply->deleteLater();
-        const auto [answer, error] = decodeReply(reply);
-        if (completion)
-            completion(answer, error);
+    auto state = std::make_shared<TransferState>();
+    const QUrl firstUrl = reply->url();
+    // Ends the request on the client's side; the first reason given is the one reported.
+    auto end = [reply, state](Error::Kind kind, const QString& description) {
+        if (state->ended)
+            return;
+        state->ended = makeError(kind, description);
+        reply->abort();
+    };
+
+    connect(reply, &QNetworkReply::redirected, reply, [reply, firstUrl, end](const QUrl& target) {
+        if (isAllowedUrl(target) && isSameOrigin(firstUrl, target)) {
+            emit reply->redirectAllowed();
+            return;
+        }
+        qWarning().noquote() << "redirect refused (another origin, or not https / loopback http):"
+                             << target.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
+        end(Error::Transfer, QStringLiteral("The answer redirected to another origin."));
     });
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, end] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > kMaxAnswerBytes)
+            end(Error::Decoding, QStringLiteral("The answer is too large."));
+    });
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, state, end] {
+        if (state->ended)
+            return;
+        state->body += reply->readAll();
+        if (state->body.size() > kMaxAnswerBytes)
+            end(Error::Decoding, QStringLiteral("The answer is too large."));
+    });
+
+    auto* deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, reply,
+            [end] { end(Error::Timeout, QStringLiteral("The request timed out.")); });
+    deadline->start(m_timeoutMs);
+
+    connect(reply, &QNetworkReply::finished, this,
+            [reply, state, deadline, completion = std::move(completion)] {
+                deadline->stop();
+                reply->deleteLater();
+                Error ended = state->ended;
+                if (!ended) {
+                    state->body += reply->readAll();
+                    if (state->body.size() > kMaxAnswerBytes)
+                        ended = makeError(Error::Decoding, QStringLiteral("The answer is too large."));
+                }
+                const auto [answer, error] = ended
+                                                 ? std::pair<QJsonValue, Error>(QJsonValue::Undefined, ended)
+                                                 : decodeReply(reply, state->body);
+                if (completion)
+                    completion(answer, error);
+            });
     return reply;
 }
 

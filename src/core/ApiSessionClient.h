@@ -15,33 +15,48 @@ class QNetworkReply;
 class QNetworkRequest;
 
 // The one shared HTTP client of the app (created on first use, never released), living on the
-// main thread. It sends form-encoded GET/POST and multipart POST requests, waits at most the
-// transfer time-out (30 s), accepts only 2xx answers of the content types "application/json",
-// "text/json", "text/javascript", "text/html" and "text/plain", and decodes them as JSON.
-// Completions run on the main thread.
+// main thread. It sends form-encoded GET/POST and multipart POST requests, accepts only 2xx
+// answers of the content types "application/json", "text/json", "text/javascript", "text/html"
+// and "text/plain", and decodes them as JSON. Completions run on the main thread.
 //
 // The base URL (relative paths resolve against it) is https by default; it can be set by the
 // environment variable YARROWLET_API_BASE or by setBaseUrl() (the app's "--api-base URL"
 // option). Plain http is accepted only for loopback hosts, and every request URL is checked the
 // same way. TLS errors are never ignored.
+//
+// What an answer may do is bounded:
+// - Redirects are followed only within the first URL's origin (scheme, host and port), and
+//   each target passes the same URL rule; any other redirect ends the request as a transfer
+//   failure before anything is sent there.
+// - The time-out (30 s) is the deadline of the whole request, from sending to the last byte
+//   of the answer, not an idle timer: an answer that trickles in still ends when it is due.
+// - An answer body is at most kMaxAnswerBytes (4 MiB): the service's largest answers (pages
+//   of a list) are a few tens of KiB, so anything near the cap is not one of ours. A larger
+//   declared Content-Length, or more bytes received (counted as they arrive, after any
+//   content decoding), ends the request as a decoding failure.
 class ApiSessionClient : public QObject
 {
     Q_OBJECT
 public:
     using Completion = std::function<void(const QJsonValue& answer, const Error& error)>;
 
+    static constexpr qint64 kMaxAnswerBytes = 4 * 1024 * 1024;
+
     static ApiSessionClient* sharedClient();
-    // Tests: back to the built-in base URL (or YARROWLET_API_BASE) and the 30 s time-out.
+    // Tests: back to the built-in base URL (or YARROWLET_API_BASE) and the 30 s deadline.
     static void resetForTests();
 
     static QUrl defaultBaseUrl();
     // https anywhere; http only on 127.0.0.0/8, ::1 or localhost.
     static bool isAllowedUrl(const QUrl& url);
+    // Same scheme, host and port (a missing port counts as the scheme's default).
+    static bool isSameOrigin(const QUrl& a, const QUrl& b);
 
     QUrl baseUrl() const { return m_baseUrl; }
     // Refuses (returns false, keeps the old one) a URL that isAllowedUrl() rejects.
     bool setBaseUrl(const QUrl& url);
 
+    // The whole request's deadline; tests shorten it.
     int timeout() const { return m_timeoutMs; }
     void setTimeout(int milliseconds);
 

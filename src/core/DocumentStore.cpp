@@ -13,8 +13,11 @@
 
 #include <plist/plist.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -31,43 +34,80 @@ bool isAcceptableName(const QString& name)
            && !name.contains(QChar(u'\0'));
 }
 
-// Null members and elements are dropped: a property list has no null.
-plist_t toPlist(const QJsonValue& value)
+// Arrays and dictionaries nest at most this deep in a document. The service's answers nest a
+// handful of levels; a file nested far deeper is damaged, and reading one (libplist frees its
+// tree recursively) could exhaust the stack.
+constexpr int kMaxNesting = 64;
+
+// Building the property list of a document. Null members and elements are dropped (a property
+// list has no null). A text or key holding a NUL character cannot be kept whole in a property
+// list (libplist takes C strings), so it refuses the whole document, as does nesting deeper
+// than kMaxNesting.
+struct PlistWriter
 {
-    switch (value.type()) {
-    case QJsonValue::Object: {
-        plist_t dict = plist_new_dict();
-        const QJsonObject object = value.toObject();
-        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-            if (plist_t item = toPlist(it.value()))
-                plist_dict_set_item(dict, it.key().toUtf8().constData(), item);
+    bool refused = false;
+
+    plist_t convert(const QJsonValue& value, int depth = 0)
+    {
+        switch (value.type()) {
+        case QJsonValue::Object: {
+            if (!enter(depth))
+                return nullptr;
+            plist_t dict = plist_new_dict();
+            const QJsonObject object = value.toObject();
+            for (auto it = object.constBegin(); it != object.constEnd() && !refused; ++it) {
+                if (!acceptText(it.key()))
+                    break;
+                if (plist_t item = convert(it.value(), depth + 1))
+                    plist_dict_set_item(dict, it.key().toUtf8().constData(), item);
+            }
+            return dict;
         }
-        return dict;
-    }
-    case QJsonValue::Array: {
-        plist_t array = plist_new_array();
-        for (const QJsonValue& element : value.toArray()) {
-            if (plist_t item = toPlist(element))
-                plist_array_append_item(array, item);
+        case QJsonValue::Array: {
+            if (!enter(depth))
+                return nullptr;
+            plist_t array = plist_new_array();
+            for (const QJsonValue& element : value.toArray()) {
+                if (refused)
+                    break;
+                if (plist_t item = convert(element, depth + 1))
+                    plist_array_append_item(array, item);
+            }
+            return array;
         }
-        return array;
-    }
-    case QJsonValue::String:
-        return plist_new_string(value.toString().toUtf8().constData());
-    case QJsonValue::Bool:
-        return plist_new_bool(value.toBool() ? 1 : 0);
-    case QJsonValue::Double: {
-        const double number = value.toDouble();
-        if (std::isfinite(number) && number == std::trunc(number) && std::fabs(number) < 9.0e15)
-            return plist_new_uint(static_cast<uint64_t>(static_cast<int64_t>(number)));
-        return plist_new_real(number);
-    }
-    case QJsonValue::Null:
-    case QJsonValue::Undefined:
+        case QJsonValue::String:
+            if (!acceptText(value.toString()))
+                return nullptr;
+            return plist_new_string(value.toString().toUtf8().constData());
+        case QJsonValue::Bool:
+            return plist_new_bool(value.toBool() ? 1 : 0);
+        case QJsonValue::Double: {
+            const double number = value.toDouble();
+            if (std::isfinite(number) && number == std::trunc(number) && std::fabs(number) < 9.0e15)
+                return plist_new_uint(static_cast<uint64_t>(static_cast<int64_t>(number)));
+            return plist_new_real(number);
+        }
+        case QJsonValue::Null:
+        case QJsonValue::Undefined:
+            return nullptr;
+        }
         return nullptr;
     }
-    return nullptr;
-}
+
+private:
+    bool enter(int depth)
+    {
+        if (depth >= kMaxNesting)
+            refused = true;
+        return !refused;
+    }
+    bool acceptText(const QString& text)
+    {
+        if (text.contains(QChar(u'\0')))
+            refused = true;
+        return !refused;
+    }
+};
 
 QString takeString(char* text)
 {
@@ -76,81 +116,132 @@ QString takeString(char* text)
     return result;
 }
 
-QJsonValue fromPlist(plist_t node)
+// How deep arrays and dictionaries nest in a property-list text (comments and CDATA sections
+// skipped), looked at before libplist builds the tree. Over-counting on odd input only makes
+// a document absent.
+int nestingDepth(const QByteArray& xml)
 {
-    switch (plist_get_node_type(node)) {
-    case PLIST_DICT: {
-        QJsonObject object;
-        plist_dict_iter iter = nullptr;
-        plist_dict_new_iter(node, &iter);
-        for (;;) {
-            char* key = nullptr;
-            plist_t item = nullptr;
-            plist_dict_next_item(node, iter, &key, &item);
-            if (!item) {
-                std::free(key);
+    const QByteArrayView text(xml);
+    int depth = 0;
+    int deepest = 0;
+    qsizetype at = 0;
+    while ((at = text.indexOf('<', at)) >= 0) {
+        const QByteArrayView rest = text.sliced(at);
+        if (rest.startsWith("<!--") || rest.startsWith("<![CDATA[")) {
+            at = text.indexOf(rest.startsWith("<!--") ? QByteArrayView("-->") : QByteArrayView("]]>"), at);
+            if (at < 0)
                 break;
-            }
-            const QString name = takeString(key);
-            const QJsonValue converted = fromPlist(item);
-            if (!converted.isUndefined())
-                object.insert(name, converted);
+            continue;
         }
-        std::free(iter);
-        return object;
-    }
-    case PLIST_ARRAY: {
-        QJsonArray array;
-        const uint32_t size = plist_array_get_size(node);
-        for (uint32_t i = 0; i < size; ++i) {
-            const QJsonValue converted = fromPlist(plist_array_get_item(node, i));
-            if (!converted.isUndefined())
-                array.append(converted);
+        const bool closing = rest.startsWith("</");
+        const QByteArrayView name = rest.sliced(closing ? 2 : 1);
+        const qsizetype end = text.indexOf('>', at);
+        if (end < 0)
+            break;
+        if (name.startsWith("array") || name.startsWith("dict")) {
+            if (closing)
+                --depth;
+            else if (text.at(end - 1) != '/')
+                deepest = std::max(deepest, ++depth);
         }
-        return array;
+        at = end + 1;
     }
-    case PLIST_STRING:
-    case PLIST_KEY: {
-        char* text = nullptr;
-        plist_get_string_val(node, &text);
-        return takeString(text);
-    }
-    case PLIST_BOOLEAN: {
-        uint8_t flag = 0;
-        plist_get_bool_val(node, &flag);
-        return bool(flag);
-    }
-    case PLIST_UINT: {
-        uint64_t number = 0;
-        plist_get_uint_val(node, &number);
-        return double(static_cast<int64_t>(number));
-    }
-    case PLIST_REAL: {
-        double number = 0;
-        plist_get_real_val(node, &number);
-        return number;
-    }
-    case PLIST_DATA: {
-        char* bytes = nullptr;
-        uint64_t length = 0;
-        plist_get_data_val(node, &bytes, &length);
-        const QByteArray data(bytes, qsizetype(length));
-        std::free(bytes);
-        return QString::fromLatin1(data.toBase64());
-    }
-    case PLIST_DATE: {
-        int32_t seconds = 0;
-        int32_t micros = 0;
-        plist_get_date_val(node, &seconds, &micros);
-        // Property-list dates count from 2001-01-01 UTC.
-        const QDateTime date = QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC)
-                                   .addMSecs(qint64(seconds) * 1000 + micros / 1000);
-        return date.toString(Qt::ISODateWithMs);
-    }
-    default:
-        return QJsonValue::Undefined;
-    }
+    return deepest;
 }
+
+// Reading a parsed document back. Texts are taken with their stored length and a text that
+// holds a NUL marks the document damaged (libplist's own text getter aborts on one).
+struct PlistReader
+{
+    bool damaged = false;
+
+    QJsonValue convert(plist_t node, int depth = 0)
+    {
+        switch (plist_get_node_type(node)) {
+        case PLIST_DICT: {
+            if (depth >= kMaxNesting) {
+                damaged = true;
+                return QJsonValue::Undefined;
+            }
+            QJsonObject object;
+            plist_dict_iter iter = nullptr;
+            plist_dict_new_iter(node, &iter);
+            for (;;) {
+                char* key = nullptr;
+                plist_t item = nullptr;
+                plist_dict_next_item(node, iter, &key, &item);
+                if (!item) {
+                    std::free(key);
+                    break;
+                }
+                const QString name = takeString(key);
+                const QJsonValue converted = convert(item, depth + 1);
+                if (!converted.isUndefined())
+                    object.insert(name, converted);
+            }
+            std::free(iter);
+            return object;
+        }
+        case PLIST_ARRAY: {
+            if (depth >= kMaxNesting) {
+                damaged = true;
+                return QJsonValue::Undefined;
+            }
+            QJsonArray array;
+            const uint32_t size = plist_array_get_size(node);
+            for (uint32_t i = 0; i < size; ++i) {
+                const QJsonValue converted = convert(plist_array_get_item(node, i), depth + 1);
+                if (!converted.isUndefined())
+                    array.append(converted);
+            }
+            return array;
+        }
+        case PLIST_STRING: {
+            uint64_t length = 0;
+            const char* text = plist_get_string_ptr(node, &length);
+            if (!text || std::strlen(text) != length) {
+                damaged = true;
+                return QJsonValue::Undefined;
+            }
+            return QString::fromUtf8(text, qsizetype(length));
+        }
+        case PLIST_BOOLEAN: {
+            uint8_t flag = 0;
+            plist_get_bool_val(node, &flag);
+            return bool(flag);
+        }
+        case PLIST_UINT: {
+            uint64_t number = 0;
+            plist_get_uint_val(node, &number);
+            return double(static_cast<int64_t>(number));
+        }
+        case PLIST_REAL: {
+            double number = 0;
+            plist_get_real_val(node, &number);
+            return number;
+        }
+        case PLIST_DATA: {
+            char* bytes = nullptr;
+            uint64_t length = 0;
+            plist_get_data_val(node, &bytes, &length);
+            const QByteArray data(bytes, qsizetype(length));
+            std::free(bytes);
+            return QString::fromLatin1(data.toBase64());
+        }
+        case PLIST_DATE: {
+            int32_t seconds = 0;
+            int32_t micros = 0;
+            plist_get_date_val(node, &seconds, &micros);
+            // Property-list dates count from 2001-01-01 UTC.
+            const QDateTime date = QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC)
+                                       .addMSecs(qint64(seconds) * 1000 + micros / 1000);
+            return date.toString(Qt::ISODateWithMs);
+        }
+        default:
+            return QJsonValue::Undefined;
+        }
+    }
+};
 
 void makeOwnerOnly(QFileDevice& file)
 {
@@ -162,7 +253,10 @@ bool Interface::writeFile(const QJsonObject& document, const QString& name)
 {
     if (!isAcceptableName(name))
         return false;
-    PlistPtr root(toPlist(document));
+    PlistWriter writer;
+    PlistPtr root(writer.convert(document));
+    if (writer.refused)
+        return false;
     char* xml = nullptr;
     uint32_t length = 0;
     plist_to_xml(root.get(), &xml, &length);
@@ -193,14 +287,21 @@ std::optional<QJsonObject> Interface::readFileFromPath(const QString& name)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray bytes = file.readAll();
-    if (bytes.isEmpty())
+    // A document is outside input: a damaged one (a NUL byte, nesting no document of ours has,
+    // not a property-list dictionary, a text libplist cannot hand back whole) reads as absent.
+    if (bytes.isEmpty() || bytes.size() > std::numeric_limits<uint32_t>::max()
+        || bytes.contains('\0') || nestingDepth(bytes) > kMaxNesting)
         return std::nullopt;
     plist_t node = nullptr;
     plist_from_xml(bytes.constData(), uint32_t(bytes.size()), &node);
     PlistPtr root(node);
     if (!node || plist_get_node_type(node) != PLIST_DICT)
         return std::nullopt;
-    return fromPlist(node).toObject();
+    PlistReader reader;
+    const QJsonValue document = reader.convert(node);
+    if (reader.damaged)
+        return std::nullopt;
+    return document.toObject();
 }
 
 void Interface::deleteFileWithFileName(const QString& name)

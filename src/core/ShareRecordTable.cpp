@@ -93,7 +93,9 @@ bool Interface::remove_share_list_db()
     return withDatabase<bool>(false, [](QSqlDatabase& db) {
         QSqlQuery query(db);
         const bool dropped = query.exec(QStringLiteral("DROP TABLE SHARE"));
-        qInfo().noquote() << (dropped ? "success to drop SHARE" : "error to drop SHARE");
+        // The drop reports with the same words as the table's creation, spelling as it has
+        // always been: whoever reads the console looks for these lines.
+        qInfo().noquote() << (dropped ? "sucess to create SHARE" : "error to create SHARE");
         return dropped;
     });
 }

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "core/ConfigManger.h"
 #include "core/Interface.h"
 
 #include <QFile>
@@ -104,6 +105,91 @@ private slots:
         array.write("<?xml version=\"1.0\"?><plist version=\"1.0\"><array><string>a</string></array></plist>");
         array.close();
         QVERIFY(!Interface::readFileFromPath("array"));
+    }
+
+    // A damaged document reads as absent; none of these may abort the app.
+    void damagedDocumentsReadAsAbsent_data()
+    {
+        const QByteArray head = "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>";
+        const QByteArray tail = "</dict></plist>";
+        // "@" stands for a NUL byte.
+        auto withNul = [&](QByteArray body) { return head + body.replace('@', '\0') + tail; };
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("NUL inside a text") << withNul("<key>a</key><string>x@y</string>");
+        QTest::newRow("NUL inside a key") << withNul("<key>a@b</key><string>v</string>");
+        QTest::newRow("NUL inside CDATA")
+            << withNul("<key>a</key><string><![CDATA[x@y]]></string>");
+        QTest::newRow("NUL in an array's text")
+            << withNul("<key>a</key><array><string>x@</string></array>");
+        const QByteArray whole = head + "<key>apiUrl</key><string>https://a.example</string>" + tail;
+        QTest::newRow("truncated") << whole.left(whole.size() - 12);
+        const int depth = 1000000; // freeing a tree this deep overflows the stack
+        QTest::newRow("nested a million deep")
+            << head + "<key>a</key>" + QByteArray("<array>").repeated(depth)
+                   + QByteArray("</array>").repeated(depth) + tail;
+        QTest::newRow("nested past the limit")
+            << head + "<key>a</key>" + QByteArray("<array>").repeated(64)
+                   + QByteArray("</array>").repeated(64) + tail;
+    }
+    void damagedDocumentsReadAsAbsent()
+    {
+        QFETCH(QByteArray, bytes);
+        QFile file(Interface::documentsPath("config_file"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+        file.close();
+        QVERIFY(!Interface::readFileFromPath("config_file"));
+    }
+
+    // A "config_file" damaged by a NUL byte inside a text used to abort every launch.
+    void damagedConfigFileReadsAsNoConfiguration()
+    {
+        QVERIFY(QFile::copy(TESTS_DATA_DIR "/config_file_nul", Interface::documentsPath("config_file")));
+        QVERIFY(!Interface::readFileFromPath("config_file"));
+        QVERIFY(ConfigManger::manger()->config().apiUrl.isNull());
+        QVERIFY(ConfigManger::manger()->config().tab.isEmpty());
+    }
+
+    void nestingAtTheLimitRoundTrips()
+    {
+        // 64 levels counting the document itself: deeper is refused on write and on read.
+        QJsonValue value = "leaf";
+        for (int i = 0; i < 63; ++i)
+            value = QJsonArray({value});
+        QVERIFY(Interface::writeFile({{"a", value}}, "deep"));
+        QCOMPARE(*Interface::readFileFromPath("deep"), QJsonObject({{"a", value}}));
+        QVERIFY(!Interface::writeFile({{"a", QJsonArray({value})}}, "deep"));
+        QCOMPARE(*Interface::readFileFromPath("deep"), QJsonObject({{"a", value}}));
+    }
+
+    // A text or key that a property list cannot hold whole refuses the document: the write
+    // says so and the older file stays as it was.
+    void textsWithNulRefuseTheDocument_data()
+    {
+        const QString nul(QChar(u'\0'));
+        QTest::addColumn<QJsonObject>("document");
+        QTest::newRow("in a text") << QJsonObject{{"apiUrl", "https://a.example" + nul + "/x"}};
+        QTest::newRow("in a key") << QJsonObject{{"api" + nul + "Url", "https://a.example"}};
+        QTest::newRow("only a NUL") << QJsonObject{{"k", nul}};
+        QTest::newRow("in an array's text")
+            << QJsonObject{{"list", QJsonArray({"ok", "b" + nul})}};
+        QTest::newRow("in a nested key")
+            << QJsonObject{{"data", QJsonObject{{"ok", 1}, {"m" + nul, 2}}}};
+    }
+    void textsWithNulRefuseTheDocument()
+    {
+        QFETCH(QJsonObject, document);
+        const QJsonObject older{{"apiUrl", "https://old.example"}};
+        QVERIFY(Interface::writeFile(older, "config_file"));
+        QFile file(Interface::documentsPath("config_file"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+
+        QVERIFY(!Interface::writeFile(document, "config_file"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QCOMPARE(*Interface::readFileFromPath("config_file"), older);
     }
 
     void deleteLogsWhatHappened()

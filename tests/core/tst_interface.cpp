@@ -320,6 +320,127 @@ private slots:
         QCOMPARE(recorder.calls, 1);
     }
 
+    // Redirects stay inside the first URL's origin; anything else is a transfer failure and
+    // nothing is sent to the target.
+    void redirects_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("target"); // "<self>": this double, "<other>": another one
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("302 same origin") << int(Interface::Method::GET) << 302 << "<self>/api/moved" << true;
+        QTest::newRow("307 same origin") << int(Interface::Method::POST) << 307 << "<self>/api/moved" << true;
+        QTest::newRow("302 relative") << int(Interface::Method::GET) << 302 << "/api/moved" << true;
+        QTest::newRow("302 other port") << int(Interface::Method::GET) << 302 << "<other>/api/moved" << false;
+        QTest::newRow("307 other port") << int(Interface::Method::POST) << 307 << "<other>/api/moved" << false;
+        QTest::newRow("302 POST other port") << int(Interface::Method::POST) << 302 << "<other>/api/moved" << false;
+        QTest::newRow("307 plain http elsewhere")
+            << int(Interface::Method::POST) << 307 << "http://api.example.com/api/moved" << false;
+        QTest::newRow("302 https on the same host")
+            << int(Interface::Method::GET) << 302 << "<https>/api/moved" << false;
+        QTest::newRow("307 localhost for 127.0.0.1")
+            << int(Interface::Method::POST) << 307 << "<localhost>/api/moved" << false;
+    }
+    void redirects()
+    {
+        QFETCH(int, method);
+        QFETCH(int, status);
+        QFETCH(QString, target);
+        QFETCH(bool, followed);
+        ServiceDouble other;
+        QVERIFY(other.start());
+        other.setDefaultAnswer(ScriptedAnswer::envelope(0, "elsewhere"));
+        const QString port = QString::number(service->port());
+        target.replace("<self>", "http://127.0.0.1:" + port)
+            .replace("<other>", "http://127.0.0.1:" + QString::number(other.port()))
+            .replace("<https>", "https://127.0.0.1:" + port)
+            .replace("<localhost>", "http://localhost:" + port);
+        service->setAnswer("api/member/login", ScriptedAnswer::redirect(status, target.toLatin1()));
+        service->setAnswer("api/moved", ScriptedAnswer::envelope(0, "moved here"));
+
+        HandlerRecorder recorder;
+        Interface::request("api/member/login", Interface::Method(method), {{"password", "s3cret"}}, this,
+                           recorder.handler());
+        QVERIFY(recorder.waitForCalls());
+        if (followed) {
+            QVERIFY(!recorder.error);
+            QCOMPARE(recorder.object().value("message").toString(), QString("moved here"));
+            QCOMPARE(service->requests().size(), 2);
+            const RecordedRequest moved = service->requests().at(1);
+            QCOMPARE(moved.path, QString("/api/moved"));
+            if (status == 307) { // the method and the body go along
+                QCOMPARE(moved.method, QByteArray("POST"));
+                QCOMPARE(moved.parameter("password"), QString("s3cret"));
+            }
+        } else {
+            QCOMPARE(recorder.error.kind, Error::Transfer);
+            QVERIFY(recorder.answer.isUndefined());
+            QCOMPARE(service->requests().size(), 1);
+        }
+        // Flush what is in flight: the other origin never hears of the request.
+        HandlerRecorder later;
+        Interface::request("later", Interface::Method::GET, {}, this, later.handler());
+        QVERIFY(later.waitForCalls());
+        QVERIFY(other.requests().isEmpty());
+        QCOMPARE(recorder.calls, 1);
+    }
+
+    // The time-out is the whole request's deadline: an answer trickling in byte by byte, never
+    // idle long enough for an idle timer, still fails when it is due.
+    void deadlineEndsATricklingAnswer_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<qint64>("declaredLength");
+        QTest::newRow("POST, chunked") << int(Interface::Method::POST) << qint64(-1);
+        QTest::newRow("GET, with a length") << int(Interface::Method::GET) << qint64(100000);
+    }
+    void deadlineEndsATricklingAnswer()
+    {
+        QFETCH(int, method);
+        QFETCH(qint64, declaredLength);
+        ApiSessionClient::sharedClient()->setTimeout(300);
+        service->setDefaultAnswer(ScriptedAnswer::endless("{\"code\":0,\"message\":\"", "x", 20, declaredLength));
+        HandlerRecorder recorder;
+        Interface::request("api/app/start", Interface::Method(method), {}, this, recorder.handler());
+        QVERIFY(recorder.waitForCalls());
+        QCOMPARE(recorder.error.kind, Error::Timeout);
+        QVERIFY(recorder.answer.isUndefined());
+    }
+
+    // Answers above the size cap are decoding failures, told by their declared length before
+    // the body comes, or by the bytes received as they arrive.
+    void answerSizeCap_data()
+    {
+        const qint64 cap = ApiSessionClient::kMaxAnswerBytes;
+        const QByteArray json = "{\"code\":0}";
+        QTest::addColumn<ScriptedAnswer>("answer");
+        QTest::addColumn<bool>("delivered");
+        QTest::newRow("exactly the cap")
+            << ScriptedAnswer::raw(json + QByteArray(cap - json.size(), ' '), "application/json") << true;
+        QTest::newRow("one byte over")
+            << ScriptedAnswer::raw(json + QByteArray(cap - json.size() + 1, ' '), "application/json") << false;
+        QTest::newRow("declared too large, body still to come")
+            << ScriptedAnswer::endless("{", " ", 50, 50 * cap) << false;
+        QTest::newRow("no length, endless body")
+            << ScriptedAnswer::endless("{\"a\":\"", QByteArray(256 * 1024, 'x'), 1) << false;
+    }
+    void answerSizeCap()
+    {
+        QFETCH(ScriptedAnswer, answer);
+        QFETCH(bool, delivered);
+        service->setDefaultAnswer(answer);
+        HandlerRecorder recorder;
+        Interface::request("api/content/list", Interface::Method::GET, {}, this, recorder.handler());
+        QVERIFY(recorder.waitForCalls());
+        if (delivered) {
+            QVERIFY(!recorder.error);
+            QCOMPARE(recorder.object().value("code").toInt(-1), 0);
+        } else {
+            QCOMPARE(recorder.error.kind, Error::Decoding);
+            QVERIFY(recorder.answer.isUndefined());
+        }
+    }
+
     void closedPortIsATransferFailure()
     {
         QTcpServer probe;
@@ -441,8 +562,6 @@ private slots:
         QCOMPARE(order, QStringList({"fast", "slow"}));
     }
 };
-
-Q_DECLARE_METATYPE(ScriptedAnswer)
 
 QTEST_MAIN(InterfaceTest)
 #include "tst_interface.moc"

@@ -54,6 +54,25 @@ private slots:
         // The table comes back on the next insert.
         QVERIFY(Interface::add_share_id_to_db("a1", 1));
     }
+
+    void dropLogsItsLine_data()
+    {
+        QTest::addColumn<bool>("tableExists");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("table dropped") << true << "sucess to create SHARE";
+        QTest::newRow("no table to drop") << false << "error to create SHARE";
+    }
+    void dropLogsItsLine()
+    {
+        QFETCH(bool, tableExists);
+        QFETCH(QString, line);
+        if (tableExists)
+            QVERIFY(Interface::add_share_id_to_db("a1", 1));
+        LogCapture log;
+        Interface::remove_share_list_db();
+        log.stop();
+        QCOMPARE(log.messages(), QStringList({line}));
+    }
 };
 
 QTEST_GUILESS_MAIN(ShareTableTest)

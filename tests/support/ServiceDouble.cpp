@@ -5,6 +5,8 @@
 
 #include <QHttpServerRequest>
 #include <QJsonDocument>
+#include <QPointer>
+#include <QTcpSocket>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -129,6 +131,25 @@ ScriptedAnswer ScriptedAnswer::silent()
     return answer;
 }
 
+ScriptedAnswer ScriptedAnswer::redirect(int status, const QByteArray& location)
+{
+    ScriptedAnswer answer = raw(QByteArray(), "text/plain", status);
+    answer.headers.append({"Location", location});
+    return answer;
+}
+
+ScriptedAnswer ScriptedAnswer::endless(const QByteArray& head, const QByteArray& chunk,
+                                       int intervalMs, qint64 declaredLength)
+{
+    ScriptedAnswer answer;
+    answer.stream = true;
+    answer.body = head;
+    answer.chunk = chunk;
+    answer.streamIntervalMs = intervalMs;
+    answer.declaredLength = declaredLength;
+    return answer;
+}
+
 ScriptedAnswer ScriptedAnswer::delayed(int milliseconds) const
 {
     ScriptedAnswer answer = *this;
@@ -241,6 +262,10 @@ bool ServiceDouble::handleRequest(const QHttpServerRequest& request, QTcpSocket*
     emit requestRecorded(recorded);
 
     const ScriptedAnswer answer = answerFor(recorded.path);
+    if (answer.stream) {
+        startStream(socket, answer);
+        return true;
+    }
     auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
     if (answer.noAnswer) {
         m_held.push_back(responder);
@@ -259,8 +284,44 @@ void ServiceDouble::missingHandler(const QHttpServerRequest&, QTcpSocket*)
 
 void ServiceDouble::respond(QHttpServerResponder& responder, const ScriptedAnswer& answer)
 {
-    responder.write(answer.body, answer.contentType,
-                    static_cast<QHttpServerResponder::StatusCode>(answer.status));
+    const auto status = static_cast<QHttpServerResponder::StatusCode>(answer.status);
+    if (answer.headers.isEmpty()) {
+        responder.write(answer.body, answer.contentType, status);
+        return;
+    }
+    responder.writeStatusLine(status);
+    for (const auto& header : answer.headers)
+        responder.writeHeader(header.first, header.second);
+    responder.writeHeader("Content-Type", answer.contentType);
+    responder.writeHeader("Content-Length", QByteArray::number(answer.body.size()));
+    responder.writeBody(answer.body);
+}
+
+void ServiceDouble::startStream(QTcpSocket* socket, const ScriptedAnswer& answer)
+{
+    // Written straight to the socket: the responder cannot send a body in pieces over time.
+    const bool chunked = answer.declaredLength < 0;
+    auto piece = [chunked](const QByteArray& bytes) {
+        if (!chunked || bytes.isEmpty())
+            return bytes;
+        return QByteArray::number(bytes.size(), 16) + "\r\n" + bytes + "\r\n";
+    };
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + " OK\r\nContent-Type: "
+                      + answer.contentType + "\r\n";
+    head += chunked ? QByteArray("Transfer-Encoding: chunked\r\n")
+                    : "Content-Length: " + QByteArray::number(answer.declaredLength) + "\r\n";
+    socket->write(head + "\r\n" + piece(answer.body));
+
+    QPointer<QTcpSocket> alive(socket);
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, [timer, alive, piece, chunk = answer.chunk] {
+        if (!alive || alive->state() != QAbstractSocket::ConnectedState) {
+            timer->deleteLater();
+            return;
+        }
+        alive->write(piece(chunk));
+    });
+    timer->start(answer.streamIntervalMs);
 }
 
 std::function<void(const QJsonValue&, const Error&)> HandlerRecorder::handler()

@@ -46,6 +46,13 @@ struct ScriptedAnswer
     QByteArray body = "{\"code\":0,\"message\":\"\",\"data\":{}}";
     int delayMs = 0;
     bool noAnswer = false; // the connection stays open and silent
+    QList<QPair<QByteArray, QByteArray>> headers; // sent besides Content-Type and Content-Length
+    // A streamed answer: the headers (with Content-Length = declaredLength, or chunked when it is
+    // negative) and the body at once, then `chunk` every streamIntervalMs until the client goes.
+    bool stream = false;
+    QByteArray chunk;
+    int streamIntervalMs = 0;
+    qint64 declaredLength = -1;
 
     static ScriptedAnswer json(const QJsonValue& value);
     static ScriptedAnswer envelope(const QJsonValue& code, const QString& message = {},
@@ -53,8 +60,15 @@ struct ScriptedAnswer
     static ScriptedAnswer raw(const QByteArray& body, const QByteArray& contentType, int status = 200);
     static ScriptedAnswer httpError(int status);
     static ScriptedAnswer silent();
+    // A 3xx answer pointing at `location` (absolute or relative).
+    static ScriptedAnswer redirect(int status, const QByteArray& location);
+    // A streamed answer that never ends: `head` at once, then `chunk` every intervalMs.
+    static ScriptedAnswer endless(const QByteArray& head, const QByteArray& chunk, int intervalMs,
+                                  qint64 declaredLength = -1);
     ScriptedAnswer delayed(int milliseconds) const;
 };
+// Declared here, next to the type, so that every test table can hold one.
+Q_DECLARE_METATYPE(ScriptedAnswer)
 
 // An in-process stand-in of the service on a free loopback port. It records every request and
 // answers with scripted answers per path (a queue first, then the path's default, then the
@@ -99,6 +113,7 @@ protected:
 private:
     ScriptedAnswer answerFor(const QString& path);
     void respond(QHttpServerResponder& responder, const ScriptedAnswer& answer);
+    void startStream(QTcpSocket* socket, const ScriptedAnswer& answer);
 
     quint16 m_port = 0;
     QList<RecordedRequest> m_requests;
