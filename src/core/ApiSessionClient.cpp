@@ -42,20 +42,23 @@ Error makeError(Error::Kind kind, const QString& description, int status = 0)
     return error;
 }
 
-// What one finished reply gives, with the body read as it arrived: the decoded JSON, or the
-// reason it is refused.
-std::pair<QJsonValue, Error> decodeReply(QNetworkReply* reply, const QByteArray& body)
+// Why a finished reply failed on the wire (a refused status, a network error), or no error.
+Error transferError(QNetworkReply* reply)
 {
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const int status = statusAttribute.isValid() ? statusAttribute.toInt() : 0;
-    if (status != 0 && (status < 200 || status > 299)) {
-        return {QJsonValue::Undefined,
-                makeError(Error::HttpStatus,
-                          QStringLiteral("Request failed: status %1").arg(status), status)};
-    }
+    if (status != 0 && (status < 200 || status > 299))
+        return makeError(Error::HttpStatus, QStringLiteral("Request failed: status %1").arg(status), status);
     if (reply->error() != QNetworkReply::NoError)
-        return {QJsonValue::Undefined, makeError(Error::Transfer, reply->errorString(), status)};
+        return makeError(Error::Transfer, reply->errorString(), status);
+    return Error();
+}
 
+// A delivered body as JSON, or the reason it is refused.
+std::pair<QJsonValue, Error> decodeJson(QNetworkReply* reply, const QByteArray& body)
+{
+    const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const int status = statusAttribute.isValid() ? statusAttribute.toInt() : 0;
     const QByteArray contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
     if (!isAcceptedContentType(contentType)) {
         return {QJsonValue::Undefined,
@@ -158,12 +161,17 @@ QUrl ApiSessionClient::resolve(const QString& urlText) const
     return m_baseUrl.resolved(QUrl(urlText));
 }
 
+void ApiSessionClient::verifyRedirects(QNetworkRequest& request)
+{
+    // Each redirect waits for the check in watchBody() before it is followed.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
+}
+
 QNetworkRequest ApiSessionClient::makeRequest(const QUrl& url) const
 {
     QNetworkRequest request(url);
-    // Every redirect is checked in watch() before it is followed.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::UserVerifiedRedirectPolicy);
+    verifyRedirects(request);
     request.setRawHeader("Accept", "application/json, text/json, text/javascript, text/html, text/plain");
     return request;
 }
@@ -173,7 +181,7 @@ QNetworkReply* ApiSessionClient::GET(const QString& urlText, const RequestParame
 {
     QUrl url = resolve(urlText);
     if (!isAllowedUrl(url)) {
-        failLater(url, std::move(completion));
+        failLater(url, jsonFailure(std::move(completion)));
         return nullptr;
     }
     if (!parameters.isEmpty()) {
@@ -190,7 +198,7 @@ QNetworkReply* ApiSessionClient::POST(const QString& urlText, const RequestParam
 {
     const QUrl url = resolve(urlText);
     if (!isAllowedUrl(url)) {
-        failLater(url, std::move(completion));
+        failLater(url, jsonFailure(std::move(completion)));
         return nullptr;
     }
     QNetworkRequest request = makeRequest(url);
@@ -205,7 +213,7 @@ QNetworkReply* ApiSessionClient::POST(const QString& urlText, QHttpMultiPart* bo
     const QUrl url = resolve(urlText);
     if (!isAllowedUrl(url)) {
         delete body;
-        failLater(url, std::move(completion));
+        failLater(url, jsonFailure(std::move(completion)));
         return nullptr;
     }
     QNetworkReply* reply = m_manager->post(makeRequest(url), body);
@@ -225,7 +233,32 @@ QByteArray ApiSessionClient::formEncode(const RequestParameters& parameters)
     return query.toString(QUrl::FullyEncoded).toLatin1();
 }
 
+QNetworkReply* ApiSessionClient::fetch(QNetworkRequest request, BodyCompletion completion)
+{
+    const QUrl url = request.url();
+    if (!isAllowedUrl(url)) {
+        failLater(url, [completion = std::move(completion)](const Error& error) {
+            if (completion)
+                completion(QByteArray(), error);
+        });
+        return nullptr;
+    }
+    verifyRedirects(request);
+    return watchBody(m_manager->get(request), std::move(completion));
+}
+
 QNetworkReply* ApiSessionClient::watch(QNetworkReply* reply, Completion completion)
+{
+    return watchBody(reply, [reply, completion = std::move(completion)](const QByteArray& body,
+                                                                         const Error& error) {
+        const auto [answer, decodeError] =
+            error ? std::pair<QJsonValue, Error>(QJsonValue::Undefined, error) : decodeJson(reply, body);
+        if (completion)
+            completion(answer, decodeError);
+    });
+}
+
+QNetworkReply* ApiSessionClient::watchBody(QNetworkReply* reply, BodyCompletion completion)
 {
     auto state = std::make_shared<TransferState>();
     const QUrl firstUrl = reply->url();
@@ -237,6 +270,7 @@ QNetworkReply* ApiSessionClient::watch(QNetworkReply* reply, Completion completi
         reply->abort();
     };
 
+    // Requests go out with the user-verified redirect policy: each redirect waits for this.
     connect(reply, &QNetworkReply::redirected, reply, [reply, firstUrl, end](const QUrl& target) {
         if (isAllowedUrl(target) && isSameOrigin(firstUrl, target)) {
             emit reply->redirectAllowed();
@@ -269,29 +303,32 @@ QNetworkReply* ApiSessionClient::watch(QNetworkReply* reply, Completion completi
             [reply, state, deadline, completion = std::move(completion)] {
                 deadline->stop();
                 reply->deleteLater();
-                Error ended = state->ended;
-                if (!ended) {
+                Error error = state->ended;
+                if (!error) {
                     state->body += reply->readAll();
-                    if (state->body.size() > kMaxAnswerBytes)
-                        ended = makeError(Error::Decoding, QStringLiteral("The answer is too large."));
+                    error = state->body.size() > kMaxAnswerBytes
+                                ? makeError(Error::Decoding, QStringLiteral("The answer is too large."))
+                                : transferError(reply);
                 }
-                const auto [answer, error] = ended
-                                                 ? std::pair<QJsonValue, Error>(QJsonValue::Undefined, ended)
-                                                 : decodeReply(reply, state->body);
                 if (completion)
-                    completion(answer, error);
+                    completion(error ? QByteArray() : state->body, error);
             });
     return reply;
 }
 
-void ApiSessionClient::failLater(const QUrl& url, Completion completion)
+void ApiSessionClient::failLater(const QUrl& url, std::function<void(const Error&)> fail)
 {
     qWarning().noquote() << "request refused: only https, or http on a loopback host:"
                          << url.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
-    QTimer::singleShot(0, this, [completion = std::move(completion)] {
-        if (completion)
-            completion(QJsonValue::Undefined,
-                       makeError(Error::Transfer,
-                                 QStringLiteral("The request URL is not allowed.")));
+    QTimer::singleShot(0, this, [fail = std::move(fail)] {
+        fail(makeError(Error::Transfer, QStringLiteral("The request URL is not allowed.")));
     });
+}
+
+std::function<void(const Error&)> ApiSessionClient::jsonFailure(Completion completion)
+{
+    return [completion = std::move(completion)](const Error& error) {
+        if (completion)
+            completion(QJsonValue::Undefined, error);
+    };
 }

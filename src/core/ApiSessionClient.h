@@ -4,6 +4,7 @@
 #include "core/RequestParameters.h"
 
 #include <QJsonValue>
+#include <QNetworkRequest>
 #include <QObject>
 #include <QUrl>
 
@@ -12,7 +13,6 @@
 class QHttpMultiPart;
 class QNetworkAccessManager;
 class QNetworkReply;
-class QNetworkRequest;
 
 // The one shared HTTP client of the app (created on first use, never released), living on the
 // main thread. It sends form-encoded GET/POST and multipart POST requests, accepts only 2xx
@@ -39,6 +39,8 @@ class ApiSessionClient : public QObject
     Q_OBJECT
 public:
     using Completion = std::function<void(const QJsonValue& answer, const Error& error)>;
+    // The body as received (empty on failure), for answers that are not JSON.
+    using BodyCompletion = std::function<void(const QByteArray& body, const Error& error)>;
 
     static constexpr qint64 kMaxAnswerBytes = 4 * 1024 * 1024;
 
@@ -70,6 +72,10 @@ public:
     // Takes ownership of the multipart body.
     QNetworkReply* POST(const QString& urlText, QHttpMultiPart* body, Completion completion);
 
+    // A plain GET of the request's URL (nothing added to it) under the same URL rule, redirect
+    // rule, deadline and size cap as every request; for the service's images (the captcha).
+    QNetworkReply* fetch(QNetworkRequest request, BodyCompletion completion);
+
     // Form encoding: every key and value percent-encoded ("+" as %2B, blank as %20).
     static QByteArray formEncode(const RequestParameters& parameters);
 
@@ -77,9 +83,12 @@ public:
 
 private:
     explicit ApiSessionClient(QObject* parent = nullptr);
+    static void verifyRedirects(QNetworkRequest& request);
     QNetworkRequest makeRequest(const QUrl& url) const;
     QNetworkReply* watch(QNetworkReply* reply, Completion completion);
-    void failLater(const QUrl& url, Completion completion);
+    QNetworkReply* watchBody(QNetworkReply* reply, BodyCompletion completion);
+    void failLater(const QUrl& url, std::function<void(const Error&)> fail);
+    static std::function<void(const Error&)> jsonFailure(Completion completion);
 
     QNetworkAccessManager* m_manager;
     QUrl m_baseUrl;

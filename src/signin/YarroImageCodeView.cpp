@@ -10,8 +10,6 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QUrlQuery>
@@ -159,16 +157,18 @@ void YarroImageCodeView::refreshCodeImage()
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setPriority(QNetworkRequest::LowPriority);
-    QNetworkReply* reply = ApiSessionClient::sharedClient()->networkManager()->get(request);
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { imageArrived(reply); });
+    QPointer<YarroImageCodeView> guard(this);
+    ApiSessionClient::sharedClient()->fetch(request, [guard](const QByteArray& body, const Error& error) {
+        if (guard)
+            guard->imageArrived(body, error);
+    });
 }
 
-void YarroImageCodeView::imageArrived(QNetworkReply* reply)
+void YarroImageCodeView::imageArrived(const QByteArray& body, const Error& error)
 {
-    reply->deleteLater();
     m_isLoading = false;
     QImage image;
-    if (reply->error() == QNetworkReply::NoError && image.loadFromData(reply->readAll())) {
+    if (!error && image.loadFromData(body)) {
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);

@@ -9,7 +9,6 @@
 #include <QUrl>
 
 class BaseViewController;
-class QNetworkReply;
 
 // Told when the service accepted a captcha (and so sent the SMS code).
 class YarroImageCodeViewDelegate
@@ -93,7 +92,7 @@ signals:
 
 private:
     void setHintText(const QString& text);
-    void imageArrived(QNetworkReply* reply);
+    void imageArrived(const QByteArray& body, const Error& error);
     void verifyCodeAnswered(const QJsonValue& answer, const Error& error, const QString& captcha);
 
     QString m_telephone;

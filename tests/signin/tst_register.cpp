@@ -370,6 +370,28 @@ private slots:
         QCOMPARE(f->service->requestsTo("api/captcha/getCaptcha.json").size(), 2);
     }
 
+    // The image is fetched under the road's rules: a redirect elsewhere or an answer without
+    // end gives no image, and the card stops loading.
+    void captchaImageKeepsToTheRoadsRules_data()
+    {
+        QTest::addColumn<bool>("redirect");
+        QTest::newRow("redirected to another origin") << true;
+        QTest::newRow("answer without end") << false;
+    }
+    void captchaImageKeepsToTheRoadsRules()
+    {
+        QFETCH(bool, redirect);
+        ServiceDouble elsewhere;
+        QVERIFY(elsewhere.start());
+        f->service->setAnswer("api/captcha/getCaptcha.json",
+                              redirect ? ScriptedAnswer::redirect(302, elsewhere.url().toEncoded() + "captcha.png")
+                                       : ScriptedAnswer::endless("\x89PNG", QByteArray(256 * 1024, 'x'), 1));
+        YarroImageCodeView card(QStringLiteral("13800138000"));
+        QTRY_VERIFY(!card.isLoading());
+        QVERIFY(card.imageSource().isEmpty());
+        QVERIFY(elsewhere.requests().isEmpty());
+    }
+
     // The road drops a GET answered with "login expired" without calling back: the card's
     // spinner must not stay on screen.
     void loginExpiredLeavesNoSpinner()
