@@ -10,6 +10,7 @@
 #include "core/ApiSessionClient.h"
 #include "core/Utilities.h"
 #include "platform/AppLifecycle.h"
+#include "ui/ImageNetwork.h"
 #include "ui/Overlays.h"
 #include "ui/WindowPresenter.h"
 
@@ -119,6 +120,7 @@ int main(int argc, char* argv[])
                               [profile](const QString& agent) { profile->setHttpUserAgent(agent); }});
 
     QQmlApplicationEngine engine;
+    ImageNetwork::install(&engine);
     engine.load(QUrl(QStringLiteral("qrc:/Yarrowlet/app/Main.qml")));
     auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     if (!window) {

@@ -38,6 +38,18 @@ QString documents()
     return path;
 }
 
+QString caches()
+{
+    QString path;
+    if (overrideRoot().isEmpty() && qEnvironmentVariable("YARROWLET_HOME").isEmpty())
+        path = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+               + QStringLiteral("/yarrowlet");
+    else
+        path = root() + QStringLiteral("/Caches");
+    makePrivateDir(path);
+    return path;
+}
+
 QString settingsFile()
 {
     return root() + QStringLiteral("/settings.ini");

@@ -6,11 +6,14 @@
 //   <root>/Documents      the document store (cached answers, channel lists, ...)
 //   <root>/settings.ini   the user defaults
 // The root is the platform's app-data folder, or $YARROWLET_HOME, or what a test sets.
+// Caches (the list images) live in <root>/Caches when the root is $YARROWLET_HOME or set by a
+// test, else in the platform's cache folder; they may be deleted at any time.
 namespace AppPaths {
 QString root();
 void setRoot(const QString& path); // tests: a temporary folder; empty returns to the default
 QString documents();               // created on demand, 0700
 QString settingsFile();
+QString caches();                  // created on demand, 0700
 // Creates a folder (and its parents) readable by the owner only.
 bool makePrivateDir(const QString& path);
 } // namespace AppPaths

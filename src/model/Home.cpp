@@ -83,3 +83,19 @@ QString Home::urlOnDomain(const QString& url, const QString& type, const QString
         return {};
     return parsed.scheme() + QStringLiteral("://") + userInfo + domain + rest;
 }
+
+const RoleTable<Home>& Home::roles()
+{
+    static const RoleTable<Home> table = RoleTable<Home>()
+                                             .field("homeId", &Home::id)
+                                             .image("cover", &Home::cover)
+                                             .field("title", &Home::title)
+                                             .field("descri", &Home::descri)
+                                             .field("income", &Home::income)
+                                             .field("readCount", &Home::readCount)
+                                             .field("isHighPrice", &Home::isHighPrice)
+                                             .field("quickShare", &Home::quickShare)
+                                             .field("showPrice", &Home::showPrice)
+                                             .field("shareType", &Home::shareType);
+    return table;
+}

@@ -2,6 +2,7 @@
 
 #include "model/AppConfig.h"
 #include "model/BaseList.h"
+#include "model/RoleTable.h"
 
 #include <QImage>
 
@@ -46,6 +47,9 @@ public:
 
     // The rule behind qqURL and weiboURL, for a given domain.
     static QString urlOnDomain(const QString& url, const QString& type, const QString& domain);
+
+    // What a feed row shows of an article ("id" is the role "homeId").
+    static const RoleTable<Home>& roles();
 };
 
 // The page of feed articles: "count", "lastPage", "type", "page" and "list" (never absent),

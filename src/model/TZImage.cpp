@@ -22,3 +22,16 @@ void TZImage::initWithAttribute(const QJsonValue& attribute)
     tz_image_height = Read::text(o, QStringLiteral("imageHeight"));
     tz_wx = Read::object(o, QStringLiteral("weixin"));
 }
+
+const RoleTable<TZImage>& TZImage::roles()
+{
+    static const RoleTable<TZImage> table = RoleTable<TZImage>()
+                                                .field("tz_id", &TZImage::tz_id)
+                                                .image("tz_image_small", &TZImage::tz_image_small)
+                                                .image("tz_image_large", &TZImage::tz_image_large)
+                                                .field("tz_price", &TZImage::tz_price)
+                                                .field("tz_isHighPrice", &TZImage::tz_isHighPrice)
+                                                .field("tz_showPrice", &TZImage::tz_showPrice)
+                                                .field("tz_scan_count", &TZImage::tz_scan_count);
+    return table;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/BaseList.h"
+#include "model/RoleTable.h"
 
 #include <optional>
 
@@ -24,6 +25,9 @@ public:
     QString tz_image_width;
     QString tz_image_height;
     std::optional<QJsonObject> tz_wx; // "weixin": WeChat settings ("appId")
+
+    // What a grid cell shows of a poster.
+    static const RoleTable<TZImage>& roles();
 };
 
 // A page of posters.

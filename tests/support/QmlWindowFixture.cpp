@@ -1,5 +1,6 @@
 #include "QmlWindowFixture.h"
 
+#include "ui/ImageNetwork.h"
 #include "ui/Overlays.h"
 #include "ui/WindowPresenter.h"
 
@@ -45,6 +46,7 @@ void QmlWindowFixture::open(std::shared_ptr<void> appState, const QUrl& windowFi
     m_appState = std::move(appState);
     problems.clear();
     m_engine = std::make_unique<QQmlApplicationEngine>();
+    ImageNetwork::install(m_engine.get());
     m_engine->load(windowFile);
     settle();
 }

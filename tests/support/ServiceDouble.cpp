@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QUrlQuery>
 
+#include <utility>
+
 namespace {
 QList<QPair<QString, QString>> decodeForm(const QByteArray& encoded)
 {
@@ -157,6 +159,13 @@ ScriptedAnswer ScriptedAnswer::delayed(int milliseconds) const
     return answer;
 }
 
+ScriptedAnswer ScriptedAnswer::heldBack() const
+{
+    ScriptedAnswer answer = *this;
+    answer.held = true;
+    return answer;
+}
+
 ServiceDouble::ServiceDouble(QObject* parent)
     : QAbstractHttpServer(parent)
 {
@@ -269,6 +278,8 @@ bool ServiceDouble::handleRequest(const QHttpServerRequest& request, QTcpSocket*
     auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
     if (answer.noAnswer) {
         m_held.push_back(responder);
+    } else if (answer.held) {
+        m_waiting.append({responder, answer});
     } else if (answer.delayMs > 0) {
         m_held.push_back(responder);
         QTimer::singleShot(answer.delayMs, this, [this, responder, answer] { respond(*responder, answer); });
@@ -280,6 +291,14 @@ bool ServiceDouble::handleRequest(const QHttpServerRequest& request, QTcpSocket*
 
 void ServiceDouble::missingHandler(const QHttpServerRequest&, QTcpSocket*)
 {
+}
+
+int ServiceDouble::releaseHeld()
+{
+    const auto waiting = std::exchange(m_waiting, {});
+    for (const auto& [responder, answer] : waiting)
+        respond(*responder, answer);
+    return int(waiting.size());
 }
 
 void ServiceDouble::respond(QHttpServerResponder& responder, const ScriptedAnswer& answer)

@@ -53,6 +53,7 @@ struct ScriptedAnswer
     QByteArray chunk;
     int streamIntervalMs = 0;
     qint64 declaredLength = -1;
+    bool held = false; // answered when the test calls ServiceDouble::releaseHeld()
 
     static ScriptedAnswer json(const QJsonValue& value);
     static ScriptedAnswer envelope(const QJsonValue& code, const QString& message = {},
@@ -66,6 +67,8 @@ struct ScriptedAnswer
     static ScriptedAnswer endless(const QByteArray& head, const QByteArray& chunk, int intervalMs,
                                   qint64 declaredLength = -1);
     ScriptedAnswer delayed(int milliseconds) const;
+    // Kept back until the test releases it: orders answers without waiting on time.
+    ScriptedAnswer heldBack() const;
 };
 // Declared here, next to the type, so that every test table can hold one.
 Q_DECLARE_METATYPE(ScriptedAnswer)
@@ -89,6 +92,8 @@ public:
     void enqueue(const QString& path, const ScriptedAnswer& answer);
     void setAnswer(const QString& path, const ScriptedAnswer& answer);
     void setDefaultAnswer(const ScriptedAnswer& answer);
+    // Sends every held-back answer now, in the order their requests came; returns how many.
+    int releaseHeld();
 
     const QList<RecordedRequest>& requests() const { return m_requests; }
     QList<RecordedRequest> requestsTo(const QString& path) const;
@@ -121,6 +126,7 @@ private:
     QMap<QString, ScriptedAnswer> m_answers;
     ScriptedAnswer m_default;
     std::vector<std::shared_ptr<QHttpServerResponder>> m_held; // silent or delayed answers
+    QList<QPair<std::shared_ptr<QHttpServerResponder>, ScriptedAnswer>> m_waiting; // held back
 };
 
 // Makes a request's handler observable: counts calls and keeps the last answer and error.

@@ -18,7 +18,9 @@
 #include "platform/Keychain.h"
 #include "platform/UrlOpener.h"
 
+#include <QFile>
 #include <QJsonDocument>
+#include <QtTest>
 
 TestEnvironment::TestEnvironment()
 {
@@ -64,6 +66,21 @@ TestEnvironment::~TestEnvironment()
 QJsonObject parseObject(const QString& json)
 {
     return QJsonDocument::fromJson(json.toUtf8()).object();
+}
+
+QByteArray testData(const QString& name)
+{
+    QFile file(QStringLiteral(YARROWLET_TEST_DATA "/") + name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << "missing test data:" << file.fileName();
+        return {};
+    }
+    return file.readAll();
+}
+
+QJsonObject testDataObject(const QString& name)
+{
+    return QJsonDocument::fromJson(testData(name)).object();
 }
 
 QList<int> typesOf(const QList<Menu>& menus)

@@ -26,6 +26,11 @@ private:
 // The object a JSON text holds; an empty object for anything else.
 QJsonObject parseObject(const QString& json);
 
+// A fixture of tests/data, as bytes (an empty array when missing, with a test warning).
+QByteArray testData(const QString& name);
+// The JSON object a fixture of tests/data holds.
+QJsonObject testDataObject(const QString& name);
+
 class Menu;
 // The `type` of each channel, in order.
 QList<int> typesOf(const QList<Menu>& menus);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QNetworkAccessManager>
+#include <QQmlNetworkAccessManagerFactory>
+
+class QQmlEngine;
+
+// How the QML engine fetches images from the network (list covers, posters, avatars): through
+// network access managers made by one factory, which share one disk cache in the app's cache
+// folder ("images" under AppPaths::caches()). A stored image is used as it is, without asking
+// the server again. Only https, or http on this machine, is fetched; a redirect must lead to such
+// an address too; an image larger than the size cap is abandoned.
+//
+// Qt Quick loads network images on its own reader thread, which gets its own manager from the
+// factory; the managers of one engine thus differ by thread, but share the cache and the rules.
+namespace ImageNetwork {
+// Installs the factory on an engine (before it loads anything), after prepareCache().
+void install(QQmlEngine* engine);
+// Points the shared disk cache at the current app cache folder (main thread).
+void prepareCache();
+// The folder of the shared disk cache.
+QString cacheDirectory();
+constexpr qint64 kSizeCap = 10 * 1024 * 1024;
+} // namespace ImageNetwork
+
+// One manager of the factory. Made by the factory for an engine; tests make one directly.
+class ImageNetworkManager : public QNetworkAccessManager
+{
+    Q_OBJECT
+public:
+    explicit ImageNetworkManager(QObject* parent = nullptr, qint64 sizeCap = ImageNetwork::kSizeCap);
+
+protected:
+    QNetworkReply* createRequest(Operation operation, const QNetworkRequest& request,
+                                 QIODevice* outgoingData) override;
+
+private:
+    qint64 m_sizeCap;
+};
+
+class ImageNetworkFactory : public QQmlNetworkAccessManagerFactory
+{
+public:
+    QNetworkAccessManager* create(QObject* parent) override;
+};
