@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 // The app's own artwork, drawn here by name: the boot images ("boot_*"), the welcome guide
@@ -71,6 +73,7 @@ Item {
             Repeater {
                 model: 4
                 Rectangle {
+                    required property int index
                     width: 8; height: 8; radius: 4
                     color: index + 1 === art.guidePage ? art.themeRed : "#cccccc"
                 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QUrl>
+#include <QtQml/qqmlregistration.h>
 
 // The full-screen guide shown once per app version: pages of artwork to swipe through and a
 // "跳过" button. Leaving it (the button, or dragging more than 50 pt past the start of the last
@@ -12,12 +13,15 @@
 class AppWelcomeView : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QUrl viewUrl READ viewUrl CONSTANT)
-    Q_PROPERTY(int count READ count CONSTANT)
-    Q_PROPERTY(QStringList pageImages READ pageImages CONSTANT)
-    Q_PROPERTY(double pageWidth READ pageWidth CONSTANT)
-    Q_PROPERTY(double pageHeight READ pageHeight CONSTANT)
-    Q_PROPERTY(Leaving leaving READ leaving NOTIFY leavingChanged)
+    // Named apart from its view, AppWelcomeView.qml.
+    QML_NAMED_ELEMENT(AppWelcomeViewController)
+    QML_UNCREATABLE("Pop-ups are made in C++; a view gets its pop-up as `controller`.")
+    Q_PROPERTY(QUrl viewUrl READ viewUrl CONSTANT FINAL)
+    Q_PROPERTY(int count READ count CONSTANT FINAL)
+    Q_PROPERTY(QStringList pageImages READ pageImages CONSTANT FINAL)
+    Q_PROPERTY(double pageWidth READ pageWidth CONSTANT FINAL)
+    Q_PROPERTY(double pageHeight READ pageHeight CONSTANT FINAL)
+    Q_PROPERTY(Leaving leaving READ leaving NOTIFY leavingChanged FINAL)
 public:
     enum Leaving { Staying, FadingOut, SlidingLeft };
     Q_ENUM(Leaving)

@@ -1,10 +1,13 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import Yarrowlet
 
 // The welcome guide: pages to swipe through and the "跳过" button. The controller decides when
 // it leaves (skip, or a drag past the last page) and how (fade or slide to the left).
 Item {
     id: guide
-    required property var controller
+    required property AppWelcomeViewController controller
     width: controller ? controller.pageWidth : 375
     height: controller ? controller.pageHeight : 667
 
@@ -78,12 +81,12 @@ Item {
     states: [
         State {
             name: "fading"
-            when: guide.controller && guide.controller.leaving === 1
+            when: guide.controller && guide.controller.leaving === AppWelcomeViewController.FadingOut
             PropertyChanges { target: guide; opacity: 0 }
         },
         State {
             name: "sliding"
-            when: guide.controller && guide.controller.leaving === 2
+            when: guide.controller && guide.controller.leaving === AppWelcomeViewController.SlidingLeft
             PropertyChanges { target: guide; x: -guide.width }
         }
     ]

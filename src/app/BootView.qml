@@ -1,11 +1,13 @@
 import QtQuick
+import Yarrowlet
 
 // The boot screen: only the boot image of the screen size.
 Rectangle {
-    required property var controller
+    id: boot
+    required property ViewController controller
     color: "white"
     AppArtwork {
         anchors.fill: parent
-        name: controller && controller.bootImage ? controller.bootImage : ""
+        name: boot.controller && boot.controller.bootImage ? boot.controller.bootImage : ""
     }
 }

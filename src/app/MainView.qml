@@ -1,16 +1,19 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import Yarrowlet
 import "../ui"
 
 // The tab-bar shell: one navigation stack per tab (only the selected one shown), the 49 pt tab
 // bar, and the splash-ad overlay above both.
 Item {
     id: shell
-    required property var controller
+    required property MainViewController controller
 
     readonly property var navigations: controller ? controller.tabNavigations : []
     readonly property int count: controller ? controller.tabCount : 0
     readonly property int selected: controller ? controller.selectedIndex : -1
-    readonly property QtObject selectedNavigation:
+    readonly property BaseNavigationController selectedNavigation:
         selected >= 0 && selected < navigations.length ? navigations[selected] : null
     readonly property bool barHidden: selectedNavigation !== null && selectedNavigation.tabBarHidden === true
     readonly property color themeRed: Qt.rgba(223 / 255, 52 / 255, 53 / 255, 1)
@@ -26,7 +29,7 @@ Item {
         Repeater {
             model: shell.navigations
             delegate: NavigationStack {
-                required property QtObject modelData
+                required property BaseNavigationController modelData
                 required property int index
                 navigation: modelData
                 anchors.fill: parent

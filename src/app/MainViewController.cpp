@@ -10,6 +10,7 @@
 #include "platform/UserDefaults.h"
 #include "signin/LoginViewController.h"
 #include "ui/BaseNavigationController.h"
+#include "ui/QmlTypes.h"
 #include "ui/WindowPresenter.h"
 
 #include <QMetaType>
@@ -134,12 +135,10 @@ QList<BaseNavigationController*> MainViewController::tabNavigations() const
     return m_tabs;
 }
 
-QList<QObject*> MainViewController::tabNavigationObjects() const
+QQmlListProperty<BaseNavigationController> MainViewController::tabNavigationList()
 {
-    QList<QObject*> list;
-    for (BaseNavigationController* nav : m_tabs)
-        list.append(nav);
-    return list;
+    return qmlListOf<BaseNavigationController, MainViewController,
+                     &MainViewController::tabNavigations>(this);
 }
 
 double MainViewController::viewWidth() const

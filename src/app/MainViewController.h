@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QQmlListProperty>
 #include <QStringList>
 #include <QTimer>
 
@@ -20,16 +21,20 @@ class SplashAd;
 class MainViewController : public BaseViewController
 {
     Q_OBJECT
-    Q_PROPERTY(int tabCount READ tabCount NOTIFY tabsChanged)
-    Q_PROPERTY(QList<QObject*> tabNavigations READ tabNavigationObjects NOTIFY tabsChanged)
-    Q_PROPERTY(QStringList tabTitles READ tabTitles NOTIFY tabsChanged)
-    Q_PROPERTY(QStringList tabImages READ tabImages NOTIFY tabsChanged)
-    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectionChanged)
-    Q_PROPERTY(double markerLeft READ markerLeft NOTIFY selectionChanged)
-    Q_PROPERTY(double markerWidth READ markerWidth NOTIFY tabsChanged)
-    Q_PROPERTY(bool splashVisible READ splashVisible NOTIFY splashChanged)
-    Q_PROPERTY(bool splashFading READ splashFading NOTIFY splashChanged)
-    Q_PROPERTY(QString splashImage READ splashImage NOTIFY splashChanged)
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are made in C++; a view gets its screen as `controller`.")
+    Q_MOC_INCLUDE("ui/BaseNavigationController.h")
+    Q_PROPERTY(int tabCount READ tabCount NOTIFY tabsChanged FINAL)
+    Q_PROPERTY(QQmlListProperty<BaseNavigationController> tabNavigations READ tabNavigationList
+                   NOTIFY tabsChanged FINAL)
+    Q_PROPERTY(QStringList tabTitles READ tabTitles NOTIFY tabsChanged FINAL)
+    Q_PROPERTY(QStringList tabImages READ tabImages NOTIFY tabsChanged FINAL)
+    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectionChanged FINAL)
+    Q_PROPERTY(double markerLeft READ markerLeft NOTIFY selectionChanged FINAL)
+    Q_PROPERTY(double markerWidth READ markerWidth NOTIFY tabsChanged FINAL)
+    Q_PROPERTY(bool splashVisible READ splashVisible NOTIFY splashChanged FINAL)
+    Q_PROPERTY(bool splashFading READ splashFading NOTIFY splashChanged FINAL)
+    Q_PROPERTY(QString splashImage READ splashImage NOTIFY splashChanged FINAL)
 public:
     // The four fixed tab entries of the configuration's tab list.
     enum Entry { HomeEntry = 0, ImageEntry = 1, TaskEntry = 2, ProfileEntry = 3, EntryCount = 4 };
@@ -57,7 +62,7 @@ public:
 
     int tabCount() const { return int(m_tabs.size()); }
     QList<BaseNavigationController*> tabNavigations() const;
-    QList<QObject*> tabNavigationObjects() const;
+    QQmlListProperty<BaseNavigationController> tabNavigationList();
     QStringList tabTitles() const { return m_titles; }
     QStringList tabImages() const { return m_images; }
     int selectedIndex() const { return m_selected; }

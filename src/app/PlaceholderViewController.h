@@ -8,6 +8,8 @@
 class PlaceholderViewController : public BaseViewController, public TabRoot
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are made in C++; a view gets its screen as `controller`.")
 public:
     explicit PlaceholderViewController(const QString& title = QString(), QObject* parent = nullptr);
 

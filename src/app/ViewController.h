@@ -6,7 +6,9 @@
 class ViewController : public BaseViewController
 {
     Q_OBJECT
-    Q_PROPERTY(QString bootImage READ bootImage CONSTANT)
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are made in C++; a view gets its screen as `controller`.")
+    Q_PROPERTY(QString bootImage READ bootImage CONSTANT FINAL)
 public:
     explicit ViewController(QObject* parent = nullptr);
 

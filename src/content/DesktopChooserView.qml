@@ -1,9 +1,12 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import Yarrowlet
 
 // The desktop stand-in for another app's screen: a title, a message and one button per option.
 Item {
     id: view
-    required property QtObject controller
+    required property DesktopChooser controller
 
     anchors.fill: parent
 
@@ -52,6 +55,7 @@ Item {
             Repeater {
                 model: view.controller.options
                 delegate: Rectangle {
+                    id: option
                     required property string modelData
                     required property int index
                     width: box.width
@@ -62,7 +66,7 @@ Item {
                     Rectangle { width: parent.width; height: 0.5; color: "#dcdcdc" }
                     Text {
                         anchors.centerIn: parent
-                        text: parent.modelData
+                        text: option.modelData
                         textFormat: Text.PlainText
                         color: "#007aff"
                         font.pixelSize: 17
@@ -70,7 +74,7 @@ Item {
                     MouseArea {
                         id: optionArea
                         anchors.fill: parent
-                        onClicked: view.controller.choose(parent.index)
+                        onClicked: view.controller.choose(option.index)
                     }
                 }
             }

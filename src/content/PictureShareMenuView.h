@@ -13,9 +13,12 @@
 class PictureShareMenuView : public SharePopup
 {
     Q_OBJECT
-    Q_PROPERTY(double cardSize READ cardSize CONSTANT)
-    Q_PROPERTY(QVariantList items READ itemsVariant CONSTANT)
-    Q_PROPERTY(double cardScale READ cardScale NOTIFY shownChanged)
+    // Named apart from its view, PictureShareMenuView.qml.
+    QML_NAMED_ELEMENT(PictureShareMenuViewController)
+    QML_UNCREATABLE("Pop-ups are made in C++; a view gets its pop-up as `controller`.")
+    Q_PROPERTY(double cardSize READ cardSize CONSTANT FINAL)
+    Q_PROPERTY(QVariantList items READ itemsVariant CONSTANT FINAL)
+    Q_PROPERTY(double cardScale READ cardScale NOTIFY shownChanged FINAL)
 public:
     // The card is added at scale 0.8 and grows to 1.0; dismissing, it shrinks to 0.7 as it
     // fades out.

@@ -1,10 +1,12 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Yarrowlet
 
 // The "image saved" card, centred over a dimmed overlay, offering QQ and WeChat.
 Item {
     id: view
-    required property QtObject controller
+    required property PictureShareMenuViewController controller
 
     anchors.fill: parent
 
@@ -36,9 +38,9 @@ Item {
             height: 44
             Item { width: (card.width - headerText.implicitWidth - 20) / 2; height: 44 }
             Image {
-                readonly property url artwork: Ui.asset("image_save_success")
+                readonly property string artwork: Ui.asset("image_save_success")
                 source: artwork
-                visible: artwork.toString() !== ""
+                visible: artwork !== ""
                 width: 20
                 height: 20
                 anchors.verticalCenter: parent.verticalCenter
@@ -70,24 +72,25 @@ Item {
         Repeater {
             model: view.controller.items
             delegate: Item {
+                id: shareItem
                 required property var modelData
                 x: modelData.x
                 y: modelData.y
                 width: modelData.width
                 height: modelData.height
                 ShareIconView {
-                    x: parent.modelData.iconX
-                    y: parent.modelData.iconY
-                    width: parent.modelData.iconSize
-                    height: parent.modelData.iconSize
-                    name: parent.modelData.icon
-                    onTapped: view.controller.other(parent.modelData.tag)
+                    x: shareItem.modelData.iconX
+                    y: shareItem.modelData.iconY
+                    width: shareItem.modelData.iconSize
+                    height: shareItem.modelData.iconSize
+                    name: shareItem.modelData.icon
+                    onTapped: view.controller.other(shareItem.modelData.tag)
                 }
                 Text {
-                    y: parent.modelData.titleY
+                    y: shareItem.modelData.titleY
                     width: parent.width
                     height: 20
-                    text: parent.modelData.title
+                    text: shareItem.modelData.title
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     font.family: "Helvetica"

@@ -8,7 +8,7 @@ Item {
     property string name: ""
     signal tapped()
 
-    readonly property url artwork: icon.name === "" ? "" : Ui.asset(icon.name)
+    readonly property string artwork: icon.name === "" ? "" : Ui.asset(icon.name)
     readonly property var discs: ({
         "share_qq": ["#12b7f5", "Q"],
         "share_qzone": ["#f9c21c", "空"],
@@ -24,7 +24,7 @@ Item {
         anchors.fill: parent
         radius: height / 2
         color: icon.disc[0]
-        visible: icon.artwork.toString() === ""
+        visible: icon.artwork === ""
         Text {
             anchors.centerIn: parent
             text: icon.disc[1]
@@ -37,7 +37,7 @@ Item {
     Image {
         anchors.fill: parent
         source: icon.artwork
-        visible: icon.artwork.toString() !== ""
+        visible: icon.artwork !== ""
         fillMode: Image.PreserveAspectFit
     }
     MouseArea {

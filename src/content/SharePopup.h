@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 // A share pop-up "added over the window": shown through the window's overlays, animated in by
 // its QML view while `shown` is true, and removed 0.2 s after it starts dismissing. It deletes
@@ -10,9 +11,11 @@
 class SharePopup : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString viewUrl READ viewUrl CONSTANT)
-    Q_PROPERTY(bool shown READ isShown NOTIFY shownChanged)
-    Q_PROPERTY(QColor surfaceColor READ surfaceColor CONSTANT)
+    QML_ELEMENT
+    QML_UNCREATABLE("Pop-ups are made in C++; a view gets its pop-up as `controller`.")
+    Q_PROPERTY(QString viewUrl READ viewUrl CONSTANT FINAL)
+    Q_PROPERTY(bool shown READ isShown NOTIFY shownChanged FINAL)
+    Q_PROPERTY(QColor surfaceColor READ surfaceColor CONSTANT FINAL)
 public:
     static constexpr int AnimationMs = 200;
 

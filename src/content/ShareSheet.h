@@ -15,11 +15,13 @@
 class ShareSheet : public SharePopup
 {
     Q_OBJECT
-    Q_PROPERTY(int sheetType READ sheetType CONSTANT)
-    Q_PROPERTY(double panelWidth READ panelWidth CONSTANT)
-    Q_PROPERTY(double panelHeight READ panelHeight CONSTANT)
-    Q_PROPERTY(QVariantList items READ itemsVariant CONSTANT)
-    Q_PROPERTY(QVariantMap button READ button CONSTANT)
+    QML_ELEMENT
+    QML_UNCREATABLE("Pop-ups are made in C++; a view gets its pop-up as `controller`.")
+    Q_PROPERTY(int sheetType READ sheetType CONSTANT FINAL)
+    Q_PROPERTY(double panelWidth READ panelWidth CONSTANT FINAL)
+    Q_PROPERTY(double panelHeight READ panelHeight CONSTANT FINAL)
+    Q_PROPERTY(QVariantList items READ itemsVariant CONSTANT FINAL)
+    Q_PROPERTY(QVariantMap button READ button CONSTANT FINAL)
 public:
     using Block = std::function<void(int code)>;
 

@@ -1,10 +1,12 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Yarrowlet
 
 // The bottom share panel over a dimmed overlay; a tap on the overlay dismisses it.
 Item {
     id: view
-    required property QtObject controller
+    required property ShareSheet controller
 
     anchors.fill: parent
 
@@ -34,6 +36,7 @@ Item {
         Repeater {
             model: view.controller.items
             delegate: Item {
+                id: shareItem
                 required property var modelData
                 x: modelData.x
                 y: modelData.y
@@ -41,18 +44,18 @@ Item {
                 height: modelData.height
 
                 ShareIconView {
-                    x: parent.modelData.iconX
-                    y: parent.modelData.iconY
-                    width: parent.modelData.iconSize
-                    height: parent.modelData.iconSize
-                    name: parent.modelData.icon
-                    onTapped: view.controller.chooseItem(parent.modelData.tag)
+                    x: shareItem.modelData.iconX
+                    y: shareItem.modelData.iconY
+                    width: shareItem.modelData.iconSize
+                    height: shareItem.modelData.iconSize
+                    name: shareItem.modelData.icon
+                    onTapped: view.controller.chooseItem(shareItem.modelData.tag)
                 }
                 Text {
-                    y: parent.modelData.titleY
+                    y: shareItem.modelData.titleY
                     width: parent.width
                     height: 20
-                    text: parent.modelData.title
+                    text: shareItem.modelData.title
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     font.family: "Helvetica"
@@ -63,6 +66,7 @@ Item {
         }
 
         Rectangle {
+            id: actionButton
             readonly property var button: view.controller.button
             visible: button.visible === true
             x: visible ? button.x : 0
@@ -75,20 +79,21 @@ Item {
                 anchors.centerIn: parent
                 spacing: 0
                 Image {
-                    readonly property url artwork: parent.parent.visible ? Ui.asset(parent.parent.button.image) : ""
+                    id: actionImage
+                    readonly property string artwork: actionButton.visible ? Ui.asset(actionButton.button.image) : ""
                     source: artwork
-                    visible: artwork.toString() !== ""
+                    visible: artwork !== ""
                     width: 20
                     height: 20
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 Text {
                     // The title's leading spaces set it off from the icon; without one it is centred.
-                    readonly property string title: parent.parent.visible ? parent.parent.button.title : ""
-                    text: parent.children[0].visible ? title : title.trim()
+                    readonly property string title: actionButton.visible ? actionButton.button.title : ""
+                    text: actionImage.visible ? title : title.trim()
                     textFormat: Text.PlainText
-                    color: parent.parent.visible ? parent.parent.button.titleColor : "black"
-                    font.pixelSize: parent.parent.visible ? parent.parent.button.fontSize : 16
+                    color: actionButton.visible ? actionButton.button.titleColor : "black"
+                    font.pixelSize: actionButton.visible ? actionButton.button.fontSize : 16
                     anchors.verticalCenter: parent.verticalCenter
                 }
             }

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 
@@ -13,10 +14,12 @@
 class DesktopChooser : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString viewUrl READ viewUrl CONSTANT)
-    Q_PROPERTY(QString heading READ heading CONSTANT)
-    Q_PROPERTY(QString message READ message CONSTANT)
-    Q_PROPERTY(QStringList options READ options CONSTANT)
+    QML_ELEMENT
+    QML_UNCREATABLE("Pop-ups are made in C++; a view gets its pop-up as `controller`.")
+    Q_PROPERTY(QString viewUrl READ viewUrl CONSTANT FINAL)
+    Q_PROPERTY(QString heading READ heading CONSTANT FINAL)
+    Q_PROPERTY(QString message READ message CONSTANT FINAL)
+    Q_PROPERTY(QStringList options READ options CONSTANT FINAL)
 public:
     using Handler = std::function<void(int index)>;
 

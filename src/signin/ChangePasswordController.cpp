@@ -23,10 +23,6 @@ ChangePasswordController::ChangePasswordController(QObject* parent)
 
 ChangePasswordController::~ChangePasswordController() = default;
 
-QObject* ChangePasswordController::oldPassFieldObject() const { return m_oldPassField; }
-QObject* ChangePasswordController::passFieldObject() const { return m_passField; }
-QObject* ChangePasswordController::checkFieldObject() const { return m_checkField; }
-
 void ChangePasswordController::setIsModify(bool isModify)
 {
     if (m_isModify == isModify)

@@ -13,10 +13,13 @@ class UIconTextField;
 class ChangePasswordController : public BaseViewController
 {
     Q_OBJECT
-    Q_PROPERTY(QObject* old_pass_field READ oldPassFieldObject CONSTANT)
-    Q_PROPERTY(QObject* pass_field READ passFieldObject CONSTANT)
-    Q_PROPERTY(QObject* check_field READ checkFieldObject CONSTANT)
-    Q_PROPERTY(bool isModify READ isModify WRITE setIsModify NOTIFY isModifyChanged)
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are made in C++; a view gets its screen as `controller`.")
+    Q_MOC_INCLUDE("signin/UIconTextField.h")
+    Q_PROPERTY(UIconTextField* old_pass_field READ old_pass_field CONSTANT FINAL)
+    Q_PROPERTY(UIconTextField* pass_field READ pass_field CONSTANT FINAL)
+    Q_PROPERTY(UIconTextField* check_field READ check_field CONSTANT FINAL)
+    Q_PROPERTY(bool isModify READ isModify WRITE setIsModify NOTIFY isModifyChanged FINAL)
 public:
     explicit ChangePasswordController(QObject* parent = nullptr);
     ~ChangePasswordController() override;
@@ -46,9 +49,6 @@ signals:
     void isModifyChanged();
 
 private:
-    QObject* oldPassFieldObject() const;
-    QObject* passFieldObject() const;
-    QObject* checkFieldObject() const;
     void resignFields();
     void changed();
 

@@ -1,10 +1,11 @@
 import QtQuick
+import Yarrowlet
 
 // The second password screen: the old password (only when changing it), the new password
 // twice and "下一步".
 Rectangle {
     id: view
-    required property QtObject controller
+    required property ChangePasswordController controller
     color: Qt.rgba(242 / 255, 242 / 255, 242 / 255, 1)
     readonly property bool isModify: view.controller.isModify
     readonly property color separatorColor: Qt.rgba(218 / 255, 218 / 255, 218 / 255, 1)

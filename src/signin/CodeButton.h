@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <QtQml/qqmlregistration.h>
 
 // The "获取验证码" button of the registration and password-recovery forms, with its resend
 // count-down: once an SMS is on its way the button is disabled for 59 seconds, its title
@@ -13,12 +14,14 @@
 class CodeButton : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString title READ title NOTIFY changed)
-    Q_PROPERTY(QString normalTitle READ normalTitle NOTIFY changed)
-    Q_PROPERTY(QString disabledTitle READ disabledTitle NOTIFY changed)
-    Q_PROPERTY(bool enabled READ enabled NOTIFY changed)
-    Q_PROPERTY(QColor backgroundColor READ backgroundColor NOTIFY changed)
-    Q_PROPERTY(QColor backgroundImageColor READ backgroundImageColor NOTIFY changed)
+    QML_ELEMENT
+    QML_UNCREATABLE("A form's code button is made by its screen.")
+    Q_PROPERTY(QString title READ title NOTIFY changed FINAL)
+    Q_PROPERTY(QString normalTitle READ normalTitle NOTIFY changed FINAL)
+    Q_PROPERTY(QString disabledTitle READ disabledTitle NOTIFY changed FINAL)
+    Q_PROPERTY(bool enabled READ enabled NOTIFY changed FINAL)
+    Q_PROPERTY(QColor backgroundColor READ backgroundColor NOTIFY changed FINAL)
+    Q_PROPERTY(QColor backgroundImageColor READ backgroundImageColor NOTIFY changed FINAL)
 public:
     static constexpr int countFrom = 59;
 

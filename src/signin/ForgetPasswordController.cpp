@@ -24,10 +24,6 @@ ForgetPasswordController::ForgetPasswordController(QObject* parent)
 
 ForgetPasswordController::~ForgetPasswordController() = default;
 
-QObject* ForgetPasswordController::phoneFieldObject() const { return m_phoneField; }
-QObject* ForgetPasswordController::codeFieldObject() const { return m_codeField; }
-QObject* ForgetPasswordController::codeButtonObject() const { return m_codeButton; }
-
 void ForgetPasswordController::setIsModify(bool isModify)
 {
     if (m_isModify == isModify)

@@ -15,10 +15,14 @@ class UIconTextField;
 class ForgetPasswordController : public BaseViewController, public YarroImageCodeViewDelegate
 {
     Q_OBJECT
-    Q_PROPERTY(QObject* phone_field READ phoneFieldObject CONSTANT)
-    Q_PROPERTY(QObject* code_field READ codeFieldObject CONSTANT)
-    Q_PROPERTY(QObject* codeButton READ codeButtonObject CONSTANT)
-    Q_PROPERTY(bool isModify READ isModify WRITE setIsModify NOTIFY isModifyChanged)
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are made in C++; a view gets its screen as `controller`.")
+    Q_MOC_INCLUDE("signin/CodeButton.h")
+    Q_MOC_INCLUDE("signin/UIconTextField.h")
+    Q_PROPERTY(UIconTextField* phone_field READ phone_field CONSTANT FINAL)
+    Q_PROPERTY(UIconTextField* code_field READ code_field CONSTANT FINAL)
+    Q_PROPERTY(CodeButton* codeButton READ codeButton CONSTANT FINAL)
+    Q_PROPERTY(bool isModify READ isModify WRITE setIsModify NOTIFY isModifyChanged FINAL)
 public:
     explicit ForgetPasswordController(QObject* parent = nullptr);
     ~ForgetPasswordController() override;
@@ -59,9 +63,6 @@ signals:
     void isModifyChanged();
 
 private:
-    QObject* phoneFieldObject() const;
-    QObject* codeFieldObject() const;
-    QObject* codeButtonObject() const;
     void resignFields();
 
     UIconTextField* m_phoneField;

@@ -1,10 +1,11 @@
 import QtQuick
+import Yarrowlet
 
 // The first password screen: the phone number, the SMS code with its button, "下一步", and the
 // customer-service link near the bottom.
 Rectangle {
     id: view
-    required property QtObject controller
+    required property ForgetPasswordController controller
     color: Qt.rgba(242 / 255, 242 / 255, 242 / 255, 1)
     readonly property color blue: Qt.rgba(87 / 255, 168 / 255, 249 / 255, 1)
 

@@ -1,10 +1,11 @@
 import QtQuick
+import Yarrowlet
 
 // The login screen: logo, the form panel with the phone and password fields, the login and
 // register buttons, and the forgotten-password link near the bottom.
 Rectangle {
     id: view
-    required property QtObject controller
+    required property LoginViewController controller
     color: Qt.rgba(242 / 255, 242 / 255, 242 / 255, 1)
 
     SignInArt {

@@ -27,16 +27,6 @@ LoginViewController::LoginViewController(QObject* parent)
 
 LoginViewController::~LoginViewController() = default;
 
-QObject* LoginViewController::phoneFieldObject() const
-{
-    return m_phoneField;
-}
-
-QObject* LoginViewController::passwordFieldObject() const
-{
-    return m_passwordField;
-}
-
 void LoginViewController::setGotoRegister(bool gotoRegister)
 {
     if (m_gotoRegister == gotoRegister)

@@ -10,9 +10,12 @@ class UIconTextField;
 class LoginViewController : public BaseViewController
 {
     Q_OBJECT
-    Q_PROPERTY(bool gotoRegister READ gotoRegister WRITE setGotoRegister NOTIFY gotoRegisterChanged)
-    Q_PROPERTY(QObject* phone_field READ phoneFieldObject CONSTANT)
-    Q_PROPERTY(QObject* password_field READ passwordFieldObject CONSTANT)
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are made in C++; a view gets its screen as `controller`.")
+    Q_MOC_INCLUDE("signin/UIconTextField.h")
+    Q_PROPERTY(bool gotoRegister READ gotoRegister WRITE setGotoRegister NOTIFY gotoRegisterChanged FINAL)
+    Q_PROPERTY(UIconTextField* phone_field READ phone_field CONSTANT FINAL)
+    Q_PROPERTY(UIconTextField* password_field READ password_field CONSTANT FINAL)
 public:
     explicit LoginViewController(QObject* parent = nullptr);
     ~LoginViewController() override;
@@ -45,8 +48,6 @@ signals:
     void gotoRegisterChanged();
 
 private:
-    QObject* phoneFieldObject() const;
-    QObject* passwordFieldObject() const;
     void resignFields();
     void loginSucceeded(const QJsonObject& answer, const QString& phone);
 

@@ -1,11 +1,12 @@
 import QtQuick
+import Yarrowlet
 
 // The sign-up form in a vertically bouncing scroll area: phone, SMS code with its button,
 // password twice, the invite code, the agreement tick box and the register button; the link
 // back to the login screen near the bottom.
 Rectangle {
     id: view
-    required property QtObject controller
+    required property RegisterViewController controller
     color: Qt.rgba(242 / 255, 242 / 255, 242 / 255, 1)
 
     readonly property color blue: Qt.rgba(87 / 255, 168 / 255, 249 / 255, 1)

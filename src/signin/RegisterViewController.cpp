@@ -32,13 +32,6 @@ RegisterViewController::RegisterViewController(QObject* parent)
 // The count-down timer is the code button's own and stops with it.
 RegisterViewController::~RegisterViewController() = default;
 
-QObject* RegisterViewController::phoneFieldObject() const { return m_phoneField; }
-QObject* RegisterViewController::codeFieldObject() const { return m_codeField; }
-QObject* RegisterViewController::passFieldObject() const { return m_passField; }
-QObject* RegisterViewController::checkFieldObject() const { return m_checkField; }
-QObject* RegisterViewController::inviteFieldObject() const { return m_inviteField; }
-QObject* RegisterViewController::codeButtonObject() const { return m_codeButton; }
-
 void RegisterViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();

@@ -15,13 +15,17 @@ class UIconTextField;
 class RegisterViewController : public BaseViewController, public YarroImageCodeViewDelegate
 {
     Q_OBJECT
-    Q_PROPERTY(QObject* phone_field READ phoneFieldObject CONSTANT)
-    Q_PROPERTY(QObject* code_field READ codeFieldObject CONSTANT)
-    Q_PROPERTY(QObject* pass_field READ passFieldObject CONSTANT)
-    Q_PROPERTY(QObject* check_field READ checkFieldObject CONSTANT)
-    Q_PROPERTY(QObject* invite_code_field READ inviteFieldObject CONSTANT)
-    Q_PROPERTY(QObject* codeButton READ codeButtonObject CONSTANT)
-    Q_PROPERTY(bool agree_usr_agreement READ agreeUsrAgreement NOTIFY agreementChanged)
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are made in C++; a view gets its screen as `controller`.")
+    Q_MOC_INCLUDE("signin/CodeButton.h")
+    Q_MOC_INCLUDE("signin/UIconTextField.h")
+    Q_PROPERTY(UIconTextField* phone_field READ phone_field CONSTANT FINAL)
+    Q_PROPERTY(UIconTextField* code_field READ code_field CONSTANT FINAL)
+    Q_PROPERTY(UIconTextField* pass_field READ pass_field CONSTANT FINAL)
+    Q_PROPERTY(UIconTextField* check_field READ check_field CONSTANT FINAL)
+    Q_PROPERTY(UIconTextField* invite_code_field READ invite_code_field CONSTANT FINAL)
+    Q_PROPERTY(CodeButton* codeButton READ codeButton CONSTANT FINAL)
+    Q_PROPERTY(bool agree_usr_agreement READ agreeUsrAgreement NOTIFY agreementChanged FINAL)
 public:
     explicit RegisterViewController(QObject* parent = nullptr);
     ~RegisterViewController() override;
@@ -64,12 +68,6 @@ signals:
     void agreementChanged();
 
 private:
-    QObject* phoneFieldObject() const;
-    QObject* codeFieldObject() const;
-    QObject* passFieldObject() const;
-    QObject* checkFieldObject() const;
-    QObject* inviteFieldObject() const;
-    QObject* codeButtonObject() const;
     void resignEditField();
     void registered(const QJsonObject& answer);
 

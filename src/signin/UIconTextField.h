@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 // One text field of the sign-in forms, with its left icon (a 30 x 30 image, always shown) and
 // its clear button (always shown). The controller owns it and reads and writes its text; the
@@ -12,13 +13,16 @@
 class UIconTextField : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
-    Q_PROPERTY(QString icon READ icon CONSTANT)
-    Q_PROPERTY(QString placeholder READ placeholder CONSTANT)
-    Q_PROPERTY(bool secure READ secure CONSTANT)
-    Q_PROPERTY(bool phonePad READ phonePad CONSTANT)
-    Q_PROPERTY(QString returnKey READ returnKey NOTIFY returnKeyChanged)
-    Q_PROPERTY(bool editing READ editing NOTIFY editingChanged)
+    // Named apart from its view, UIconTextField.qml.
+    QML_NAMED_ELEMENT(UIconTextFieldController)
+    QML_UNCREATABLE("A form's fields are made by its screen.")
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged FINAL)
+    Q_PROPERTY(QString icon READ icon CONSTANT FINAL)
+    Q_PROPERTY(QString placeholder READ placeholder CONSTANT FINAL)
+    Q_PROPERTY(bool secure READ secure CONSTANT FINAL)
+    Q_PROPERTY(bool phonePad READ phonePad CONSTANT FINAL)
+    Q_PROPERTY(QString returnKey READ returnKey NOTIFY returnKeyChanged FINAL)
+    Q_PROPERTY(bool editing READ editing NOTIFY editingChanged FINAL)
 public:
     struct Style
     {

@@ -1,11 +1,12 @@
 import QtQuick
 import QtQuick.Controls
+import Yarrowlet
 
 // A text field of the sign-in forms: the 30 x 30 icon on the left (always shown) and a clear
 // button (always available while there is text). `field` is the controller's UIconTextField.
 Item {
     id: root
-    property QtObject field: null
+    property UIconTextFieldController field: null
     property int fontSize: 15
     signal returnPressed()
     signal editingBegan()

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 #include <QUrl>
+#include <QtQml/qqmlregistration.h>
 
 class BaseViewController;
 
@@ -28,13 +29,16 @@ public:
 class YarroImageCodeView : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QUrl viewUrl READ viewUrl CONSTANT)
-    Q_PROPERTY(QString telephone READ telephone CONSTANT)
-    Q_PROPERTY(QString codeText READ codeText WRITE setCodeText NOTIFY codeTextChanged)
-    Q_PROPERTY(QString hintText READ hintText NOTIFY hintTextChanged)
-    Q_PROPERTY(QString imageSource READ imageSource NOTIFY imageChanged)
-    Q_PROPERTY(bool is_loading READ isLoading NOTIFY imageChanged)
-    Q_PROPERTY(bool shown READ isShown NOTIFY shownChanged)
+    // Named apart from its view, YarroImageCodeView.qml.
+    QML_NAMED_ELEMENT(YarroImageCodeViewController)
+    QML_UNCREATABLE("Pop-ups are made in C++; a view gets its pop-up as `controller`.")
+    Q_PROPERTY(QUrl viewUrl READ viewUrl CONSTANT FINAL)
+    Q_PROPERTY(QString telephone READ telephone CONSTANT FINAL)
+    Q_PROPERTY(QString codeText READ codeText WRITE setCodeText NOTIFY codeTextChanged FINAL)
+    Q_PROPERTY(QString hintText READ hintText NOTIFY hintTextChanged FINAL)
+    Q_PROPERTY(QString imageSource READ imageSource NOTIFY imageChanged FINAL)
+    Q_PROPERTY(bool is_loading READ isLoading NOTIFY imageChanged FINAL)
+    Q_PROPERTY(bool shown READ isShown NOTIFY shownChanged FINAL)
 public:
     // The code button of a form: a phone number that fails the form's check gets its toast on
     // the screen; otherwise a new card for it (with the screen as delegate and owner) is

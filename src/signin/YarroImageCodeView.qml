@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Controls
+import Yarrowlet
 
 // The image-captcha card over the window: the dimming overlay, the 250 x 310 card (title,
 // code field, error line, captcha image, "看不清，换一张", "确认提交") and the close button
 // under it. It grows in from half size and fades out when closed.
 Item {
     id: root
-    required property QtObject controller
+    required property YarroImageCodeViewController controller
     readonly property color blue: Qt.rgba(87 / 255, 168 / 255, 249 / 255, 1)
     // False for the first frame, so the card grows in from half size.
     property bool appeared: false
@@ -131,7 +132,7 @@ Item {
         target: root.controller
         function onEndEditing() {
             codeField.focus = false
-            Qt.inputMethod.hide()
+            Ui.hideKeyboard()
         }
     }
 }

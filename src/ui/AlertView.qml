@@ -1,10 +1,13 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import Yarrowlet
 
 // The alert or action sheet on top of the overlay model's queue. A tap on a button hands its
 // index to the model, which closes the alert and runs its handler.
 Item {
     id: alertView
-    property QtObject overlays: null
+    property Overlays overlays: null
 
     readonly property bool shown: overlays !== null && overlays.alertVisible
     readonly property bool sheet: shown && overlays.alertIsActionSheet
@@ -67,6 +70,7 @@ Item {
                 Repeater {
                     model: buttonGrid.buttons
                     delegate: Rectangle {
+                        id: alertButton
                         required property string modelData
                         required property int index
                         width: buttonGrid.width / buttonGrid.columns
@@ -76,12 +80,12 @@ Item {
                         // square off the box's rounded corners.
                         Rectangle { width: parent.width; height: 0.5; color: "#dcdcdc" }
                         Rectangle {
-                            visible: buttonGrid.columns === 2 && parent.index === 1
+                            visible: buttonGrid.columns === 2 && alertButton.index === 1
                             width: 0.5; height: parent.height; color: "#dcdcdc"
                         }
                         Text {
                             anchors.centerIn: parent
-                            text: parent.modelData
+                            text: alertButton.modelData
                             textFormat: Text.PlainText
                             color: "#007aff"
                             font.pixelSize: 17
@@ -89,7 +93,7 @@ Item {
                         MouseArea {
                             id: pressArea
                             anchors.fill: parent
-                            onClicked: alertView.overlays.tapButton(parent.index)
+                            onClicked: alertView.overlays.tapButton(alertButton.index)
                         }
                     }
                 }
@@ -120,6 +124,7 @@ Item {
         Repeater {
             model: alertView.sheet ? alertView.overlays.alertButtons : []
             delegate: Rectangle {
+                id: sheetButton
                 required property string modelData
                 required property int index
                 width: sheetColumn.width
@@ -129,7 +134,7 @@ Item {
                 border.width: 0.5
                 Text {
                     anchors.centerIn: parent
-                    text: parent.modelData
+                    text: sheetButton.modelData
                     textFormat: Text.PlainText
                     color: "#007aff"
                     font.pixelSize: 18
@@ -137,7 +142,7 @@ Item {
                 MouseArea {
                     id: sheetPress
                     anchors.fill: parent
-                    onClicked: alertView.overlays.tapButton(parent.index)
+                    onClicked: alertView.overlays.tapButton(sheetButton.index)
                 }
             }
         }

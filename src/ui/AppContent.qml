@@ -6,20 +6,17 @@ import Yarrowlet
 Item {
     id: content
 
-    readonly property QtObject presenter: Ui.presenter
-    readonly property QtObject overlays: Ui.overlays
-
-    onHeightChanged: if (height > 0) overlays.screenHeight = height
+    onHeightChanged: if (height > 0) Overlays.screenHeight = height
 
     ControllerHost {
         anchors.fill: parent
-        target: content.presenter.rootViewController
+        target: WindowPresenter.rootViewController
     }
 
     Item {
         id: presentedLayer
         anchors.fill: parent
-        readonly property QtObject navigation: content.presenter.presentedNavigation
+        readonly property BaseNavigationController navigation: WindowPresenter.presentedNavigation
 
         Loader {
             id: presentedLoader
@@ -28,7 +25,7 @@ Item {
             active: presentedLayer.navigation !== null
             y: 0
             sourceComponent: NavigationStack {
-                navigation: presentedLayer.navigation
+                navigation: presentedLayer.navigation /* Qt 6.4: a Loader cannot create a bound component */ // qmllint disable unqualified
             }
             onLoaded: slideIn.restart()
             NumberAnimation {
@@ -45,21 +42,21 @@ Item {
 
     PopupLayer {
         anchors.fill: parent
-        popups: content.overlays.popups
+        popups: Overlays.popups
     }
 
     AlertView {
         anchors.fill: parent
-        overlays: content.overlays
+        overlays: Overlays
     }
 
     StatusHudView {
         anchors.fill: parent
-        hud: Ui.statusHud
+        hud: StatusHud
     }
 
     ToastView {
         anchors.fill: parent
-        overlays: content.overlays
+        overlays: Overlays
     }
 }

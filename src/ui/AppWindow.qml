@@ -8,7 +8,7 @@ Window {
     height: 667
     visible: true
     color: "white"
-    title: Qt.application.displayName
+    title: Application.displayName
 
     AppContent {
         anchors.fill: parent

@@ -1,6 +1,7 @@
 #include "ui/BaseNavigationController.h"
 
 #include "ui/BaseViewController.h"
+#include "ui/QmlTypes.h"
 
 #include <algorithm>
 
@@ -162,23 +163,16 @@ QList<BaseViewController*> BaseNavigationController::viewControllers() const
     return list;
 }
 
-QList<QObject*> BaseNavigationController::stackObjects() const
+QQmlListProperty<BaseViewController> BaseNavigationController::stackList()
 {
-    QList<QObject*> list;
-    for (BaseViewController* c : viewControllers())
-        list.append(c);
-    return list;
+    return qmlListOf<BaseViewController, BaseNavigationController,
+                     &BaseNavigationController::viewControllers>(this);
 }
 
 BaseViewController* BaseNavigationController::topViewController() const
 {
     const QList<BaseViewController*> list = viewControllers();
     return list.isEmpty() ? nullptr : list.last();
-}
-
-QObject* BaseNavigationController::topViewControllerObject() const
-{
-    return topViewController();
 }
 
 int BaseNavigationController::depth() const

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QQmlListProperty>
+#include <QtQml/qqmlregistration.h>
 
 class BaseViewController;
 
@@ -11,11 +13,14 @@ class BaseViewController;
 class BaseNavigationController : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(int depth READ depth NOTIFY stackChanged)
-    Q_PROPERTY(QObject* topViewController READ topViewControllerObject NOTIFY stackChanged)
-    Q_PROPERTY(bool tabBarHidden READ tabBarHidden NOTIFY stackChanged)
+    QML_ELEMENT
+    QML_UNCREATABLE("Navigation stacks are made in C++.")
+    Q_MOC_INCLUDE("ui/BaseViewController.h")
+    Q_PROPERTY(int depth READ depth NOTIFY stackChanged FINAL)
+    Q_PROPERTY(BaseViewController* topViewController READ topViewController NOTIFY stackChanged FINAL)
+    Q_PROPERTY(bool tabBarHidden READ tabBarHidden NOTIFY stackChanged FINAL)
     // The controllers, root first (for QML to build its pages).
-    Q_PROPERTY(QList<QObject*> stack READ stackObjects NOTIFY stackChanged)
+    Q_PROPERTY(QQmlListProperty<BaseViewController> stack READ stackList NOTIFY stackChanged FINAL)
 public:
     // The bar: theme red RGB(223,52,53), opaque, bold 18 pt white title, white items.
     static constexpr int barRed = 223, barGreen = 52, barBlue = 53;
@@ -32,9 +37,8 @@ public:
 
     QList<BaseViewController*> viewControllers() const;
     BaseViewController* topViewController() const;
-    QObject* topViewControllerObject() const;
     int depth() const;
-    QList<QObject*> stackObjects() const;
+    QQmlListProperty<BaseViewController> stackList();
     bool isVisible() const { return m_visible; }
 
     // The swipe from the left screen edge: allowed with two or more screens; it pops the

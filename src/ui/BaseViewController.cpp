@@ -3,18 +3,10 @@
 #include "ui/BaseNavigationController.h"
 #include "ui/Overlays.h"
 #include "ui/StatusHud.h"
-#include "ui/UiContext.h"
 #include "ui/WindowPresenter.h"
 
 #include <QCoreApplication>
 #include <QJsonValue>
-
-// Every program with screens gets the views' C++ types once its application object exists.
-static void registerUiTypes()
-{
-    UiContext::registerTypes();
-}
-Q_COREAPP_STARTUP_FUNCTION(registerUiTypes)
 
 BaseViewController::BaseViewController(QObject* parent)
     : QObject(parent)

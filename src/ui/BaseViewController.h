@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QUrl>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 class BaseNavigationController;
 
@@ -14,21 +15,23 @@ class BaseNavigationController;
 class BaseViewController : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
-    Q_PROPERTY(bool showBack READ showBack NOTIFY barItemsChanged)
-    Q_PROPERTY(bool showClose READ showClose NOTIFY barItemsChanged)
-    Q_PROPERTY(QUrl viewUrl READ viewUrl CONSTANT)
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are made in C++; a view gets its screen as `controller`.")
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged FINAL)
+    Q_PROPERTY(bool showBack READ showBack NOTIFY barItemsChanged FINAL)
+    Q_PROPERTY(bool showClose READ showClose NOTIFY barItemsChanged FINAL)
+    Q_PROPERTY(QUrl viewUrl READ viewUrl CONSTANT FINAL)
     // The left bar item ("nav_back") is shown; what it does: backItemTapped().
-    Q_PROPERTY(bool hasLeftItem READ hasLeftItem NOTIFY barItemsChanged)
+    Q_PROPERTY(bool hasLeftItem READ hasLeftItem NOTIFY barItemsChanged FINAL)
     // An extra text item after the left item (the web page's "关闭"); empty when none.
-    Q_PROPERTY(QString leftTextItem READ leftTextItem NOTIFY barItemsChanged)
+    Q_PROPERTY(QString leftTextItem READ leftTextItem NOTIFY barItemsChanged FINAL)
     // A right bar item: a text or an image name under assets (empty when none).
-    Q_PROPERTY(QString rightItemText READ rightItemText NOTIFY barItemsChanged)
-    Q_PROPERTY(QString rightItemImage READ rightItemImage NOTIFY barItemsChanged)
+    Q_PROPERTY(QString rightItemText READ rightItemText NOTIFY barItemsChanged FINAL)
+    Q_PROPERTY(QString rightItemImage READ rightItemImage NOTIFY barItemsChanged FINAL)
     // An image shown as the title (e.g. "nav_logo"); empty shows the title text.
-    Q_PROPERTY(QString titleImage READ titleImage NOTIFY titleChanged)
-    Q_PROPERTY(bool hudShown READ hudShown NOTIFY hudChanged)
-    Q_PROPERTY(bool navigationBarHidden READ navigationBarHidden NOTIFY barItemsChanged)
+    Q_PROPERTY(QString titleImage READ titleImage NOTIFY titleChanged FINAL)
+    Q_PROPERTY(bool hudShown READ hudShown NOTIFY hudChanged FINAL)
+    Q_PROPERTY(bool navigationBarHidden READ navigationBarHidden NOTIFY barItemsChanged FINAL)
 public:
     explicit BaseViewController(QObject* parent = nullptr);
     ~BaseViewController() override;

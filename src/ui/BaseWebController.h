@@ -19,12 +19,14 @@
 class BaseWebController : public BaseViewController
 {
     Q_OBJECT
-    Q_PROPERTY(QUrl requestUrl READ requestUrl NOTIFY loadRequested)
-    Q_PROPERTY(QUrl pageUrl READ pageUrl NOTIFY pageChanged)
-    Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
+    QML_ELEMENT
+    QML_UNCREATABLE("Web pages are made in C++; WebPage.qml gets its page as `controller`.")
+    Q_PROPERTY(QUrl requestUrl READ requestUrl NOTIFY loadRequested FINAL)
+    Q_PROPERTY(QUrl pageUrl READ pageUrl NOTIFY pageChanged FINAL)
+    Q_PROPERTY(double progress READ progress NOTIFY progressChanged FINAL)
     // The progress bar is on the navigation bar only while this page is on screen.
-    Q_PROPERTY(bool progressShown READ progressShown NOTIFY progressChanged)
-    Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY pageChanged)
+    Q_PROPERTY(bool progressShown READ progressShown NOTIFY progressChanged FINAL)
+    Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY pageChanged FINAL)
 public:
     // The bar under the navigation bar: 2 pt, RGB(87,168,249).
     static constexpr double progressBarHeight = 2;

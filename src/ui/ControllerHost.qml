@@ -1,30 +1,33 @@
 import QtQuick
+import Yarrowlet
 
-// Shows one controller object: a navigation stack (it has a `stack`), or a screen or shell
-// with a QML view of its own (it has a `viewUrl`).
+// Shows one controller object: a navigation stack, or a screen or shell with a QML view of its
+// own.
 Item {
     id: host
     property QtObject target: null
 
+    readonly property BaseNavigationController navigation: host.target as BaseNavigationController
+    readonly property BaseViewController screen: host.target as BaseViewController
+
     Component {
         id: stackComponent
         NavigationStack {
-            navigation: host.target
+            navigation: host.navigation /* Qt 6.4: a Loader cannot create a bound component */ // qmllint disable unqualified
         }
     }
 
     Component {
         id: screenComponent
         ScreenHost {
-            controller: host.target
+            controller: host.screen /* Qt 6.4: a Loader cannot create a bound component */ // qmllint disable unqualified
         }
     }
 
     Loader {
         anchors.fill: parent
-        sourceComponent: host.target === null ? null
-                       : host.target.stack !== undefined ? stackComponent
-                       : host.target.viewUrl !== undefined ? screenComponent
+        sourceComponent: host.navigation !== null ? stackComponent
+                       : host.screen !== null ? screenComponent
                        : null
     }
 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Yarrowlet
@@ -6,9 +8,9 @@ import Yarrowlet
 // a StackView that mirrors the C++ stack. Swipe from the left edge to go back.
 Item {
     id: root
-    required property QtObject navigation
+    required property BaseNavigationController navigation
 
-    readonly property QtObject topScreen: navigation ? navigation.topViewController : null
+    readonly property BaseViewController topScreen: navigation ? navigation.topViewController : null
     readonly property bool barHidden: topScreen !== null && topScreen.navigationBarHidden === true
     readonly property int barHeight: 64
 
@@ -85,7 +87,8 @@ Item {
                     Image {
                         anchors.centerIn: parent
                         source: Ui.asset("nav_back")
-                        sourceSize: Qt.size(24, 24)
+                        sourceSize.width: 24
+                        sourceSize.height: 24
                     }
                     TapHandler {
                         onTapped: root.topScreen.backItemTapped()

@@ -65,11 +65,6 @@ StatusHud* Overlays::statusHud() const
     return StatusHud::shared();
 }
 
-QObject* Overlays::statusHudObject() const
-{
-    return StatusHud::shared();
-}
-
 void Overlays::showAlert(const AlertRequest& alert)
 {
     m_alerts.append(alert);
@@ -123,6 +118,11 @@ QList<QObject*> Overlays::popups() const
             list.append(p.data());
     }
     return list;
+}
+
+QQmlListProperty<QObject> Overlays::popupList()
+{
+    return qmlListOf<QObject, Overlays, &Overlays::popups>(this);
 }
 
 bool Overlays::hasPopup(QObject* popup) const

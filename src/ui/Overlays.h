@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/QmlTypes.h"
 #include "ui/ShowAlert.h"
 
 #include <QList>
@@ -7,7 +8,9 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
+#include <QtQml/qqmlregistration.h>
 
+class QQmlEngine;
 class StatusHud;
 
 // Everything shown over the window, above every screen: the text toast, the status HUD,
@@ -16,22 +19,27 @@ class StatusHud;
 class Overlays : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_MOC_INCLUDE("ui/StatusHud.h")
     // The toast: text only, touches pass through, hides itself after its duration.
-    Q_PROPERTY(QString toastText READ toastText NOTIFY toastChanged)
-    Q_PROPERTY(double toastYOffset READ toastYOffset NOTIFY toastChanged)
-    Q_PROPERTY(bool toastVisible READ toastVisible NOTIFY toastChanged)
-    Q_PROPERTY(QObject* statusHud READ statusHudObject CONSTANT)
+    Q_PROPERTY(QString toastText READ toastText NOTIFY toastChanged FINAL)
+    Q_PROPERTY(double toastYOffset READ toastYOffset NOTIFY toastChanged FINAL)
+    Q_PROPERTY(bool toastVisible READ toastVisible NOTIFY toastChanged FINAL)
+    Q_PROPERTY(StatusHud* statusHud READ statusHud CONSTANT FINAL)
     // The alert or action sheet on top (the latest shown); earlier ones wait below it.
-    Q_PROPERTY(bool alertVisible READ alertVisible NOTIFY alertChanged)
-    Q_PROPERTY(bool alertIsActionSheet READ alertIsActionSheet NOTIFY alertChanged)
-    Q_PROPERTY(QString alertTitle READ alertTitle NOTIFY alertChanged)
-    Q_PROPERTY(QString alertMessage READ alertMessage NOTIFY alertChanged)
-    Q_PROPERTY(QStringList alertButtons READ alertButtons NOTIFY alertChanged)
+    Q_PROPERTY(bool alertVisible READ alertVisible NOTIFY alertChanged FINAL)
+    Q_PROPERTY(bool alertIsActionSheet READ alertIsActionSheet NOTIFY alertChanged FINAL)
+    Q_PROPERTY(QString alertTitle READ alertTitle NOTIFY alertChanged FINAL)
+    Q_PROPERTY(QString alertMessage READ alertMessage NOTIFY alertChanged FINAL)
+    Q_PROPERTY(QStringList alertButtons READ alertButtons NOTIFY alertChanged FINAL)
     // Pop-up controllers, bottom first; each has a `viewUrl` property naming its QML view.
-    Q_PROPERTY(QList<QObject*> popups READ popups NOTIFY popupsChanged)
-    Q_PROPERTY(double screenHeight READ screenHeight WRITE setScreenHeight NOTIFY screenChanged)
+    Q_PROPERTY(QQmlListProperty<QObject> popups READ popupList NOTIFY popupsChanged FINAL)
+    Q_PROPERTY(double screenHeight READ screenHeight WRITE setScreenHeight NOTIFY screenChanged FINAL)
 public:
     static Overlays* shared();
+    // QML's `Overlays` is this one overlay model.
+    static Overlays* create(QQmlEngine*, QJSEngine*) { return qmlSharedInstance(shared()); }
     // Hides and forgets everything (toast, status HUD, alerts, pop-ups); tests start clean.
     static void resetForTests();
 
@@ -50,7 +58,6 @@ public:
     QString lastToast() const { return m_toastHistory.isEmpty() ? QString() : m_toastHistory.last(); }
 
     StatusHud* statusHud() const;
-    QObject* statusHudObject() const;
 
     // Alerts and action sheets
     void showAlert(const AlertRequest& alert);
@@ -73,6 +80,7 @@ public:
     void addPopup(QObject* popup);
     void removePopup(QObject* popup);
     QList<QObject*> popups() const;
+    QQmlListProperty<QObject> popupList();
     bool hasPopup(QObject* popup) const;
 
 signals:

@@ -1,4 +1,7 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import Yarrowlet
 
 // Pop-up views "added over the window", bottom first. Each pop-up controller names its view
 // (viewUrl); the view gets the controller and the whole window's size.
@@ -11,10 +14,12 @@ Item {
     Repeater {
         model: popupLayer.popups
         delegate: Loader {
+            id: popupView
             required property QtObject modelData
             width: popupLayer.width
             height: popupLayer.height
-            Component.onCompleted: setSource(modelData.viewUrl, { "controller": modelData })
+            Component.onCompleted: popupView.setSource(Ui.viewUrlOf(popupView.modelData),
+                                                 { "controller": popupView.modelData })
         }
     }
 }

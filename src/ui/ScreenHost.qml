@@ -5,7 +5,7 @@ import Yarrowlet
 // waiting HUD, and tap-to-dismiss-keyboard while a text field is being edited.
 Item {
     id: screen
-    required property QtObject controller
+    required property BaseViewController controller
 
     Rectangle {
         anchors.fill: parent
@@ -21,8 +21,7 @@ Item {
 
     function reloadView() {
         view.source = ""
-        if (screen.controller && screen.controller.viewUrl
-                && screen.controller.viewUrl.toString() !== "")
+        if (screen.controller && String(screen.controller.viewUrl) !== "")
             view.setSource(screen.controller.viewUrl, { "controller": screen.controller })
     }
 
@@ -47,7 +46,7 @@ Item {
         target: screen.controller
         ignoreUnknownSignals: true
         function onDismissKeyboard() {
-            Qt.inputMethod.hide()
+            Ui.hideKeyboard()
             screen.forceActiveFocus()
         }
     }
@@ -66,7 +65,8 @@ Item {
             width: 56
             height: 56
             source: Ui.asset("refresh")
-            sourceSize: Qt.size(56, 56)
+            sourceSize.width: 56
+            sourceSize.height: 56
             RotationAnimation on rotation {
                 from: 0
                 to: 360

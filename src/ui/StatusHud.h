@@ -1,10 +1,15 @@
 #pragma once
 
+#include "ui/QmlTypes.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
 
 // The status HUD over the window: a spinner, or a success / error / information mark, with an
 // optional text. Touches pass through it. Once shown it stays at least one second on screen;
@@ -15,15 +20,19 @@
 class StatusHud : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool visible READ isVisible NOTIFY changed)
-    Q_PROPERTY(bool active READ isActive NOTIFY changed)
-    Q_PROPERTY(Kind kind READ kind NOTIFY changed)
-    Q_PROPERTY(QString text READ text NOTIFY changed)
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(bool visible READ isVisible NOTIFY changed FINAL)
+    Q_PROPERTY(bool active READ isActive NOTIFY changed FINAL)
+    Q_PROPERTY(Kind kind READ kind NOTIFY changed FINAL)
+    Q_PROPERTY(QString text READ text NOTIFY changed FINAL)
 public:
     enum Kind { Spinner, Success, Error, Info };
     Q_ENUM(Kind)
 
     static StatusHud* shared();
+    // QML's `StatusHud` (with its kinds, StatusHud.Spinner ...) is this one HUD.
+    static StatusHud* create(QQmlEngine*, QJSEngine*) { return qmlSharedInstance(shared()); }
 
     // The app's calls.
     static void show(const QString& text = QString());

@@ -6,7 +6,7 @@ import Yarrowlet
 // mark, with its text. Touches pass through it.
 Item {
     id: hudView
-    property QtObject hud: null
+    property StatusHud hud: null
     enabled: false
 
     readonly property bool shown: hud !== null && hud.visible
@@ -37,7 +37,8 @@ Item {
             Image {
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: hudView.kind !== StatusHud.Spinner
-                sourceSize: Qt.size(36, 36)
+                sourceSize.width: 36
+                sourceSize.height: 36
                 source: hudView.kind === StatusHud.Success ? Ui.asset("hud_success")
                       : hudView.kind === StatusHud.Error ? Ui.asset("hud_error")
                       : Ui.asset("hud_info")

@@ -1,10 +1,11 @@
 import QtQuick
+import Yarrowlet
 
 // The text toast: plain text on a dark rounded box, below the window centre by its offset.
 // It never takes a touch.
 Item {
     id: toast
-    property QtObject overlays: null
+    property Overlays overlays: null
     enabled: false
 
     Rectangle {

@@ -1,41 +1,10 @@
 #include "ui/UiContext.h"
 
-#include "ui/Overlays.h"
-#include "ui/StatusHud.h"
 #include "ui/SwipeBackRule.h"
-#include "ui/WindowPresenter.h"
 
 #include <QFile>
-#include <QQmlEngine>
-
-void UiContext::registerTypes()
-{
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    qmlRegisterSingletonType<UiContext>("Yarrowlet", 1, 0, "Ui",
-                                        [](QQmlEngine*, QJSEngine*) -> QObject* {
-                                            return new UiContext;
-                                        });
-    qmlRegisterUncreatableType<StatusHud>("Yarrowlet", 1, 0, "StatusHud",
-                                          QStringLiteral("The status HUD is Ui.statusHud"));
-}
-
-QObject* UiContext::presenter() const
-{
-    return WindowPresenter::shared();
-}
-
-QObject* UiContext::overlays() const
-{
-    return Overlays::shared();
-}
-
-QObject* UiContext::statusHud() const
-{
-    return StatusHud::shared();
-}
+#include <QGuiApplication>
+#include <QInputMethod>
 
 QUrl UiContext::asset(const QString& name)
 {
@@ -52,4 +21,14 @@ QUrl UiContext::asset(const QString& name)
 bool UiContext::swipeAllowedAt(QQuickItem* page, qreal x, qreal y)
 {
     return SwipeBackRule::swipeAllowedAt(page, QPointF(x, y));
+}
+
+QUrl UiContext::viewUrlOf(QObject* controller)
+{
+    return controller ? controller->property("viewUrl").toUrl() : QUrl();
+}
+
+void UiContext::hideKeyboard()
+{
+    QGuiApplication::inputMethod()->hide();
 }

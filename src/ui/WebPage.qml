@@ -1,11 +1,12 @@
 import QtQuick
 import QtWebEngine
+import Yarrowlet
 
 // The in-app web page. The controller decides what loads; this view reports what the web
 // view does and carries out the controller's requests. No new windows, no local files.
 Item {
     id: page
-    required property QtObject controller
+    required property BaseWebController controller
 
     WebEngineView {
         id: web
@@ -41,7 +42,7 @@ Item {
         }
 
         Component.onCompleted: {
-            if (page.controller.requestUrl.toString() !== "")
+            if (String(page.controller.requestUrl) !== "")
                 web.url = page.controller.requestUrl
         }
     }

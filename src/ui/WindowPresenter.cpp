@@ -136,11 +136,6 @@ BaseNavigationController* WindowPresenter::presentedNavigation() const
     return m_presented;
 }
 
-QObject* WindowPresenter::presentedNavigationObject() const
-{
-    return m_presented;
-}
-
 QObject* WindowPresenter::visibleViewController() const
 {
     if (m_presented)

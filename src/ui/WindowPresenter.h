@@ -1,20 +1,29 @@
 #pragma once
 
+#include "ui/QmlTypes.h"
+
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 class BaseNavigationController;
 class BaseViewController;
+class QQmlEngine;
 
 // The window: its root (the boot screen, then the tab shell) and at most one modally presented
 // stack above it. QML renders the root, then the presented stack, then the overlays.
 class WindowPresenter : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QObject* rootViewController READ rootViewController NOTIFY rootChanged)
-    Q_PROPERTY(QObject* presentedNavigation READ presentedNavigationObject NOTIFY presentedChanged)
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_MOC_INCLUDE("ui/BaseNavigationController.h")
+    Q_PROPERTY(QObject* rootViewController READ rootViewController NOTIFY rootChanged FINAL)
+    Q_PROPERTY(BaseNavigationController* presentedNavigation READ presentedNavigation NOTIFY presentedChanged FINAL)
 public:
     static WindowPresenter* shared();
+    // QML's `WindowPresenter` is this one presenter.
+    static WindowPresenter* create(QQmlEngine*, QJSEngine*) { return qmlSharedInstance(shared()); }
     static void resetForTests();
 
     // The root is any controller object with a QML view (a BaseViewController, the tab shell).
@@ -27,7 +36,6 @@ public:
     bool present(BaseViewController* controller, bool animated);
     void dismiss(bool animated);
     BaseNavigationController* presentedNavigation() const;
-    QObject* presentedNavigationObject() const;
 
     // The screen the window shows now: the presented stack's top, else the root.
     QObject* visibleViewController() const;
