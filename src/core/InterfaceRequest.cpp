@@ -1,13 +1,14 @@
 // The request road: URL rule, common parameters, the login-expired reply, uploads.
 #include "core/Interface.h"
 
+#include "core/AlertRequest.h"
 #include "core/ApiSessionClient.h"
 #include "core/ConfigManger.h"
+#include "core/LogCategories.h"
 #include "core/LogMask.h"
 #include "core/UserManger.h"
 #include "model/JsonReaders.h"
 #include "platform/BundleInfo.h"
-#include "ui/ShowAlert.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -41,7 +42,7 @@ RequestParameters withCommonParameters(const RequestParameters& callers)
     if (!deviceId.isEmpty())
         parameters.set(QStringLiteral("deviceCode"), deviceId);
     else
-        ShowAlertWithMessage(QStringLiteral("设备ID为空"));
+        Alerts::presentUntitled(QStringLiteral("设备ID为空"));
     if (const auto fix = config->location()) {
         parameters.set(QStringLiteral("lon"), fix->longitude());
         parameters.set(QStringLiteral("lat"), fix->latitude());
@@ -109,11 +110,11 @@ QNetworkReply* Interface::request(const QString& path, Method method,
                                   Handler handler, Finished finished)
 {
     const QString apiUrl = ConfigManger::manger()->config().apiUrl;
-    qInfo().noquote() << QStringLiteral("api>>>>>>>>>>  %1").arg(apiUrl.isNull() ? QStringLiteral("(null)") : apiUrl);
+    qCInfo(lcRoad).noquote() << QStringLiteral("api>>>>>>>>>>  %1").arg(apiUrl.isNull() ? QStringLiteral("(null)") : apiUrl);
     const QString urlText = requestUrlText(path);
-    qInfo().noquote() << QStringLiteral("api<<<<<<<<<  %1").arg(urlText);
+    qCInfo(lcRoad).noquote() << QStringLiteral("api<<<<<<<<<  %1").arg(urlText);
     const RequestParameters sent = withCommonParameters(parameters);
-    qInfo().noquote() << QStringLiteral("params = %1").arg(describeForLog(sent));
+    qCInfo(lcRoad).noquote() << QStringLiteral("params = %1").arg(describeForLog(sent));
 
     ApiSessionClient* client = ApiSessionClient::sharedClient();
     switch (method) {

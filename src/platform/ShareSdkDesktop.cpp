@@ -1,6 +1,7 @@
 #include "platform/ShareSdkDesktop.h"
 
-#include "ui/Overlays.h"
+#include "core/LogCategories.h"
+#include "platform/PopupLayer.h"
 
 #include <QDebug>
 
@@ -14,7 +15,7 @@ DesktopChooser* DesktopChooser::show(const QString& title, const QString& messag
                                      const QStringList& options, Handler handler)
 {
     auto* chooser = new DesktopChooser(title, message, options, std::move(handler));
-    Overlays::shared()->addPopup(chooser);
+    PopupLayer::add(chooser);
     return chooser;
 }
 
@@ -28,7 +29,7 @@ void DesktopChooser::choose(int index)
     if (m_done || index < 0 || index >= m_options.size())
         return;
     m_done = true;
-    Overlays::shared()->removePopup(this);
+    PopupLayer::remove(this);
     Handler handler = std::move(m_handler);
     deleteLater();
     if (handler)
@@ -52,7 +53,7 @@ void askForAnswer(const ShareSdkBase& sdk, const QString& title, const QString& 
 
 bool DesktopWeChatSdk::openApp()
 {
-    qInfo() << "desktop: no WeChat app to open";
+    qCInfo(lcShare) << "desktop: no WeChat app to open";
     return false;
 }
 
@@ -68,13 +69,13 @@ bool DesktopWeChatSdk::openProfile(const QString& userName, const QString& extMs
 {
     Q_UNUSED(extMsg);
     Q_UNUSED(profileType);
-    qInfo() << "desktop: no WeChat profile page for" << userName;
+    qCInfo(lcShare) << "desktop: no WeChat profile page for" << userName;
     return false;
 }
 
 bool DesktopQQSdk::openApp()
 {
-    qInfo() << "desktop: no QQ app to open";
+    qCInfo(lcShare) << "desktop: no QQ app to open";
     return false;
 }
 
@@ -88,7 +89,7 @@ int DesktopQQSdk::send(const QQMessage& message)
 
 bool DesktopWeiboSdk::openApp()
 {
-    qInfo() << "desktop: no Weibo app to open";
+    qCInfo(lcShare) << "desktop: no Weibo app to open";
     return false;
 }
 

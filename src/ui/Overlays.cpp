@@ -23,9 +23,7 @@ void Overlays::resetForTests()
     o->m_toastYOffset = 0;
     o->m_toastDuration = 0;
     o->m_toastVisible = false;
-    o->m_toastHistory.clear();
     o->m_alerts.clear();
-    o->m_alertHistory.clear();
     o->m_popups.clear();
     o->m_screenHeight = 667;
     emit o->toastChanged();
@@ -49,8 +47,8 @@ void Overlays::showToast(const QString& text, double yOffset, double seconds)
     m_toastYOffset = yOffset;
     m_toastDuration = seconds;
     m_toastVisible = true;
-    m_toastHistory.append(text);
     m_toastTimer.start(int(seconds * 1000));
+    emit toastShown(text);
     emit toastChanged();
 }
 
@@ -65,10 +63,19 @@ StatusHud* Overlays::statusHud() const
     return StatusHud::shared();
 }
 
-void Overlays::showAlert(const AlertRequest& alert)
+void Overlays::showAlert(const AlertRequest& request)
 {
+    AlertRequest alert = request;
+    if (alert.context && alert.handler) {
+        alert.handler = [context = QPointer<const QObject>(alert.context),
+                         handler = std::move(alert.handler)](int index) {
+            if (context)
+                handler(index);
+        };
+    }
+    alert.context = nullptr; // the guard above holds it now
     m_alerts.append(alert);
-    m_alertHistory.append(alert.title + u'|' + alert.message + u'|' + alert.buttons.join(u','));
+    emit alertShown(alert.title, alert.message, alert.buttons);
     emit alertChanged();
 }
 

@@ -152,7 +152,7 @@ private slots:
         QTRY_COMPARE(f->successReports().size(), notifies ? 1 : 0);
         if (notifies)
             QCOMPARE(f->successReports().first(), Credited);
-        QCOMPARE(StatusHud::shared()->history().first(), QStringLiteral("spinner"));
+        QCOMPARE(Recorded::hud().first(), QStringLiteral("spinner"));
     }
 
     void unansweredOrUnsuccessfulSharesReportNothing_data()
@@ -173,9 +173,9 @@ private slots:
         manger()->shareWithType(code, article(1, 0, "5"));
         QCOMPARE(manger()->pendingCount(), 1);
         settle(0);
-        QTest::qWait(50);
+        QVERIFY(f->service->settle());
         QVERIFY(f->service->requests().isEmpty());
-        QVERIFY(StatusHud::shared()->history().isEmpty());
+        QVERIFY(Recorded::hud().isEmpty());
         QVERIFY(f->successReports().isEmpty());
     }
 
@@ -205,7 +205,7 @@ private slots:
 
         QVERIFY(!manger()->handleOpenURL(secondAnswer)); // reported, but not WeChat's
         QVERIFY(f->service->waitForRequests(2));
-        QTest::qWait(50);
+        QVERIFY(f->service->settle());
         QCOMPARE(f->service->requests().size(), 2);
         QCOMPARE(f->service->requests().at(1).path, QStringLiteral("/api/imageMoney/addShare"));
         QCOMPARE(f->service->requests().at(1).parameter("contentId"), QStringLiteral("B"));
@@ -231,7 +231,7 @@ private slots:
         manger()->shareWithType(3, article(1, 0, "C"));
         const QString transaction = f->sdks.wechat->messages.first().transaction;
         manger()->handleOpenURL(QUrl(QString(url).replace("%1", transaction)));
-        QTest::qWait(50);
+        QVERIFY(f->service->settle());
         QVERIFY(f->service->requests().isEmpty());
         QCOMPARE(manger()->pendingCount(), 1); // still waiting for its own answer
         QVERIFY(!manger()->handleOpenURL(QUrl("sparrowly://home")));
@@ -310,9 +310,9 @@ private slots:
         object.report = false;
         manger()->shareWithType(3, object);
         settle(0);
-        QTest::qWait(50);
+        QVERIFY(f->service->settle());
         QVERIFY(f->service->requests().isEmpty());
-        QVERIFY(StatusHud::shared()->history().isEmpty());
+        QVERIFY(Recorded::hud().isEmpty());
     }
 
     void reportAnswers_data()
@@ -341,10 +341,10 @@ private slots:
                                                       : ScriptedAnswer::raw(answer, "application/json"));
         manger()->shareWithType(3, article(purpose, 0, "E"));
         settle(1);
-        QTRY_COMPARE(StatusHud::shared()->lastEvent(), hudAfter);
-        QTest::qWait(50);
+        QTRY_COMPARE(Recorded::lastHudEvent(), hudAfter);
+        flushQueuedDeliveries();
         QCOMPARE(f->successReports().size(), notifications);
-        const QStringList history = StatusHud::shared()->history();
+        const QStringList history = Recorded::hud();
         QCOMPARE(history.mid(0, 2), (QStringList{"spinner", "dismiss"}));
     }
 
@@ -390,7 +390,7 @@ private slots:
         QVERIFY(f->sdks.wechat->messages.isEmpty() && f->sdks.qq->messages.isEmpty()
                 && f->sdks.weibo->messages.isEmpty());
         manger()->report();
-        QVERIFY(StatusHud::shared()->history().isEmpty());
+        QVERIFY(Recorded::hud().isEmpty());
     }
 
     void messageShapes_data()

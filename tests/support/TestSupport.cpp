@@ -1,10 +1,13 @@
 #include "TestSupport.h"
 
+#include "Recorded.h"
+
 #include "core/ApiSessionClient.h"
 #include "core/ConfigManger.h"
 #include "core/UserManger.h"
 #include "platform/PushService.h"
 #include "ui/Overlays.h"
+#include "ui/UiHooks.h"
 #include "ui/WindowPresenter.h"
 #include "core/AppPaths.h"
 #include "core/NotificationCenter.h"
@@ -18,12 +21,14 @@
 #include "platform/Keychain.h"
 #include "platform/UrlOpener.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QtTest>
 
 TestEnvironment::TestEnvironment()
 {
+    installUiHooks();
     AppPaths::setRoot(m_dir.path());
     UserDefaults::reset();
     BundleInfo::setCurrent(BundleInfo::builtIn());
@@ -43,6 +48,7 @@ TestEnvironment::TestEnvironment()
     PushService::setShared(nullptr);
     WindowPresenter::resetForTests();
     Overlays::resetForTests();
+    Recorded::start();
 }
 
 TestEnvironment::~TestEnvironment()
@@ -61,6 +67,15 @@ TestEnvironment::~TestEnvironment()
     UserManger::resetForTests();
     PushService::setShared(nullptr);
     AppPaths::setRoot(QString());
+}
+
+void flushQueuedDeliveries()
+{
+    for (int round = 0; round < 5; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
 }
 
 QJsonObject parseObject(const QString& json)

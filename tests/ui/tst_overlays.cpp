@@ -53,7 +53,7 @@ private slots:
         QCOMPARE(o->toastText(), shown);
         QVERIFY(o->toastVisible());
         QCOMPARE(o->toastDuration(), 1.0);
-        QCOMPARE(o->toastHistory(), QStringList{shown});
+        QCOMPARE(Recorded::toasts(), QStringList{shown});
     }
 
     void toastOffsetFollowsScreenHeight_data()
@@ -124,6 +124,31 @@ private slots:
         QCOMPARE(Overlays::shared()->alertMessage(), QStringLiteral("next"));
     }
 
+    // An alert bound to a screen: its handler runs while the screen lives; once the screen is
+    // gone a tap only takes the alert away.
+    void alertHandlerBoundToItsContext()
+    {
+        QList<int> taps;
+        auto* screen = new QObject;
+        AlertRequest gone{QString(), QStringLiteral("gone"), {QStringLiteral("好")},
+                          [&](int i) { taps.append(10 + i); }};
+        gone.context = screen;
+        QObject alive;
+        AlertRequest kept{QString(), QStringLiteral("kept"), {QStringLiteral("好")},
+                          [&](int i) { taps.append(20 + i); }};
+        kept.context = &alive;
+        ShowAlert(gone);
+        ShowAlert(kept);
+        delete screen;
+        Overlays* o = Overlays::shared();
+        o->tapButton(0);
+        QCOMPARE(taps, QList<int>{20});
+        QCOMPARE(o->alertMessage(), QStringLiteral("gone"));
+        o->tapButton(0);
+        QCOMPARE(taps, QList<int>{20});
+        QVERIFY(!o->alertVisible());
+    }
+
     void alertWithMessageIsUntitledWithOneButton()
     {
         ShowAlertWithMessage(QStringLiteral("网络错误"));
@@ -164,7 +189,7 @@ private slots:
         QVERIFY(!hud->isActive());
         QVERIFY(hud->isVisible()); // still on screen for the rest of its second
         QTRY_VERIFY(!hud->isVisible());
-        QCOMPARE(hud->history(), QStringList({"spinner", "dismiss"}));
+        QCOMPARE(Recorded::hud(), QStringList({"spinner", "dismiss"}));
     }
 
     void statusHudMarksReplaceTheSpinnerAndHideThemselves()
@@ -179,7 +204,7 @@ private slots:
         QTRY_VERIFY(!hud->isVisible());
         StatusHud::showError(QStringLiteral("失败"));
         StatusHud::showInfo(QStringLiteral("提示"));
-        QCOMPARE(hud->history(), QStringList({"spinner:登录中", "dismiss", "success:登陆成功",
+        QCOMPARE(Recorded::hud(), QStringList({"spinner:登录中", "dismiss", "success:登陆成功",
                                               "error:失败", "info:提示"}));
         QCOMPARE(StatusHud::displayDuration(QString()), StatusHud::minimumDisplay);
         QVERIFY(StatusHud::displayDuration(QString(100, u'字')) > StatusHud::minimumDisplay);
