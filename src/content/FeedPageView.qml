@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Yarrowlet
 
@@ -17,31 +16,21 @@ Rectangle {
         anchors.fill: parent
         model: pageView.page
         reuseItems: true
-        cacheBuffer: 400
+        cacheBuffer: 92
         clip: true
         boundsBehavior: Flickable.DragAndOvershootBounds
         topMargin: pageView.page.headerRefreshing ? pageView.pullDistance : 0
         Behavior on topMargin { NumberAnimation { duration: 200 } }
 
+        // (The view's own page is reached through ListView.view: components made by the view
+        // cannot be bound to this file on Qt 6.4.)
         delegate: ItemCellView {
-            width: list.width
-            onTapped: (row) => pageView.page.didSelectRowAtIndexPath(row)
-            onShareTapped: (row) => pageView.page.shareRow(row)
+            width: ListView.view.width
+            onTapped: (row) => ListView.view.model.didSelectRowAtIndexPath(row)
+            onShareTapped: (row) => ListView.view.model.shareRow(row)
         }
 
-        footer: Item {
-            width: list.width
-            height: pageView.page.count > 0 ? 44 : 0
-            visible: pageView.page.count > 0
-            Text {
-                anchors.centerIn: parent
-                text: pageView.page.footerRefreshing ? "正在加载更多的数据..."
-                    : pageView.page.noMoreData ? "已经全部加载完毕" : "上拉加载更多"
-                textFormat: Text.PlainText
-                font.pixelSize: 14
-                color: "gray"
-            }
-        }
+        footer: FeedFooterView {}
 
         onDragEnded: {
             if (pageView.pulled >= pageView.pullDistance)

@@ -10,7 +10,6 @@ Rectangle {
     required property HomeViewController controller
     readonly property var titles: controller.titles
     readonly property int selectedIndex: controller.selectedSegmentIndex
-
     readonly property color themeRed: Qt.rgba(223 / 255, 52 / 255, 53 / 255, 1)
     readonly property real widestTitle: {
         let widest = 0
@@ -24,49 +23,62 @@ Rectangle {
     color: Qt.rgba(242 / 255, 242 / 255, 242 / 255, 1)
     clip: true
 
-    ListView {
-        id: row
+    Flickable {
+        id: scroller
         anchors.fill: parent
-        orientation: ListView.Horizontal
+        contentWidth: bar.segmentWidth * bar.titles.length
+        contentHeight: height
+        flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
-        model: bar.titles
-        currentIndex: bar.selectedIndex
-        highlightFollowsCurrentItem: true
-        highlightMoveDuration: 200
-        preferredHighlightBegin: 0
-        preferredHighlightEnd: width
-        highlight: Item {
-            z: 2
-            Rectangle {
-                anchors.bottom: parent.bottom
-                width: parent.width
-                height: 2.5
-                color: bar.themeRed
+
+        Behavior on contentX { NumberAnimation { duration: 200 } }
+
+        Row {
+            Repeater {
+                model: bar.titles
+                delegate: Item {
+                    id: segment
+                    required property int index
+                    required property string modelData
+                    readonly property bool selected: index === bar.selectedIndex
+                    width: bar.segmentWidth
+                    height: scroller.height
+                    Text {
+                        anchors.fill: parent
+                        anchors.leftMargin: 8
+                        anchors.rightMargin: 8
+                        text: segment.modelData
+                        textFormat: Text.PlainText
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        font.pixelSize: segment.selected ? 19 : 16
+                        color: segment.selected ? bar.themeRed : "gray"
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: if (!segment.selected) bar.controller.segmentedControlChangedValue(segment.index)
+                    }
+                }
             }
         }
-        delegate: Item {
-            id: segment
-            required property int index
-            required property string modelData
-            readonly property bool selected: index === bar.selectedIndex
+
+        Rectangle {
+            y: scroller.height - height
+            x: bar.selectedIndex * bar.segmentWidth
             width: bar.segmentWidth
-            height: row.height
-            Text {
-                anchors.fill: parent
-                anchors.leftMargin: 8
-                anchors.rightMargin: 8
-                text: segment.modelData
-                textFormat: Text.PlainText
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                font.pixelSize: segment.selected ? 19 : 16
-                color: segment.selected ? bar.themeRed : "gray"
-            }
-            MouseArea {
-                anchors.fill: parent
-                onClicked: if (!segment.selected) bar.controller.segmentedControlChangedValue(segment.index)
-            }
+            height: 2.5
+            color: bar.themeRed
+            Behavior on x { NumberAnimation { duration: 200 } }
         }
-        onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
+    }
+
+    // The selected title stays in view.
+    onSelectedIndexChanged: {
+        const left = selectedIndex * segmentWidth
+        const right = left + segmentWidth
+        if (left < scroller.contentX)
+            scroller.contentX = left
+        else if (right > scroller.contentX + scroller.width)
+            scroller.contentX = right - scroller.width
     }
 }
