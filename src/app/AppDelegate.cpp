@@ -1,6 +1,6 @@
 #include "app/AppDelegate.h"
 
-#include "app/AppScreen.h"
+#include "ui/AppScreen.h"
 #include "app/AppWelcomeView.h"
 #include "app/MainViewController.h"
 #include "app/PlaceholderViewController.h"

@@ -44,6 +44,7 @@ void HomeViewController::start()
     const RequestParameters parameters{{QStringLiteral("dtu"), config->channel()},
                                        {QStringLiteral("version"), config->AKU()},
                                        {QStringLiteral("token"), UserManger::manger()->user().token}};
+    m_fetchingChannels = true;
     Interface::request(
         QStringLiteral("api/member/getPersonContentTypeList"), Interface::Method::POST, parameters, this,
         [](const QJsonValue& answer, const Error& error) {
@@ -62,7 +63,8 @@ void HomeViewController::start()
             if (Interface::readFileFromPath(kLocalMenu))
                 return;
             Interface::writeFile(envelope, kMenu);
-        });
+        },
+        [this] { m_fetchingChannels = false; });
 }
 
 void HomeViewController::makeContent()

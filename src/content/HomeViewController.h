@@ -143,6 +143,7 @@ public:
     // The channel entries {"id", "type", "sort", "status"} of the channels in force.
     QJsonArray channelEntries() const;
     bool uploadInFlight() const { return m_uploadInFlight; }
+    bool fetchingChannels() const { return m_fetchingChannels; }
 
 signals:
     void titlesChanged();
@@ -189,5 +190,6 @@ private:
     BYDeleteBar* m_deleteBar = nullptr;
     BYArrow* m_arrow = nullptr;
     bool m_uploadInFlight = false;
+    bool m_fetchingChannels = false;
     std::optional<QJsonArray> m_uploadPending;
 };
