@@ -286,14 +286,15 @@ void HomeViewController::handleContentAnswer(SquareCell* asking, bool first, con
         if (cell)
             cell->removeAllRows();
     }
-    if (cell)
-        cell->appendRows(list.list);
+    // The footer's state first, so that the rows arrive on a page that may load more.
     if (!list.list.isEmpty()) {
         asking->setMenuPage(list.page);
         asking->setNoMoreData(false);
     } else {
         asking->setNoMoreData(true);
     }
+    if (cell)
+        cell->appendRows(list.list);
 }
 
 void HomeViewController::emptyAllPages()

@@ -4,9 +4,21 @@
 #include "content/RewardPopup.h"
 #include "platform/UserDefaults.h"
 
+#include <QAbstractItemModelTester>
+#include <QFile>
+
 using namespace homefixture;
 
 namespace {
+// A feed page fixture of tests/data, as the service answers it.
+ScriptedAnswer fixture(const char* name)
+{
+    QFile file(QStringLiteral(TESTS_DATA_DIR "/%1").arg(QLatin1String(name)));
+    if (!file.open(QIODevice::ReadOnly))
+        return ScriptedAnswer::httpError(404);
+    return ScriptedAnswer::raw(file.readAll(), "application/json");
+}
+
 const QList<QPair<int, QString>> kChannels{{0, "推荐"}, {5, "健康"}, {7, "财经"}};
 
 QString param(const RecordedRequest& request, const char* key)
@@ -457,6 +469,36 @@ private slots:
             channels.append({i, QStringLiteral("c%1").arg(i)});
         HomeFixture::setChannels(channels);
         QCOMPARE(f->load()->segmentWidth(), width);
+    }
+
+    // The page model through whole paging cycles, checked by the model tester; the tester asks
+    // for more by itself (fetch-more on), so the pages are scripted up front.
+    void pageModelUnderTheTester()
+    {
+        auto scriptPages = [this] {
+            f->service->enqueue(HomeFixture::Feed, fixture("feed_page1.json"));
+            f->service->enqueue(HomeFixture::Feed, fixture("feed_page2.json"));
+            f->service->enqueue(HomeFixture::Feed, fixture("feed_empty.json"));
+        };
+        scriptPages();
+        HomeViewController* home = f->load();
+        SquareCell* page = home->page(0);
+        QAbstractItemModelTester tester(page, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        f->scheduler.runAll();
+        QTRY_VERIFY(page->noMoreData());
+        QCOMPARE(page->count(), 20);
+        QCOMPARE(page->data(page->index(6), SquareCell::TitleRole).toString(), QString()); // a null title
+        QCOMPARE(page->menu().page, 2);
+
+        scriptPages();
+        page->beginRefreshing();
+        QTRY_COMPARE(f->feedRequests().size(), 6);
+        QTRY_VERIFY(page->noMoreData() && !page->footerRefreshing());
+        QCOMPARE(page->count(), 20);
+        QStringList pages;
+        for (const RecordedRequest& request : f->feedRequests())
+            pages.append(request.parameter("page"));
+        QCOMPARE(pages, (QStringList{"1", "2", "3", "1", "2", "3"}));
     }
 
     void welcomeGuideOncePerVersion()
