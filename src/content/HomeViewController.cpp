@@ -240,28 +240,25 @@ void HomeViewController::loadRequest(SquareCell* cell, const Menu& menu, bool fi
     Interface::request(
         QStringLiteral("api/content/getContentList"), Interface::Method::GET, parameters, this,
         [this, asking, generation, first](const QJsonValue& answer, const Error& error) {
-            if (!asking || asking->generation() != generation)
-                return;
-            if (first)
-                asking->endRefreshing();
-            else
-                asking->endFooterRefreshing();
-            if (error)
-                return;
-            handleContentAnswer(asking, first, answer);
+            // The header or footer stops before the rows arrive, so that they may load more.
+            if (endContentRequest(asking, generation, first) && !error)
+                handleContentAnswer(asking, first, answer);
         },
-        [this, asking, generation, first] { finishContentRequest(asking, generation, first); });
+        [this, asking, generation, first] {
+            m_inFlight = qMax(0, m_inFlight - 1);
+            endContentRequest(asking, generation, first);
+        });
 }
 
-void HomeViewController::finishContentRequest(SquareCell* asking, quint64 generation, bool first)
+bool HomeViewController::endContentRequest(SquareCell* asking, quint64 generation, bool first)
 {
-    m_inFlight = qMax(0, m_inFlight - 1);
     if (!asking || asking->generation() != generation)
-        return;
+        return false;
     if (first)
         asking->endRefreshing();
     else
         asking->endFooterRefreshing();
+    return true;
 }
 
 void HomeViewController::handleContentAnswer(SquareCell* asking, bool first, const QJsonValue& answer)

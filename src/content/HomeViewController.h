@@ -160,7 +160,9 @@ private:
     void bulid();
     void loadRequest(SquareCell* cell, const Menu& menu, bool first);
     void handleContentAnswer(SquareCell* asking, bool first, const QJsonValue& answer);
-    void finishContentRequest(SquareCell* asking, quint64 generation, bool first);
+    // Stops the asking page's header (first page) or footer; false for an answer of an older
+    // generation of that page, which is dropped.
+    bool endContentRequest(SquareCell* asking, quint64 generation, bool first);
     void pageChanged(int position);
     void selectSegment(int index);
     void setCurrentPage(int position);

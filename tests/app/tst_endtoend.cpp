@@ -32,6 +32,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 class EndToEndTest : public QObject
 {
@@ -49,6 +50,21 @@ class EndToEndTest : public QObject
         login->login();
         QTRY_VERIFY(UserManger::manger()->isAutoLogin());
         QTRY_VERIFY(WindowPresenter::shared()->presentedNavigation() == nullptr);
+    }
+
+    // The member's balance in the service's next member answer.
+    QString moneyOf(const QString& token)
+    {
+        std::optional<QString> money;
+        Interface::request(QStringLiteral("api/member/getMemberInfo"), Interface::Method::POST,
+                           RequestParameters{{QStringLiteral("token"), token}}, this,
+                           [&](const QJsonValue& answer, const Error& error) {
+                               money = error ? QString()
+                                             : answer[QStringLiteral("data")][QStringLiteral("money")]
+                                                   .toVariant().toString();
+                           });
+        QTest::qWaitFor([&] { return money.has_value(); }, 10000);
+        return money.value_or(QString());
     }
 
 private slots:
@@ -102,17 +118,7 @@ private slots:
         QTRY_COMPARE(ShareManger::manger()->pendingCount(), 0);
 
         // The member's next answer shows the credit.
-        bool answered = false;
-        QString money;
-        Interface::request(QStringLiteral("api/member/getMemberInfo"), Interface::Method::POST,
-                           RequestParameters{{QStringLiteral("token"), member.token}}, this,
-                           [&](const QJsonValue& answer, const Error& error) {
-                               QVERIFY(!error);
-                               money = answer[QStringLiteral("data")][QStringLiteral("money")]
-                                           .toVariant().toString();
-                               answered = true;
-                           });
-        QTRY_VERIFY(answered);
+        const QString money = moneyOf(member.token);
         QVERIFY2(money.toDouble() > member.money, qPrintable(money));
     }
 
@@ -197,16 +203,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(reward() == nullptr, 4000); // gone after 2 s
 
         // The member's next answer shows the credit.
-        bool answered = false;
-        QString money;
-        Interface::request(QStringLiteral("api/member/getMemberInfo"), Interface::Method::POST,
-                           RequestParameters{{QStringLiteral("token"), member.token}}, this,
-                           [&](const QJsonValue& answer, const Error& error) {
-                               QVERIFY(!error);
-                               money = answer[QStringLiteral("data")][QStringLiteral("money")].toVariant().toString();
-                               answered = true;
-                           });
-        QTRY_VERIFY(answered);
+        const QString money = moneyOf(member.token);
         QVERIFY2(money.toDouble() > member.money, qPrintable(money));
 
         // An edited order goes to the service, which then answers with it.
