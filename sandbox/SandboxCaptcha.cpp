@@ -87,7 +87,11 @@ QByteArray picture(const QString& name)
     const QColor base(quint8(hash[0]) / 2 + 100, quint8(hash[1]) / 2 + 60, quint8(hash[2]) / 2 + 60);
     const bool poster = name.contains(QStringLiteral("poster"));
     const bool banner = name.contains(QStringLiteral("banner"));
-    const QSize size = poster ? QSize(564, 786) : banner ? QSize(640, 170) : QSize(120, 120);
+    const bool cover = name.startsWith(QStringLiteral("cover_"));
+    const QSize size = poster ? QSize(564, 786)
+                     : banner ? QSize(640, 170)
+                     : cover  ? QSize(200, 146)
+                              : QSize(120, 120);
     QImage image(size, QImage::Format_ARGB32);
     QPainter painter(&image);
     QLinearGradient gradient(0, 0, 0, size.height());
@@ -98,8 +102,19 @@ QByteArray picture(const QString& name)
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 255, 255, 90));
     const int d = qMin(size.width(), size.height()) / 2;
-    painter.drawEllipse(QPoint(size.width() / 2, poster ? size.height() / 4 : size.height() / 2),
-                        d / 2, d / 2);
+    if (cover) {
+        // A small landscape: a sun and two hills, placed by the name.
+        const int sunX = 30 + quint8(hash[3]) % 140;
+        painter.drawEllipse(QPoint(sunX, 40), 18, 18);
+        painter.setBrush(base.darker(140));
+        const int peak = 50 + quint8(hash[4]) % 100;
+        painter.drawPolygon(QPolygon({QPoint(-20, 146), QPoint(peak, 60), QPoint(peak + 110, 146)}));
+        painter.setBrush(base.darker(170));
+        painter.drawPolygon(QPolygon({QPoint(peak - 10, 146), QPoint(peak + 80, 90), QPoint(230, 146)}));
+    } else {
+        painter.drawEllipse(QPoint(size.width() / 2, poster ? size.height() / 4 : size.height() / 2),
+                            d / 2, d / 2);
+    }
     painter.end();
     return encode(image);
 }

@@ -1,9 +1,11 @@
 #include "app/AppDelegate.h"
 
+#include "ui/AppScreen.h"
 #include "app/AppWelcomeView.h"
 #include "app/MainViewController.h"
 #include "app/PlaceholderViewController.h"
 #include "app/ViewController.h"
+#include "content/HomeViewController.h"
 #include "content/ShareManger.h"
 #include "core/ConfigManger.h"
 #include "core/Interface.h"
@@ -314,10 +316,20 @@ void AppDelegate::update(const AppConfig& config)
     ShowAlert(alert);
 }
 
+void AppDelegate::installTabRoots()
+{
+    if (!MainViewController::hasRootFactory(MainViewController::HomeEntry)) {
+        MainViewController::setRootFactory(MainViewController::HomeEntry,
+                                           [] { return new HomeViewController(AppScreen::size()); });
+    }
+    HomeViewController::setWelcomeGuide([] { AppWelcomeView::showOverWindow(); });
+}
+
 void AppDelegate::login()
 {
     if (m_root)
         return;
+    installTabRoots();
     m_root = new MainViewController(this);
     m_root->loadViewIfNeeded();
     WindowPresenter::shared()->setRootViewController(m_root);

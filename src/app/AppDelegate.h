@@ -55,6 +55,8 @@ public:
     void home_segment_config();
     void update(const AppConfig& config);
     void login();
+    // The roots of the tabs whose screens are part of the app (a test's own factory stays).
+    static void installTabRoots();
     void startLocation();
 
     // Application events.

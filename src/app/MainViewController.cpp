@@ -2,7 +2,7 @@
 
 #include "ui/AppScreen.h"
 #include "app/PlaceholderViewController.h"
-#include "app/TabRoot.h"
+#include "ui/TabRoot.h"
 #include "core/ConfigManger.h"
 #include "core/NotificationCenter.h"
 #include "core/UserManger.h"
@@ -58,6 +58,11 @@ void MainViewController::setRootFactory(Entry entry, RootFactory factory)
 {
     if (entry >= 0 && entry < EntryCount)
         factories()[entry] = std::move(factory);
+}
+
+bool MainViewController::hasRootFactory(Entry entry)
+{
+    return entry >= 0 && entry < EntryCount && factories()[entry] != nullptr;
 }
 
 void MainViewController::resetForTests()

@@ -42,6 +42,7 @@ public:
     // without a factory gets a PlaceholderViewController titled with the tab's name.
     using RootFactory = std::function<BaseViewController*()>;
     static void setRootFactory(Entry entry, RootFactory factory);
+    static bool hasRootFactory(Entry entry);
     static void resetForTests();
 
     // The splash overlay fades out in this many seconds before it is removed.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TabRoot.h"
+#include "ui/TabRoot.h"
 #include "ui/BaseViewController.h"
 
 // A plain page with a title, standing in for a tab whose screen is not part of the app yet.

@@ -233,6 +233,7 @@ void ScreenshotScenes::addShellScenes()
             }
         });
     addScreenScenes();
+    addHomeScenes();
 }
 
 void ScreenshotScenes::run(QQuickWindow* window, const QString& directory, std::function<void(int)> done)

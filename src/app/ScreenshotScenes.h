@@ -24,6 +24,8 @@ QList<Scene> all();
 // The app's scenes: the boot screen, the tab shell, an alert, a toast, the welcome guide, then
 // the sign-in screens, the captcha card, the share panels and the desktop share chooser.
 void addShellScenes();
+// The home feed's scenes (ScreenshotScenesHome.cpp).
+void addHomeScenes();
 
 // Runs every scene on the window, then calls done with the number of files that failed.
 void run(QQuickWindow* window, const QString& directory, std::function<void(int failures)> done);

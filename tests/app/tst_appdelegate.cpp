@@ -257,9 +257,9 @@ private slots:
         QCOMPARE(UserDefaults::standard().contains("access_token"), !dropped);
         // The cached tabs and channels install the shell at once; without them it waits.
         QCOMPARE(mainScreen() != nullptr, !dropped);
-        QVERIFY(m_service->waitForRequests(1));
-        QCOMPARE(ServiceDouble::matchKey(m_service->requests().first().path), kStart);
-        QCOMPARE(m_service->requests().first().hasParameter("token"), !dropped);
+        // (The home feed of a cached shell asks for the member's channels meanwhile.)
+        QTRY_COMPARE(m_service->requestsTo(kStart).size(), 1);
+        QCOMPARE(m_service->requestsTo(kStart).first().hasParameter("token"), !dropped);
     }
 
     // A start request sent to a cached API URL that gives no answer is sent once more, the same,

@@ -2,10 +2,19 @@
 // an article to WeChat and see the credit in the member's next answer.
 
 #include "SandboxServer.h"
+#include "SandboxContent.h"
 #include "SandboxShares.h"
 #include "TestSupport.h"
 
 #include "app/AppDelegate.h"
+#include "app/MainViewController.h"
+#include "content/BYArrow.h"
+#include "content/BYDeleteBar.h"
+#include "content/BYDetailsList.h"
+#include "content/BYListItem.h"
+#include "content/HomeViewController.h"
+#include "content/RewardPopup.h"
+#include "content/ShareSheet.h"
 #include "content/ShareManger.h"
 #include "core/ApiSessionClient.h"
 #include "core/ConfigManger.h"
@@ -23,6 +32,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 class EndToEndTest : public QObject
 {
@@ -40,6 +50,21 @@ class EndToEndTest : public QObject
         login->login();
         QTRY_VERIFY(UserManger::manger()->isAutoLogin());
         QTRY_VERIFY(WindowPresenter::shared()->presentedNavigation() == nullptr);
+    }
+
+    // The member's balance in the service's next member answer.
+    QString moneyOf(const QString& token)
+    {
+        std::optional<QString> money;
+        Interface::request(QStringLiteral("api/member/getMemberInfo"), Interface::Method::POST,
+                           RequestParameters{{QStringLiteral("token"), token}}, this,
+                           [&](const QJsonValue& answer, const Error& error) {
+                               money = error ? QString()
+                                             : answer[QStringLiteral("data")][QStringLiteral("money")]
+                                                   .toVariant().toString();
+                           });
+        QTest::qWaitFor([&] { return money.has_value(); }, 10000);
+        return money.value_or(QString());
     }
 
 private slots:
@@ -93,17 +118,7 @@ private slots:
         QTRY_COMPARE(ShareManger::manger()->pendingCount(), 0);
 
         // The member's next answer shows the credit.
-        bool answered = false;
-        QString money;
-        Interface::request(QStringLiteral("api/member/getMemberInfo"), Interface::Method::POST,
-                           RequestParameters{{QStringLiteral("token"), member.token}}, this,
-                           [&](const QJsonValue& answer, const Error& error) {
-                               QVERIFY(!error);
-                               money = answer[QStringLiteral("data")][QStringLiteral("money")]
-                                           .toVariant().toString();
-                               answered = true;
-                           });
-        QTRY_VERIFY(answered);
+        const QString money = moneyOf(member.token);
         QVERIFY2(money.toDouble() > member.money, qPrintable(money));
     }
 
@@ -133,6 +148,75 @@ private slots:
         QCOMPARE(ConfigManger::manger()->config().apiUrl, sandbox->baseText());
         QVERIFY(!UserManger::manger()->isAutoLogin()); // that member signed in at the other service
         QVERIFY(!Interface::readFileFromPath(QStringLiteral("usr.txt")).has_value());
+    }
+
+    // The feed of the running app: read the first page, share a row to WeChat, see the credit
+    // and the reward; the edited channel order is accepted by the service.
+    void readShareAndCreditFromTheFeed()
+    {
+        AppDelegate::shared()->didFinishLaunchingWithOptions();
+        QTRY_VERIFY(AppDelegate::shared()->rootViewController() != nullptr);
+        auto* home = qobject_cast<HomeViewController*>(AppDelegate::shared()->rootViewController()->home());
+        QVERIFY(home);
+        QCOMPARE(home->titles().first(), QStringLiteral("推荐"));
+        // Logged out, the first channel's page fills with the guest token.
+        QTRY_COMPARE(home->page(0)->count(), 10);
+        QCOMPARE(sandbox->requests(QStringLiteral("api/content/getContentList")).first().value(QStringLiteral("token")),
+                 ConfigManger::manger()->config().token);
+        // The next page at the end of the list.
+        home->page(0)->fetchMore(QModelIndex());
+        QTRY_COMPARE(home->page(0)->count(), 20);
+
+        // Sign in: the feed reloads for the member.
+        signInDemoMember();
+        const User member = UserManger::manger()->user();
+        QTRY_COMPARE(home->page(0)->count(), 10);
+        QTRY_VERIFY(!home->page(0)->headerRefreshing());
+        QCOMPARE(sandbox->requests(QStringLiteral("api/content/getContentList")).last().value(QStringLiteral("token")),
+                 member.token);
+
+        // Quick share of the first row to a WeChat chat; WeChat answers success.
+        FakeShareSdks sdks = FakeShareSdks::install();
+        ShareManger::manger()->registerShareManger();
+        const Home article = home->page(0)->articles().first();
+        QCOMPARE(article.shareType, 0);
+        home->page(0)->shareRow(0);
+        ShareSheet* sheet = nullptr;
+        for (QObject* popup : Overlays::shared()->popups())
+            sheet = sheet ? sheet : qobject_cast<ShareSheet*>(popup);
+        QVERIFY(sheet);
+        sheet->chooseItem(103);
+        QTRY_COMPARE(sandbox->shares()->shares().size(), 1);
+        QCOMPARE(sandbox->shares()->shares().first().itemId, article.id);
+        QCOMPARE(sandbox->shares()->preReports().size(), 1);
+
+        // The reward plays for the credited income.
+        const auto reward = [] {
+            for (QObject* popup : Overlays::shared()->popups()) {
+                if (auto* shown = qobject_cast<RewardPopup*>(popup))
+                    return shown;
+            }
+            return static_cast<RewardPopup*>(nullptr);
+        };
+        QTRY_VERIFY(reward() != nullptr);
+        QCOMPARE(reward()->text(), QStringLiteral("分享获得\n+￥0.30"));
+        QTRY_VERIFY_WITH_TIMEOUT(reward() == nullptr, 4000); // gone after 2 s
+
+        // The member's next answer shows the credit.
+        const QString money = moneyOf(member.token);
+        QVERIFY2(money.toDouble() > member.money, qPrintable(money));
+
+        // An edited order goes to the service, which then answers with it.
+        home->arrow()->ArrowClick();
+        home->deleteBar()->sortBtnClick();
+        for (BYListItem* item : home->detailsList()->allItems()) {
+            if (item->itemName() == QStringLiteral("热点"))
+                item->tapped();
+        }
+        home->arrow()->ArrowClick();
+        QTRY_VERIFY(!Interface::readFileFromPath(QStringLiteral("local_menu.text")).has_value());
+        QVERIFY(!home->titles().contains(QStringLiteral("热点")));
+        QCOMPARE(sandbox->content()->personChannels(member.memberId).size(), home->titles().size());
     }
 };
 

@@ -3,12 +3,14 @@
 // Every feature's screen registrations, for the QML view test. A feature that adds screens
 // adds its registration call here.
 #include "app/AppScreens.h"
+#include "content/HomeScreens.h"
 #include "content/ShareScreens.h"
 #include "signin/SignInScreens.h"
 
 inline void registerKnownScreens()
 {
     registerAppScreens();
+    registerHomeScreens();
     registerShareScreens();
     registerSignInScreens();
 }

@@ -1,0 +1,107 @@
+import QtQuick
+import Yarrowlet
+
+// One channel pill of the editor. Taps, the 1 s long press and drags go to its model, which
+// decides everything; the pill only animates to the frame it is given (0.3 s), except while the
+// finger moves it.
+Rectangle {
+    id: pill
+    required property BYListItem item
+    property Item dragArea: null
+    property bool dragging: false
+
+    x: item.x
+    y: item.y
+    width: item.width
+    height: item.height
+    z: item.z
+    radius: height / 2
+    color: "white"
+    border.width: 0.5
+    border.color: Qt.rgba(218 / 255, 218 / 255, 218 / 255, 1)
+
+    Behavior on x { enabled: !pill.item.dragging; NumberAnimation { duration: 300 } }
+    Behavior on y { enabled: !pill.item.dragging; NumberAnimation { duration: 300 } }
+
+    Text {
+        anchors.fill: parent
+        text: pill.item.itemName
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        font.pixelSize: 15
+        color: pill.item.marked ? Qt.rgba(223 / 255, 52 / 255, 53 / 255, 1)
+                                : Qt.rgba(111 / 255, 111 / 255, 111 / 255, 1)
+        elide: Text.ElideRight
+    }
+
+    Rectangle {
+        x: pill.width - 6
+        y: (pill.height - 12) / 2
+        width: 12
+        height: 12
+        radius: 6
+        color: "white"
+        visible: pill.item.badgeVisible
+        Image {
+            anchors.fill: parent
+            source: Ui.asset("close_x")
+            sourceSize.width: 24
+            sourceSize.height: 24
+        }
+    }
+
+    MouseArea {
+        id: touch
+        anchors.fill: parent
+        pressAndHoldInterval: 1000
+        preventStealing: pill.item.panAttached || pill.dragging
+        property point last
+        property point start
+
+        function scenePoint(mouse) {
+            return pill.dragArea ? mapToItem(pill.dragArea, mouse.x, mouse.y) : Qt.point(mouse.x, mouse.y)
+        }
+
+        onPressed: (mouse) => {
+            start = scenePoint(mouse)
+            last = start
+        }
+        onPressAndHold: pill.item.longPress()
+        onPositionChanged: (mouse) => {
+            const p = scenePoint(mouse)
+            if (!pill.item.panAttached) {
+                last = p
+                return
+            }
+            if (!pill.dragging) {
+                if (Math.abs(p.x - start.x) + Math.abs(p.y - start.y) < 6)
+                    return
+                pill.dragging = true
+                pill.item.pangestureOperation(BYListItem.Began, p.x - last.x, p.y - last.y)
+            } else {
+                pill.item.pangestureOperation(BYListItem.Changed, p.x - last.x, p.y - last.y)
+            }
+            last = p
+            if (!pill.item.panAttached)
+                pill.dragging = false
+        }
+        onReleased: (mouse) => {
+            if (!pill.dragging)
+                return
+            const p = scenePoint(mouse)
+            pill.dragging = false
+            pill.item.pangestureOperation(BYListItem.Ended, p.x - last.x, p.y - last.y)
+        }
+        onCanceled: {
+            if (!pill.dragging)
+                return
+            pill.dragging = false
+            pill.item.pangestureOperation(BYListItem.Cancelled, 0, 0)
+        }
+        onClicked: {
+            if (!pill.dragging)
+                pill.item.tapped()
+        }
+    }
+}

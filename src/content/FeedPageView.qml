@@ -1,0 +1,79 @@
+import QtQuick
+import Yarrowlet
+
+// One channel page: the article rows with a pull-to-refresh header above them and an automatic
+// load-more footer below. Rows are recycled delegates; covers load in the background.
+Rectangle {
+    id: pageView
+    required property SquareCell page
+    color: Qt.rgba(240 / 255, 240 / 255, 240 / 255, 1)
+
+    readonly property real pullDistance: 55
+    readonly property real pulled: Math.max(0, list.originY - list.contentY - list.topMargin)
+
+    ListView {
+        id: list
+        anchors.fill: parent
+        model: pageView.page
+        reuseItems: true
+        cacheBuffer: 92
+        clip: true
+        boundsBehavior: Flickable.DragAndOvershootBounds
+        topMargin: pageView.page.headerRefreshing ? pageView.pullDistance : 0
+        Behavior on topMargin { NumberAnimation { duration: 200 } }
+
+        // (The view's own page is reached through ListView.view: components made by the view
+        // cannot be bound to this file on Qt 6.4.)
+        delegate: ItemCellView {
+            width: ListView.view.width
+            onTapped: (row) => ListView.view.model.didSelectRowAtIndexPath(row)
+            onShareTapped: (row) => ListView.view.model.shareRow(row)
+        }
+
+        footer: FeedFooterView {}
+
+        onDragEnded: {
+            if (pageView.pulled >= pageView.pullDistance)
+                pageView.page.beginRefreshing()
+        }
+        onAtYEndChanged: {
+            if (atYEnd && count > 0)
+                pageView.page.loadMoreIfDue()
+        }
+    }
+
+    // The pull-to-refresh header, above the first row.
+    Item {
+        width: parent.width
+        height: pageView.pullDistance
+        y: list.originY - list.contentY - height
+        visible: pageView.page.headerRefreshing || pageView.pulled > 0
+        Row {
+            anchors.centerIn: parent
+            spacing: 8
+            Image {
+                width: 20
+                height: 20
+                anchors.verticalCenter: parent.verticalCenter
+                source: Ui.asset("refresh")
+                sourceSize.width: 40
+                sourceSize.height: 40
+                RotationAnimator on rotation {
+                    from: 0
+                    to: 360
+                    duration: 900
+                    loops: Animation.Infinite
+                    running: pageView.page.headerRefreshing
+                }
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: pageView.page.headerRefreshing ? "正在刷新数据中..."
+                    : pageView.pulled >= pageView.pullDistance ? "松开立即刷新" : "下拉可以刷新"
+                textFormat: Text.PlainText
+                font.pixelSize: 14
+                color: "gray"
+            }
+        }
+    }
+}

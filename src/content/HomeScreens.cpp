@@ -1,0 +1,15 @@
+#include "content/HomeScreens.h"
+
+#include "content/HomeViewController.h"
+#include "content/RewardPopup.h"
+#include "ui/ScreenRegistry.h"
+
+void registerHomeScreens()
+{
+    ScreenRegistry::add(QStringLiteral("content/home"), [] {
+        auto* home = new HomeViewController;
+        home->loadViewIfNeeded();
+        return home;
+    });
+    ScreenRegistry::add(QStringLiteral("content/reward"), [] { return new RewardPopup(0.5); });
+}

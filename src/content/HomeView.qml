@@ -1,0 +1,144 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Yarrowlet
+
+// The home feed: channel titles over a horizontal pager of feed pages, the random-order button,
+// and the channel editor (grid, header bar, arrow) sliding over them.
+Rectangle {
+    id: view
+    required property HomeViewController controller
+    color: Qt.rgba(242 / 255, 242 / 255, 242 / 255, 1)
+    clip: true
+
+    SegmentBar {
+        id: segments
+        x: 10
+        y: 0
+        width: view.controller.segmentWidth
+        height: 40
+        controller: view.controller
+    }
+
+    ListView {
+        id: pager
+        x: 0
+        y: 40
+        width: view.width
+        height: view.height - 40
+        orientation: ListView.Horizontal
+        snapMode: ListView.SnapOneItem
+        highlightRangeMode: ListView.StrictlyEnforceRange
+        highlightMoveDuration: 250
+        boundsBehavior: Flickable.DragAndOvershootBounds
+        flickableDirection: Flickable.HorizontalFlick
+        interactive: !view.controller.editorShown
+        cacheBuffer: 0
+        model: view.controller.pages
+        delegate: FeedPageView {
+            required property SquareCell modelData
+            page: modelData
+            width: pager.width
+            height: pager.height
+        }
+        onMovementEnded: view.controller.scrollViewDidEndDecelerating(contentX - originX)
+        onDragEnded: view.controller.scrollViewDidEndDragging(contentX - originX)
+    }
+
+    Connections {
+        target: view.controller
+        function onScrollToPage(position: int, animated: bool) {
+            pager.highlightMoveDuration = animated ? 250 : 0
+            pager.currentIndex = position
+            pager.positionViewAtIndex(position, ListView.Beginning)
+            pager.highlightMoveDuration = 250
+        }
+    }
+
+    // The random-order button (logged in) or the sign-up button (logged out).
+    Image {
+        x: view.width - 55
+        y: view.controller.screenHeight - 73 - 64 - 49
+        width: 45
+        height: 45
+        sourceSize.width: 90
+        sourceSize.height: 90
+        source: view.controller.redEnvelopeImage !== "" ? Ui.asset(view.controller.redEnvelopeImage) : ""
+        opacity: view.controller.redEnvelopeAlpha
+        visible: opacity > 0 && view.controller.redEnvelopeImage !== ""
+        MouseArea {
+            anchors.fill: parent
+            onClicked: view.controller.openRedEnvelope()
+        }
+    }
+
+    // The tip bar below the titles.
+    Rectangle {
+        x: 0
+        y: 40
+        width: view.width
+        height: 40
+        visible: view.controller.tipBarVisible
+        color: Qt.rgba(1, 1, 1, 0.88)
+        Text {
+            width: parent.width - 45
+            height: 40
+            text: "分享文章到您的朋友圈或群即可轻松赚钱"
+            textFormat: Text.PlainText
+            font.family: "Helvetica"
+            font.pixelSize: 14
+            color: Qt.rgba(74 / 255, 144 / 255, 226 / 255, 1)
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
+        Image {
+            x: parent.width - 45
+            width: 45
+            height: 40
+            fillMode: Image.Pad
+            source: Ui.asset("home_alert_close")
+            sourceSize.width: 16
+            sourceSize.height: 16
+            MouseArea {
+                anchors.fill: parent
+                onClicked: view.controller.closeAlert()
+            }
+        }
+    }
+
+    ChannelGridView {
+        grid: view.controller.detailsList
+        x: 0
+        y: grid.top
+        width: grid.gridWidth
+        height: grid.gridHeight
+    }
+
+    ChannelBarView {
+        bar: view.controller.deleteBar
+        x: 0
+        y: bar.top
+        width: bar.barWidth
+        height: bar.barHeight
+    }
+
+    Item {
+        x: view.controller.screenWidth - 40
+        y: 0
+        width: 40
+        height: 40
+        Image {
+            anchors.centerIn: parent
+            width: 16
+            height: 16
+            sourceSize.width: 32
+            sourceSize.height: 32
+            source: Ui.asset("home_menu_arrow")
+            rotation: view.controller.arrow.rotation
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: view.controller.arrow.ArrowClick()
+        }
+    }
+}

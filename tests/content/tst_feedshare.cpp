@@ -1,0 +1,365 @@
+// The share road of a feed row: what a row shows, what a tap and the quick-share button do for
+// each share type, the panel's platform path and the system share sheet.
+#include "ShareFixture.h"
+
+#include "content/ArticleShare.h"
+#include "content/CoverImages.h"
+#include "content/ItemCell.h"
+#include "content/ShareSheet.h"
+#include "content/SquareCell.h"
+#include "platform/Analytics.h"
+#include "platform/SystemShareSheet.h"
+
+namespace {
+QJsonObject articleJson(int shareType, const QJsonObject& extra = {})
+{
+    QJsonObject o{{"id", 31}, {"title", "标题"}, {"description", "描述"}, {"url", "http://news.example.com/31"},
+                  {"cover", "http://img.example.com/31.png"}, {"income", "0.35"}, {"readCount", "88"},
+                  {"quickShare", 1}, {"showPrice", 1}, {"shareType", shareType}};
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        o.insert(it.key(), it.value());
+    return o;
+}
+
+// A page without a screen around it.
+struct PageHost : SquareCellDelegate
+{
+    int newRequests = 0;
+    int moreRequests = 0;
+    void didSquareCellLoadNewDataWithMenu(SquareCell*, const Menu&) override { ++newRequests; }
+    void didSquareCellLoadMoreDataWithMenu(SquareCell*, const Menu&) override { ++moreRequests; }
+    BaseViewController* squareCellViewController() override { return nullptr; }
+    double squareCellScreenWidth() const override { return 375; }
+};
+
+ShareSheet* shownSheet()
+{
+    for (QObject* popup : Overlays::shared()->popups()) {
+        if (auto* sheet = qobject_cast<ShareSheet*>(popup))
+            return sheet;
+    }
+    return nullptr;
+}
+
+QStringList events()
+{
+    QStringList ids;
+    for (const Analytics::Call& call : Analytics::calls()) {
+        if (call.what == QStringLiteral("event"))
+            ids.append(call.values.value(QStringLiteral("eventId")).toString());
+    }
+    return ids;
+}
+} // namespace
+
+class FeedShareTest : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<ShareFixture> f;
+    std::shared_ptr<FakeSystemShareSheet> systemSheet;
+    PageHost host;
+    std::unique_ptr<SquareCell> page;
+
+    SquareCell* pageWith(const QJsonObject& article)
+    {
+        page = std::make_unique<SquareCell>();
+        page->setDelegate(&host);
+        page->appendRows({makeRecord<Home>(article)});
+        return page.get();
+    }
+    void configure(const QJsonObject& extra = {})
+    {
+        QJsonObject start{{"qqDomain", "qq.example.net"}, {"weiboDomain", "wb.example.net"},
+                          {"open", QJsonObject{{"weixin", QJsonObject{{"appId", "wxconfig"}}}}}};
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            start.insert(it.key(), it.value());
+        ConfigManger::manger()->setConfig(makeRecord<AppConfig>(start));
+    }
+    QString outcome() const
+    {
+        if (f->delivered && !f->delivered->isEmpty()
+            && f->delivered->last().at(0).toString() == QStringLiteral("login_failed"))
+            return QStringLiteral("login");
+        if (ShareSheet* sheet = shownSheet())
+            return QStringLiteral("panel:%1").arg(sheet->items().size());
+        if (!systemSheet->presented.isEmpty())
+            return QStringLiteral("sheet");
+        return QStringLiteral("none");
+    }
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<ShareFixture>();
+        QVERIFY(f->start());
+        Analytics::resetForTests();
+        systemSheet = std::make_shared<FakeSystemShareSheet>();
+        systemSheet->answer.reset();
+        SystemShareSheet::install(systemSheet);
+        UserManger::manger()->setAutoLogin(true);
+        configure();
+    }
+    void cleanup()
+    {
+        page.reset();
+        SystemShareSheet::install(nullptr);
+        systemSheet.reset();
+        f.reset();
+    }
+
+    void rowValues_data()
+    {
+        QTest::addColumn<QJsonObject>("extra");
+        QTest::addColumn<bool>("moneyVisible");
+        QTest::addColumn<QColor>("moneyColor");
+        QTest::addColumn<QString>("shareImage");
+        QTest::addColumn<double>("readX");
+        QTest::addColumn<bool>("shareVisible");
+        const QColor red(223, 52, 53), blue(87, 168, 249);
+        QTest::newRow("price, high 1") << QJsonObject{{"isHighPrice", 1}} << true << red << "home_list_share_high" << 174.84 << true;
+        QTest::newRow("price, high 2") << QJsonObject{{"isHighPrice", 2}} << true << blue << "home_list_share" << 174.84 << true;
+        QTest::newRow("price, normal") << QJsonObject{} << true << blue << "home_list_share" << 174.84 << true;
+        QTest::newRow("no price") << QJsonObject{{"showPrice", 0}, {"isHighPrice", 1}} << false << QColor(255, 102, 0)
+                                  << "home_list_share" << 114.84 << true;
+        QTest::newRow("no quick share") << QJsonObject{{"quickShare", 0}} << true << blue << "home_list_share" << 174.84 << false;
+    }
+    void rowValues()
+    {
+        QFETCH(QJsonObject, extra);
+        QFETCH(bool, moneyVisible);
+        QFETCH(QColor, moneyColor);
+        QFETCH(QString, shareImage);
+        QFETCH(double, readX);
+        QFETCH(bool, shareVisible);
+        ItemCell row;
+        row.update(makeRecord<Home>(articleJson(0, extra)));
+        QCOMPARE(row.title, QStringLiteral("标题"));
+        QCOMPARE(row.readText, QStringLiteral("阅读: 88"));
+        QCOMPARE(row.moneyVisible, moneyVisible);
+        if (moneyVisible)
+            QCOMPARE(row.moneyText, QStringLiteral("￥0.35"));
+        QCOMPARE(row.moneyColor, moneyColor);
+        QCOMPARE(row.shareImage, shareImage);
+        QVERIFY(qAbs(row.readX - readX) < 1e-9);
+        QCOMPARE(row.shareVisible, shareVisible);
+        QCOMPARE(ItemCell::height(), 92.8);
+    }
+
+    void tapsAndQuickShareByShareType_data()
+    {
+        QTest::addColumn<int>("shareType");
+        QTest::addColumn<bool>("loggedIn");
+        QTest::addColumn<QString>("tap");
+        QTest::addColumn<QString>("quickShare");
+        QTest::newRow("0") << 0 << true << "none" << "panel:5";
+        QTest::newRow("1") << 1 << true << "panel:5" << "panel:5";
+        QTest::newRow("2") << 2 << true << "sheet" << "sheet";
+        QTest::newRow("3") << 3 << true << "none" << "panel:5";
+        QTest::newRow("4") << 4 << true << "none" << "sheet";
+        QTest::newRow("7") << 7 << true << "none" << "none";
+        QTest::newRow("0, logged out") << 0 << false << "none" << "login";
+        QTest::newRow("1, logged out") << 1 << false << "login" << "login";
+        QTest::newRow("2, logged out") << 2 << false << "login" << "login";
+        QTest::newRow("4, logged out") << 4 << false << "none" << "login";
+        QTest::newRow("7, logged out") << 7 << false << "none" << "login";
+    }
+    void tapsAndQuickShareByShareType()
+    {
+        QFETCH(int, shareType);
+        QFETCH(bool, loggedIn);
+        QFETCH(QString, tap);
+        QFETCH(QString, quickShare);
+        UserManger::manger()->setAutoLogin(loggedIn);
+        SquareCell* cell = pageWith(articleJson(shareType));
+
+        cell->didSelectRowAtIndexPath(0);
+        if (tap == QStringLiteral("login"))
+            QTRY_COMPARE(outcome(), tap);
+        QCOMPARE(outcome(), tap);
+        QCOMPARE(cell->home().id, QStringLiteral("31"));
+        QVERIFY(!cell->image().isNull());
+
+        Overlays::resetForTests();
+        systemSheet->presented.clear();
+        f->delivered->clear();
+        cell->shareRow(0);
+        if (quickShare == QStringLiteral("login"))
+            QTRY_COMPARE(outcome(), quickShare);
+        QCOMPARE(outcome(), quickShare);
+        // Rows past the end do nothing.
+        cell->didSelectRowAtIndexPath(1);
+        cell->shareRow(-1);
+    }
+
+    void panelPlatforms()
+    {
+        const QJsonArray platforms{QJsonObject{{"platform", 3}, {"title", "微信"}, {"show", 1}},
+                                   QJsonObject{{"platform", 4}, {"title", "朋友圈"}, {"show", 0}},
+                                   QJsonObject{{"platform", 1}, {"title", "QQ"}, {"show", 1}}};
+        pageWith(articleJson(1, {{"shareConfig", platforms}}))->didSelectRowAtIndexPath(0);
+        QList<int> tags;
+        for (const ShareItemView& item : shownSheet()->items())
+            tags.append(item.tag);
+        QCOMPARE(tags, (QList<int>{3, 1}));
+        QCOMPARE(events(), QStringList{"share_out"});
+
+        // All hidden: the fixed five.
+        Overlays::resetForTests();
+        QJsonArray hidden;
+        for (const QJsonValue& p : platforms) {
+            QJsonObject o = p.toObject();
+            o.insert("show", 0);
+            hidden.append(o);
+        }
+        pageWith(articleJson(1, {{"shareConfig", hidden}}))->didSelectRowAtIndexPath(0);
+        QCOMPARE(shownSheet()->sheetType(), 0);
+        QCOMPARE(shownSheet()->items().size(), 5);
+    }
+
+    void shareObjectOfAnArticle()
+    {
+        const Home article = makeRecord<Home>(articleJson(1, {{"shareUrl", "http://share.example.com/31"},
+                                                               {"isHighPrice", 2},
+                                                               {"weixin", QJsonObject{{"appId", "wxown"}}}}));
+        const ShareObject object = ArticleShare::shareObject(article, CoverImages::placeholder());
+        QCOMPARE(object.share_id, QStringLiteral("31"));
+        QCOMPARE(object.url, QStringLiteral("http://share.example.com/31"));
+        QCOMPARE(object.cover, article.cover);
+        QCOMPARE(object.descri, QStringLiteral("描述"));
+        QCOMPARE(object.income, 0.35f);
+        QVERIFY(object.report);
+        QCOMPARE(object.isHighPrice, 2);
+        QCOMPARE(object.wxAppId, QStringLiteral("wxown"));
+        QCOMPARE(object.purpose, int(SharePurposeArticle));
+        QCOMPARE(object.image.size(), QSize(200, 146));
+        // Without a share URL the article's own.
+        QCOMPARE(ArticleShare::shareObject(makeRecord<Home>(articleJson(1)), QImage()).url,
+                 QStringLiteral("http://news.example.com/31"));
+    }
+
+    void choosingAPlatform_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QJsonObject>("extra");
+        QTest::addColumn<QString>("appId"); // "" none sent
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("QQ, own app id") << 1 << QJsonObject{{"weixin", QJsonObject{{"appId", "wxown"}}}} << "wxown"
+                                        << "test_share_qq" << "http://qq.example.net/31";
+        QTest::newRow("QZone") << 5 << QJsonObject{} << "wxconfig" << "test_share_qzone" << "http://qq.example.net/31";
+        QTest::newRow("Weibo") << 2 << QJsonObject{} << "wxconfig" << "test_share_weibo" << "http://wb.example.net/31";
+        QTest::newRow("WeChat") << 3 << QJsonObject{{"weixin", QJsonObject{{"appId", ""}}}} << "wxconfig"
+                                << "test_share_wechat" << "http://news.example.com/31";
+        QTest::newRow("QQ, no variant for type 20") << 1 << QJsonObject{{"type", "20"}} << "wxconfig"
+                                                    << "test_share_qq" << "http://news.example.com/31";
+    }
+    void choosingAPlatform()
+    {
+        QFETCH(int, code);
+        QFETCH(QJsonObject, extra);
+        QFETCH(QString, appId);
+        QFETCH(QString, event);
+        QFETCH(QString, url);
+        const Home article = makeRecord<Home>(articleJson(1, extra));
+        ArticleShare::choosePlatform(article, ArticleShare::shareObject(article, QImage()), code);
+        QCOMPARE(events(), QStringList{event});
+        QCOMPARE(ShareManger::manger()->type(), code);
+        QCOMPARE(ShareManger::manger()->object()->url, url);
+        QTRY_COMPARE(f->service->requestsTo("api/app/beforeAddShare").size(), 1);
+        const RecordedRequest pre = f->service->requestsTo("api/app/beforeAddShare").first();
+        QCOMPARE(ShareFixture::ownKeys(pre), (QStringList{"contentId", "appId", "platform", "type", "token"}));
+        QCOMPARE(pre.parameter("contentId"), QStringLiteral("31"));
+        QCOMPARE(pre.parameter("appId"), appId);
+        QCOMPARE(pre.parameter("platform"), QString::number(code));
+        QCOMPARE(pre.parameter("type"), QStringLiteral("1"));
+        QCOMPARE(pre.parameter("token"), QString::fromLatin1(ShareFixture::Token));
+    }
+
+    void preReportWithoutAnyAppId()
+    {
+        ConfigManger::manger()->setConfig(makeRecord<AppConfig>(QJsonObject{}));
+        ArticleShare::reportAppId(makeRecord<Home>(articleJson(1)), 3);
+        QTRY_COMPARE(f->service->requestsTo("api/app/beforeAddShare").size(), 1);
+        QVERIFY(!f->service->requestsTo("api/app/beforeAddShare").first().hasParameter("appId"));
+    }
+
+    void momentsLimitOfHighPriceArticles_data()
+    {
+        QTest::addColumn<int>("isHighPrice");
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("high price 2, limit reached") << 2 << false;
+        QTest::newRow("high price 1 is not limited") << 1 << true;
+    }
+    void momentsLimitOfHighPriceArticles()
+    {
+        QFETCH(int, isHighPrice);
+        QFETCH(bool, shared);
+        configure({{"shareLimit", QJsonObject{{"times", 1}, {"interval", 10}}}});
+        ShareManger::manger()->record();
+        const Home article = makeRecord<Home>(articleJson(1, {{"isHighPrice", isHighPrice}}));
+        ArticleShare::choosePlatform(article, ArticleShare::shareObject(article, QImage()), 4);
+        QCOMPARE(ShareManger::manger()->object().has_value(), shared);
+        QCOMPARE(StatusHud::shared()->lastEvent() == QStringLiteral("error:分享频率过高，稍后再试！"), !shared);
+        QCOMPARE(events(), QStringList{"test_share_moment"});
+        // The pre-report went out either way.
+        QTRY_COMPARE(f->service->requestsTo("api/app/beforeAddShare").size(), 1);
+    }
+
+    void panelChoiceGoesToTheShareManager()
+    {
+        pageWith(articleJson(1))->didSelectRowAtIndexPath(0);
+        ShareSheet* sheet = shownSheet();
+        QVERIFY(sheet);
+        sheet->chooseItem(103); // WeChat in the fixed layout
+        QCOMPARE(ShareManger::manger()->type(), 3);
+        QCOMPARE(f->sdks.wechat->messages.size(), 1);
+        QCOMPARE(f->sdks.wechat->messages.first().webpageUrl, QStringLiteral("http://news.example.com/31"));
+        QTRY_COMPARE(f->service->requestsTo("api/content/addShare").size(), 1);
+        QTRY_COMPARE(f->successReports().size(), 1);
+    }
+
+    void systemSheetReportsAtOnce()
+    {
+        f->service->setAnswer("api/content/addShare",
+                              ScriptedAnswer::json(QJsonObject{{"code", 0}, {"data", QJsonObject{{"income", "0.35"}}}}));
+        systemSheet->answer = FakeSystemShareSheet::Answer{SystemShareSheet::CopyToPasteboard, true};
+        pageWith(articleJson(2, {{"shareUrl", "http://share.example.com/31"}}))->didSelectRowAtIndexPath(0);
+        QCOMPARE(systemSheet->presented.size(), 1);
+        const QVariantList items = systemSheet->presented.first();
+        QCOMPARE(items.first().toString(), QStringLiteral("标题"));
+        QCOMPARE(items.last().toUrl(), QUrl("http://news.example.com/31")); // url, not shareUrl
+        QTRY_COMPARE(f->service->requestsTo("api/content/addShare").size(), 1);
+        const RecordedRequest report = f->service->requestsTo("api/content/addShare").first();
+        QCOMPARE(ShareFixture::ownKeys(report), (QStringList{"contentId", "platform", "platdormString", "token"}));
+        QCOMPARE(report.parameter("platform"), QStringLiteral("1"));
+        QCOMPARE(report.parameter("platdormString"), SystemShareSheet::CopyToPasteboard);
+        QTRY_COMPARE(f->successReports().size(), 1);
+        QVERIFY(f->service->requestsTo("api/app/beforeAddShare").isEmpty());
+        QVERIFY(!events().contains(QStringLiteral("share_out")));
+    }
+
+    void pageModelRules()
+    {
+        SquareCell cell;
+        cell.setDelegate(&host);
+        QVERIFY(!cell.canFetchMore(QModelIndex()));
+        cell.appendRows({makeRecord<Home>(articleJson(0))});
+        QVERIFY(cell.canFetchMore(QModelIndex()));
+        cell.fetchMore(QModelIndex());
+        QCOMPARE(host.moreRequests, 1);
+        cell.fetchMore(QModelIndex()); // already loading
+        QCOMPARE(host.moreRequests, 1);
+        cell.beginRefreshing();
+        cell.beginRefreshing(); // already refreshing
+        QCOMPARE(host.newRequests, 1);
+        const quint64 before = cell.generation();
+        QCOMPARE(cell.nextGeneration(), before + 1);
+        const QModelIndex first = cell.index(0);
+        QCOMPARE(cell.data(first, SquareCell::TitleRole).toString(), QStringLiteral("标题"));
+        QCOMPARE(cell.data(first, SquareCell::ReadTextRole).toString(), QStringLiteral("阅读: 88"));
+        QVERIFY(!cell.data(cell.index(3), SquareCell::TitleRole).isValid());
+    }
+};
+
+QTEST_MAIN(FeedShareTest)
+#include "tst_feedshare.moc"

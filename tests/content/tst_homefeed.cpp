@@ -1,0 +1,518 @@
+// The home feed's paging and reload rules against the service double.
+#include "HomeFixture.h"
+
+#include "content/RewardPopup.h"
+#include "platform/UserDefaults.h"
+
+#include <QAbstractItemModelTester>
+#include <QFile>
+
+using namespace homefixture;
+
+namespace {
+// A feed page fixture of tests/data, as the service answers it.
+ScriptedAnswer fixture(const char* name)
+{
+    QFile file(QStringLiteral(TESTS_DATA_DIR "/%1").arg(QLatin1String(name)));
+    if (!file.open(QIODevice::ReadOnly))
+        return ScriptedAnswer::httpError(404);
+    return ScriptedAnswer::raw(file.readAll(), "application/json");
+}
+
+const QList<QPair<int, QString>> kChannels{{0, "推荐"}, {5, "健康"}, {7, "财经"}};
+
+QString param(const RecordedRequest& request, const char* key)
+{
+    return request.parameter(QString::fromLatin1(key));
+}
+} // namespace
+
+class HomeFeedTest : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<HomeFixture> f;
+
+    // The feed loaded with its first page of page 0 answered with `rows` articles.
+    HomeViewController* loadWithFirstPage(int rows = 3)
+    {
+        f->service->enqueue(HomeFixture::Feed, feedPage(0, 1, rows));
+        HomeViewController* home = f->load();
+        f->scheduler.runAll();
+        if (!f->waitForFeedRequests(1))
+            return nullptr;
+        if (!QTest::qWaitFor([&] { return !home->page(0)->headerRefreshing(); }, 5000))
+            return nullptr;
+        return home;
+    }
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<HomeFixture>();
+        QVERIFY(f->start(true, kChannels));
+    }
+    void cleanup() { f.reset(); }
+
+    void buildsPagesAndRefreshesTheFirstChannel()
+    {
+        HomeViewController* home = loadWithFirstPage(3);
+        QVERIFY(home);
+        QCOMPARE(home->titles(), (QStringList{"推荐", "健康", "财经"}));
+        QCOMPARE(home->shownPages().size(), 3);
+        QCOMPARE(home->menu()->type, 0);
+        const RecordedRequest request = f->feedRequests().first();
+        QCOMPARE(request.method, QByteArray("GET"));
+        QCOMPARE(param(request, "type"), QStringLiteral("0"));
+        QCOMPARE(param(request, "page"), QStringLiteral("1"));
+        QCOMPARE(param(request, "token"), QString::fromLatin1(HomeFixture::Token));
+        QVERIFY(!request.hasParameter(QStringLiteral("sort")));
+        QCOMPARE(articleIds(home->page(0)), (QList<int>{1, 2, 3}));
+        QCOMPARE(home->page(0)->menu().page, 1);
+        QVERIFY(!home->isLoading());
+        QCOMPARE(HomeFixture::events().first(), QStringLiteral("tab_test"));
+        // Logged in: the random-order button.
+        QCOMPARE(home->redEnvelopeImage(), QStringLiteral("suibiankan-icon"));
+        QCOMPARE(home->redEnvelopeAlpha(), 1.0);
+    }
+
+    void firstRefreshOnlyForTheFixedChannel()
+    {
+        HomeFixture::setChannels({{3, "健康"}, {0, "推荐"}});
+        HomeViewController* home = f->load();
+        QCOMPARE(f->scheduler.delays(), QList<int>{150});
+        f->scheduler.runAll();
+        QVERIFY(!home->page(0)->headerRefreshing());
+        QVERIFY(!home->isLoading());
+    }
+
+    void guestTokenWhenLoggedOut()
+    {
+        f.reset();
+        f = std::make_unique<HomeFixture>();
+        QVERIFY(f->start(false, kChannels));
+        f->service->enqueue(HomeFixture::Feed, feedPage(0, 1, 1));
+        HomeViewController* home = f->load();
+        f->scheduler.runAll();
+        QVERIFY(f->waitForFeedRequests(1));
+        QCOMPARE(param(f->feedRequests().first(), "token"), QString::fromLatin1(HomeFixture::ConfigToken));
+        QTRY_COMPARE(home->page(0)->count(), 1);
+        // Logged out with four tabs: the sign-up button.
+        QCOMPARE(home->redEnvelopeImage(), QStringLiteral("red_envelope"));
+    }
+
+    void answerLandsOnTheChannelItNames()
+    {
+        HomeViewController* home = loadWithFirstPage(2);
+        // Page 0 asks, the answer is of type 7 (position 2): page 2 is emptied and filled.
+        f->service->enqueue(HomeFixture::Feed, feedPage(7, 4, 2, 50));
+        home->page(0)->beginRefreshing();
+        QTRY_VERIFY(!home->page(0)->headerRefreshing());
+        QCOMPARE(articleIds(home->page(2)), (QList<int>{50, 51}));
+        QCOMPARE(articleIds(home->page(0)), (QList<int>{1, 2}));
+        QCOMPARE(home->page(0)->menu().page, 4); // the asking channel takes the answer's page
+        // A type that is not chosen lands on the first page.
+        f->service->enqueue(HomeFixture::Feed, feedPage(99, 1, 1, 80));
+        home->page(0)->beginRefreshing();
+        QTRY_VERIFY(!home->page(0)->headerRefreshing());
+        QCOMPARE(articleIds(home->page(0)), (QList<int>{80}));
+    }
+
+    void loadMoreAndTheEndOfTheList()
+    {
+        HomeViewController* home = loadWithFirstPage(3);
+        SquareCell* page = home->page(0);
+        QVERIFY(page->canFetchMore(QModelIndex()));
+        f->service->enqueue(HomeFixture::Feed, feedPage(0, 2, 2, 4));
+        page->fetchMore(QModelIndex());
+        QVERIFY(page->footerRefreshing());
+        QVERIFY(!page->canFetchMore(QModelIndex()));
+        QTRY_VERIFY(!page->footerRefreshing());
+        QCOMPARE(param(f->feedRequests().last(), "page"), QStringLiteral("2"));
+        QCOMPARE(articleIds(page), (QList<int>{1, 2, 3, 4, 5}));
+        QCOMPARE(page->menu().page, 2);
+
+        // An empty next page: the end; rows and page number stay.
+        f->service->enqueue(HomeFixture::Feed, feedPage(0, 3, 0));
+        page->fetchMore(QModelIndex());
+        QTRY_VERIFY(page->noMoreData());
+        QCOMPARE(param(f->feedRequests().last(), "page"), QStringLiteral("3"));
+        QCOMPARE(page->count(), 5);
+        QCOMPARE(page->menu().page, 2);
+        QVERIFY(!page->canFetchMore(QModelIndex()));
+
+        // A refresh asks page 1 and, with rows, clears the end.
+        f->service->enqueue(HomeFixture::Feed, feedPage(0, 1, 2, 10));
+        page->beginRefreshing();
+        QTRY_VERIFY(!page->headerRefreshing());
+        QCOMPARE(param(f->feedRequests().last(), "page"), QStringLiteral("1"));
+        QCOMPARE(articleIds(page), (QList<int>{10, 11}));
+        QVERIFY(!page->noMoreData());
+    }
+
+    void failuresKeepThePage_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("service refuses") << 0 << "栏目维护中";
+        QTest::newRow("no answer") << 1 << "";
+        QTest::newRow("not an envelope") << 2 << "";
+    }
+    void failuresKeepThePage()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, toast);
+        const ScriptedAnswer answers[] = {ScriptedAnswer::envelope(3, "栏目维护中"), ScriptedAnswer::httpError(500),
+                                          ScriptedAnswer::json(QJsonArray{1, 2})};
+        HomeViewController* home = loadWithFirstPage(3);
+        f->service->enqueue(HomeFixture::Feed, answers[kind]);
+        home->page(0)->beginRefreshing();
+        QTRY_VERIFY(!home->page(0)->headerRefreshing());
+        QVERIFY(!home->isLoading());
+        QCOMPARE(home->page(0)->count(), 3);
+        QCOMPARE(Overlays::shared()->lastToast(), toast);
+    }
+
+    void staleAnswersAreDropped()
+    {
+        HomeViewController* home = loadWithFirstPage(3);
+        SquareCell* page = home->page(0);
+
+        // A first page answered after a newer first page is dropped.
+        f->service->enqueue(HomeFixture::Feed, feedPage(0, 1, 1, 100).delayed(300));
+        f->service->enqueue(HomeFixture::Feed, feedPage(0, 1, 1, 200));
+        home->didSquareCellLoadNewDataWithMenu(page, page->menu());
+        QVERIFY(f->waitForFeedRequests(2));
+        home->didSquareCellLoadNewDataWithMenu(page, page->menu());
+        QTRY_COMPARE(articleIds(page), QList<int>{200});
+        QTRY_VERIFY(!home->isLoading());
+        QCOMPARE(articleIds(page), QList<int>{200});
+
+        // A next page answered after a refresh is dropped.
+        f->service->enqueue(HomeFixture::Feed, feedPage(0, 2, 1, 300).delayed(300));
+        f->service->enqueue(HomeFixture::Feed, feedPage(0, 1, 2, 400));
+        page->fetchMore(QModelIndex());
+        QVERIFY(f->waitForFeedRequests(4));
+        page->beginRefreshing();
+        QVERIFY(!page->footerRefreshing());
+        QTRY_VERIFY(!home->isLoading());
+        QCOMPARE(articleIds(page), (QList<int>{400, 401}));
+        QVERIFY(!page->headerRefreshing());
+    }
+
+    void loginExpiredEndsTheLoadingState()
+    {
+        HomeViewController* home = loadWithFirstPage(3);
+        SquareCell* page = home->page(0);
+        f->service->enqueue(HomeFixture::Feed, ScriptedAnswer::envelope(-126, "登录已过期"));
+        page->beginRefreshing();
+        QTRY_VERIFY(!page->headerRefreshing());
+        QVERIFY(!home->isLoading());
+        QCOMPARE(page->count(), 3);
+        QVERIFY(!UserManger::manger()->isAutoLogin());
+        QTRY_VERIFY(f->notifications().contains(QStringLiteral("login_failed")));
+        // The button follows the session: logged out with four tabs, the sign-up image.
+        QCOMPARE(home->redEnvelopeImage(), QStringLiteral("red_envelope"));
+        // The re-tap reload is not blocked.
+        f->scheduler.tasks.clear();
+        home->reload(QVariant());
+        QCOMPARE(f->scheduler.delays(), QList<int>{400});
+    }
+
+    void loginFailedStopsSpinningPages()
+    {
+        HomeViewController* home = loadWithFirstPage(3);
+        SquareCell* page = home->page(0);
+        f->service->enqueue(HomeFixture::Feed, ScriptedAnswer::silent());
+        page->beginRefreshing();
+        QVERIFY(f->waitForFeedRequests(2));
+        QVERIFY(home->isLoading());
+        NotificationCenter::defaultCenter()->post(QStringLiteral("login_failed"));
+        QTRY_VERIFY(!page->headerRefreshing());
+        QVERIFY(!home->isLoading());
+    }
+
+    void retapReload()
+    {
+        HomeViewController* home = loadWithFirstPage(3);
+        // While a request is on its way: only the order is reset.
+        f->service->enqueue(HomeFixture::Feed, ScriptedAnswer::silent());
+        home->openRedEnvelope();
+        QCOMPARE(home->sortType(), -1);
+        f->scheduler.runAll();
+        QVERIFY(f->waitForFeedRequests(2));
+        QVERIFY(home->isLoading());
+        home->reload(QVariant());
+        QCOMPARE(home->sortType(), 0);
+        QVERIFY(f->scheduler.tasks.isEmpty());
+    }
+
+    void retapRefreshesTheSelectedPage()
+    {
+        HomeViewController* home = loadWithFirstPage(3);
+        home->reload(QVariant());
+        QCOMPARE(f->scheduler.delays(), QList<int>{400});
+        f->service->enqueue(HomeFixture::Feed, feedPage(0, 1, 1, 9));
+        f->scheduler.runAll();
+        QVERIFY(home->page(0)->headerRefreshing());
+        QTRY_COMPARE(articleIds(home->page(0)), QList<int>{9});
+    }
+
+    void randomOrder()
+    {
+        HomeViewController* home = loadWithFirstPage(3);
+        SquareCell* page = home->page(0);
+        home->openRedEnvelope();
+        QCOMPARE(HomeFixture::events().last(), QStringLiteral("button_look"));
+        QCOMPARE(f->scheduler.delays(), QList<int>{400});
+
+        // The answer fails: every request keeps "sort" -1.
+        f->service->enqueue(HomeFixture::Feed, ScriptedAnswer::envelope(1, "稍后再试"));
+        f->scheduler.runAll();
+        QVERIFY(f->waitForFeedRequests(2));
+        QCOMPARE(param(f->feedRequests().last(), "sort"), QStringLiteral("-1"));
+        QTRY_VERIFY(!page->headerRefreshing());
+        QCOMPARE(home->sortType(), -1);
+        f->service->enqueue(HomeFixture::Feed, feedPage(0, 2, 1, 20));
+        page->fetchMore(QModelIndex());
+        QVERIFY(f->waitForFeedRequests(3));
+        QCOMPARE(param(f->feedRequests().last(), "sort"), QStringLiteral("-1"));
+        QTRY_VERIFY(!page->footerRefreshing());
+
+        // A first page answered: the order is back to normal.
+        home->openRedEnvelope();
+        f->service->enqueue(HomeFixture::Feed, feedPage(0, 1, 2, 30));
+        f->scheduler.runAll();
+        QVERIFY(f->waitForFeedRequests(4));
+        QCOMPARE(param(f->feedRequests().last(), "sort"), QStringLiteral("-1"));
+        QTRY_VERIFY(!page->headerRefreshing());
+        QCOMPARE(home->sortType(), 0);
+        f->service->enqueue(HomeFixture::Feed, feedPage(0, 2, 1, 40));
+        page->fetchMore(QModelIndex());
+        QVERIFY(f->waitForFeedRequests(5));
+        QVERIFY(!f->feedRequests().last().hasParameter(QStringLiteral("sort")));
+    }
+
+    void changeOfPage()
+    {
+        HomeViewController* home = loadWithFirstPage(3);
+        QSignalSpy scrolls(home, &HomeViewController::scrollToPage);
+        home->openRedEnvelope();
+        f->scheduler.tasks.clear();
+
+        // A swipe to page 2: title 2, channel 7, normal order, a refresh of the empty page.
+        home->scrollViewDidEndDecelerating(375 * 2);
+        QCOMPARE(home->currentPage(), 2);
+        QCOMPARE(home->selectedSegmentIndex(), 2);
+        QCOMPARE(home->menu()->type, 7);
+        QCOMPARE(home->sortType(), 0);
+        QCOMPARE(f->scheduler.delays(), QList<int>{150});
+        f->service->enqueue(HomeFixture::Feed, feedPage(7, 1, 2, 70));
+        f->scheduler.runAll();
+        QVERIFY(f->waitForFeedRequests(2));
+        QCOMPARE(param(f->feedRequests().last(), "type"), QStringLiteral("7"));
+        QTRY_COMPARE(articleIds(home->page(2)), (QList<int>{70, 71}));
+
+        // A title chosen: the pager jumps without animation; a page with rows is not reloaded.
+        home->segmentedControlChangedValue(0);
+        QCOMPARE(scrolls.size(), 1);
+        QCOMPARE(scrolls.last(), (QList<QVariant>{0, false}));
+        QCOMPARE(home->currentPage(), 0);
+        QCOMPARE(home->menu()->type, 0);
+        QVERIFY(f->scheduler.tasks.isEmpty());
+
+        // A refresh scheduled for a page that is no longer on screen does nothing.
+        home->segmentedControlChangedValue(1);
+        home->segmentedControlChangedValue(0);
+        f->scheduler.runAll();
+        QVERIFY(!home->page(1)->headerRefreshing());
+        QCOMPARE(f->feedRequests().size(), 2);
+    }
+
+    void pulledPastTheLeftEdge()
+    {
+        HomeViewController* home = loadWithFirstPage(1);
+        home->scrollViewDidEndDragging(-31);
+        home->scrollViewDidEndDragging(-30);
+        QCOMPARE(HomeFixture::events().count(QStringLiteral("adsplash")), 1);
+    }
+
+    void homeListReloadEmptiesAndRetriesTheOrder()
+    {
+        HomeViewController* home = loadWithFirstPage(3);
+        home->scrollViewDidEndDecelerating(375);
+        f->scheduler.tasks.clear();
+        QVERIFY(Interface::writeFile(QJsonObject{{"data", QJsonArray{channel(0, "推荐", 1)}}}, "local_menu.text"));
+        QSignalSpy scrolls(home, &HomeViewController::scrollToPage);
+        NotificationCenter::defaultCenter()->post(QStringLiteral("reload_home_list"));
+        QTRY_COMPARE(scrolls.size(), 1);
+        QCOMPARE(scrolls.last(), (QList<QVariant>{0, true}));
+        QCOMPARE(home->page(0)->count(), 0);
+        QCOMPARE(home->selectedSegmentIndex(), 0);
+        QCOMPARE(f->scheduler.delays(), QList<int>{400});
+        // The stored order goes up at once, as stored.
+        QTRY_COMPARE(f->service->requestsTo("api/member/setPersonContentType").size(), 1);
+        const QList<RecordedRequest> uploads = f->service->requestsTo("api/member/setPersonContentType");
+        QCOMPARE(uploads.first().parameter("personContentType"),
+                 QStringLiteral(R"([{"id":0,"sort":1,"status":1,"type":"推荐"}])"));
+        f->service->enqueue(HomeFixture::Feed, feedPage(0, 1, 1, 5));
+        f->scheduler.runAll();
+        QTRY_COMPARE(articleIds(home->page(0)), QList<int>{5});
+    }
+
+    void redEnvelopeByLoginAndTabs_data()
+    {
+        QTest::addColumn<bool>("loggedIn");
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<double>("alpha");
+        QTest::newRow("logged in") << true << 2 << "suibiankan-icon" << 1.0;
+        QTest::newRow("logged out, two tabs") << false << 2 << "" << 0.0;
+        QTest::newRow("logged out, three tabs") << false << 3 << "red_envelope" << 1.0;
+    }
+    void redEnvelopeByLoginAndTabs()
+    {
+        QFETCH(bool, loggedIn);
+        QFETCH(int, tabs);
+        QFETCH(QString, image);
+        QFETCH(double, alpha);
+        f.reset();
+        f = std::make_unique<HomeFixture>();
+        QVERIFY(f->start(loggedIn, kChannels, tabs));
+        HomeViewController* home = f->load();
+        home->reloadRandomOrRedEvelope();
+        QCOMPARE(home->redEnvelopeImage(), image);
+        QCOMPARE(home->redEnvelopeAlpha(), alpha);
+        home->openRedEnvelope();
+        if (loggedIn) {
+            QCOMPARE(home->sortType(), -1);
+        } else {
+            QTRY_VERIFY(f->notifications().contains(QStringLiteral("login_to_register")));
+            QCOMPARE(home->sortType(), 0);
+        }
+    }
+
+    void rewardForACreditedShare_data()
+    {
+        QTest::addColumn<QVariant>("report");
+        QTest::addColumn<QString>("text"); // "" no reward
+        QTest::newRow("income text") << QVariant(QJsonObject{{"code", 0}, {"data", QJsonObject{{"income", "0.5"}}}})
+                                     << "分享获得\n+￥0.50";
+        QTest::newRow("income number") << QVariant(QJsonObject{{"data", QJsonObject{{"income", 1.234}}}})
+                                       << "分享获得\n+￥1.23";
+        QTest::newRow("income 0") << QVariant(QJsonObject{{"data", QJsonObject{{"income", "0"}}}}) << "";
+        QTest::newRow("no income") << QVariant(QJsonObject{{"data", QJsonObject{}}}) << "";
+        QTest::newRow("data not a record") << QVariant(QJsonObject{{"data", "0.5"}}) << "";
+        QTest::newRow("no object") << QVariant() << "";
+    }
+    void rewardForACreditedShare()
+    {
+        QFETCH(QVariant, report);
+        QFETCH(QString, text);
+        f->load();
+        f->scheduler.tasks.clear();
+        NotificationCenter::defaultCenter()->post(QStringLiteral("share_success_report"), report);
+        QTRY_VERIFY(f->notifications().contains(QStringLiteral("share_success_report")));
+        const QList<QObject*> popups = Overlays::shared()->popups();
+        if (text.isEmpty()) {
+            QVERIFY(popups.isEmpty());
+            return;
+        }
+        QCOMPARE(popups.size(), 1);
+        auto* reward = qobject_cast<RewardPopup*>(popups.first());
+        QVERIFY(reward);
+        QCOMPARE(reward->text(), text);
+        QCOMPARE(f->scheduler.delays(), QList<int>{2000});
+        f->scheduler.runAll();
+        QVERIFY(Overlays::shared()->popups().isEmpty());
+    }
+
+    void eachCreditedShareHasItsOwnReward()
+    {
+        HomeViewController* home = f->load();
+        f->scheduler.tasks.clear();
+        const QJsonObject report{{"data", QJsonObject{{"income", "0.2"}}}};
+        home->playVideo(QVariant(report));
+        home->playVideo(QVariant(report));
+        QCOMPARE(Overlays::shared()->popups().size(), 2);
+        f->scheduler.runAll();
+        QVERIFY(Overlays::shared()->popups().isEmpty());
+    }
+
+    void noChannels()
+    {
+        HomeFixture::setChannels({});
+        HomeViewController* home = f->load();
+        f->scheduler.runAll();
+        QVERIFY(!home->menu());
+        QVERIFY(home->shownPages().isEmpty());
+        home->scrollViewDidEndDecelerating(0);
+        home->reload(QVariant());
+        f->scheduler.runAll();
+        QVERIFY(f->feedRequests().isEmpty());
+        QCOMPARE(home->segmentWidth(), 0.0);
+    }
+
+    void segmentWidthByTitleCount_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<double>("width");
+        QTest::newRow("3") << 3 << 195.0;
+        QTest::newRow("5") << 5 << 325.0;
+        QTest::newRow("8") << 8 << 325.0;
+    }
+    void segmentWidthByTitleCount()
+    {
+        QFETCH(int, count);
+        QFETCH(double, width);
+        QList<QPair<int, QString>> channels;
+        for (int i = 0; i < count; ++i)
+            channels.append({i, QStringLiteral("c%1").arg(i)});
+        HomeFixture::setChannels(channels);
+        QCOMPARE(f->load()->segmentWidth(), width);
+    }
+
+    // The page model through whole paging cycles, checked by the model tester; the tester asks
+    // for more by itself (fetch-more on), so the pages are scripted up front.
+    void pageModelUnderTheTester()
+    {
+        auto scriptPages = [this] {
+            f->service->enqueue(HomeFixture::Feed, fixture("feed_page1.json"));
+            f->service->enqueue(HomeFixture::Feed, fixture("feed_page2.json"));
+            f->service->enqueue(HomeFixture::Feed, fixture("feed_empty.json"));
+        };
+        scriptPages();
+        HomeViewController* home = f->load();
+        SquareCell* page = home->page(0);
+        QAbstractItemModelTester tester(page, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        f->scheduler.runAll();
+        QTRY_VERIFY(page->noMoreData());
+        QCOMPARE(page->count(), 20);
+        QCOMPARE(page->data(page->index(6), SquareCell::TitleRole).toString(), QString()); // a null title
+        QCOMPARE(page->menu().page, 2);
+
+        scriptPages();
+        page->beginRefreshing();
+        QTRY_COMPARE(f->feedRequests().size(), 6);
+        QTRY_VERIFY(page->noMoreData() && !page->footerRefreshing());
+        QCOMPARE(page->count(), 20);
+        QStringList pages;
+        for (const RecordedRequest& request : f->feedRequests())
+            pages.append(request.parameter("page"));
+        QCOMPARE(pages, (QStringList{"1", "2", "3", "1", "2", "3"}));
+    }
+
+    void welcomeGuideOncePerVersion()
+    {
+        int shown = 0;
+        HomeViewController::setWelcomeGuide([&] { ++shown; });
+        f->load();
+        QCOMPARE(shown, 1);
+        UserDefaults::standard().setObject(QStringLiteral("new_version_have_show"), ConfigManger::manger()->AKU());
+        f->load();
+        QCOMPARE(shown, 1);
+        HomeViewController::setWelcomeGuide({});
+    }
+};
+
+QTEST_MAIN(HomeFeedTest)
+#include "tst_homefeed.moc"
