@@ -1,6 +1,7 @@
 #include "SandboxServer.h"
 
 #include "SandboxConfig.h"
+#include "SandboxContent.h"
 #include "SandboxMembers.h"
 #include "SandboxPages.h"
 #include "SandboxShares.h"
@@ -94,6 +95,7 @@ SandboxServer::SandboxServer(QObject* parent)
     , m_config(std::make_unique<SandboxConfig>(this))
     , m_members(std::make_unique<SandboxMembers>(this))
     , m_shares(std::make_unique<SandboxShares>(this))
+    , m_content(std::make_unique<SandboxContent>(this))
 {
     installRoutes();
 }
@@ -105,6 +107,7 @@ void SandboxServer::installRoutes()
     m_config->install(m_builtIn);
     m_members->install(m_builtIn);
     m_shares->install(m_builtIn);
+    m_content->install(m_builtIn);
     m_routes = m_builtIn;
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 
 class SandboxConfig;
+class SandboxContent;
 class SandboxHttpServer;
 class SandboxMembers;
 class SandboxShares;
@@ -45,6 +46,7 @@ public:
     SandboxLog* log() { return &m_log; }
     SandboxMembers* members() { return m_members.get(); }
     SandboxShares* shares() { return m_shares.get(); }
+    SandboxContent* content() { return m_content.get(); }
 
     // Every request received, unmasked and in order (tests check what the app sent).
     QList<SandboxRequest> requests() const { return m_requests; }
@@ -72,6 +74,7 @@ private:
     std::unique_ptr<SandboxConfig> m_config;
     std::unique_ptr<SandboxMembers> m_members;
     std::unique_ptr<SandboxShares> m_shares;
+    std::unique_ptr<SandboxContent> m_content;
     QHash<QString, Handler> m_builtIn;
     QHash<QString, Handler> m_routes;
     QList<SandboxRequest> m_requests;

@@ -6,6 +6,8 @@ import QtWebEngine
 Item {
     id: page
     required property QtObject controller
+    // The page is scrolled to its top (a pull beyond it may refresh).
+    readonly property bool atTop: web.scrollPosition.y <= 0
 
     WebEngineView {
         id: web
@@ -17,7 +19,8 @@ Item {
         settings.pluginsEnabled: false
 
         onNavigationRequested: function(request) {
-            request.action = page.controller.acceptNavigation(request.url, request.isMainFrame)
+            request.action = page.controller.acceptNavigation(request.url, request.navigationType,
+                                                             request.isMainFrame)
                     ? WebEngineNavigationRequest.AcceptRequest
                     : WebEngineNavigationRequest.IgnoreRequest
         }

@@ -5,10 +5,12 @@
 #include "app/AppScreens.h"
 #include "content/ShareScreens.h"
 #include "signin/SignInScreens.h"
+#include "task/TaskScreens.h"
 
 inline void registerKnownScreens()
 {
     registerAppScreens();
     registerShareScreens();
     registerSignInScreens();
+    registerTaskScreens();
 }

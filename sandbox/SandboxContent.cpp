@@ -1,0 +1,44 @@
+#include "SandboxContent.h"
+
+#include "SandboxServer.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+constexpr int kReplyFailed = 1;
+}
+
+SandboxContent::SandboxContent(SandboxServer* server)
+    : m_server(server)
+{
+}
+
+void SandboxContent::install(QHash<QString, Handler>& routes)
+{
+    routes.insert(QStringLiteral("api/content/getContentDetail"),
+                  [this](const SandboxRequest& request) { return contentDetail(request); });
+}
+
+QJsonArray SandboxContent::articles() const
+{
+    return QJsonDocument::fromJson(m_server->fixture(QStringLiteral("articles.json"))).array();
+}
+
+QJsonObject SandboxContent::article(const QString& id) const
+{
+    for (const QJsonValue& entry : articles()) {
+        const QJsonObject record = entry.toObject();
+        if (record.value(QStringLiteral("id")).toVariant().toString() == id)
+            return record;
+    }
+    return {};
+}
+
+SandboxReply SandboxContent::contentDetail(const SandboxRequest& request)
+{
+    const QJsonObject record = article(request.value(QStringLiteral("contentId")));
+    if (record.isEmpty())
+        return SandboxReply::fail(kReplyFailed, QStringLiteral("文章不存在"));
+    return SandboxReply::ok(record);
+}
