@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 std::shared_ptr<PhotoAlbum>& current()
 {
@@ -65,5 +67,17 @@ void PhotoAlbum::setShared(std::shared_ptr<PhotoAlbum> album)
 void RecordingPhotoAlbum::save(const QImage& image, Completion completion)
 {
     saved.append(image);
-    answerLater(std::move(completion), error);
+    if (hold)
+        m_held.append(std::move(completion));
+    else
+        answerLater(std::move(completion), error);
+}
+
+void RecordingPhotoAlbum::answerHeld()
+{
+    const QList<Completion> held = std::exchange(m_held, {});
+    for (const Completion& completion : held) {
+        if (completion)
+            completion(error);
+    }
 }
