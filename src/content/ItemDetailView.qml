@@ -1,5 +1,6 @@
 import QtQuick
 import Yarrowlet
+import "../ui"
 
 // The article page: the service's page above a white bar with the earn button.
 Item {
@@ -47,7 +48,8 @@ Item {
                 Image {
                     anchors.verticalCenter: parent.verticalCenter
                     source: Ui.asset("yen_icon")
-                    sourceSize: Qt.size(22, 22)
+                    sourceSize.width: 22
+                    sourceSize.height: 22
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter

@@ -1,5 +1,6 @@
 import QtQuick
 import Yarrowlet
+import "../ui"
 
 // The task tab: the mission page, and a pull beyond its top that refreshes it.
 Item {

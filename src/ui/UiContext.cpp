@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QQmlEngine>
 
+// The module's C++ types marked QML_ELEMENT (generated with the module).
+void qml_register_types_Yarrowlet();
+
 void UiContext::registerTypes()
 {
     static bool done = false;
@@ -20,6 +23,9 @@ void UiContext::registerTypes()
                                         });
     qmlRegisterUncreatableType<StatusHud>("Yarrowlet", 1, 0, "StatusHud",
                                           QStringLiteral("The status HUD is Ui.statusHud"));
+    // "Yarrowlet" is registered from C++ here, so importing it does not run the module's own
+    // registration: its typed controllers are registered here too.
+    qml_register_types_Yarrowlet();
 }
 
 QObject* UiContext::presenter() const
