@@ -19,10 +19,10 @@ Item {
         settings.pluginsEnabled: false
 
         onNavigationRequested: function(request) {
-            request.action = page.controller.acceptNavigation(request.url, request.navigationType,
-                                                             request.isMainFrame)
-                    ? WebEngineNavigationRequest.AcceptRequest
-                    : WebEngineNavigationRequest.IgnoreRequest
+            if (page.controller.acceptNavigation(request.url, request.navigationType, request.isMainFrame))
+                request.accept()
+            else
+                request.reject()
         }
         onNewWindowRequested: function(request) {
             // Pages do not open windows.
