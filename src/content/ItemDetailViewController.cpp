@@ -204,7 +204,7 @@ void ItemDetailViewController::reportAppId(int code)
     parameters.set(QStringLiteral("platform"), code);
     parameters.set(QStringLiteral("type"), 1);
     parameters.set(QStringLiteral("token"), UserManger::manger()->user().token);
-    Interface::request(QStringLiteral("api/app/beforeAddShare"), Interface::POST, parameters, {});
+    Interface::request(QStringLiteral("api/app/beforeAddShare"), Interface::Method::POST, parameters, this, {});
 }
 
 void ItemDetailViewController::shareAction()

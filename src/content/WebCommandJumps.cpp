@@ -18,7 +18,6 @@
 #include "ui/StatusHud.h"
 
 #include <QDebug>
-#include <QPointer>
 
 namespace {
 const QString kNetworkError = QStringLiteral("当前网络不稳定，请稍后重试！");
@@ -39,26 +38,29 @@ void notYetInTheApp(const QString& target, const char* screen)
 void WebCommandController::openArticle(const QString& contentId)
 {
     StatusHud::show();
-    QPointer<WebCommandController> self(this);
-    Interface::request(QStringLiteral("api/content/getContentDetail"), Interface::GET,
-                       RequestParameters{{QStringLiteral("token"), UserManger::manger()->user().token},
-                                         {QStringLiteral("contentId"), contentId}},
-                       [self](const QJsonValue& answer, const Error& error) {
-                           StatusHud::dismiss();
-                           if (!self)
-                               return;
-                           if (error || !answer.isObject()) {
-                               StatusHud::showError(kNetworkError);
-                               return;
-                           }
-                           const QJsonObject reply = answer.toObject();
-                           if (intForKey(reply, QStringLiteral("code")) != 0) {
-                               StatusHud::showError(messageOf(reply));
-                               return;
-                           }
-                           self->push(new ItemDetailViewController(
-                               makeRecord<Home>(legalValueForKey(reply, QStringLiteral("data")))));
-                       });
+    Interface::request(
+        QStringLiteral("api/content/getContentDetail"), Interface::Method::GET,
+        RequestParameters{{QStringLiteral("token"), UserManger::manger()->user().token},
+                          {QStringLiteral("contentId"), contentId}},
+        this,
+        [this](const QJsonValue& answer, const Error& error) {
+            StatusHud::dismiss();
+            if (error || !answer.isObject()) {
+                StatusHud::showError(kNetworkError);
+                return;
+            }
+            const QJsonObject reply = answer.toObject();
+            if (intForKey(reply, QStringLiteral("code")) != 0) {
+                StatusHud::showError(messageOf(reply));
+                return;
+            }
+            push(new ItemDetailViewController(makeRecord<Home>(legalValueForKey(reply, QStringLiteral("data")))));
+        },
+        // A GET answered with an expired login calls no handler: the spinner still ends.
+        [] {
+            if (StatusHud::shared()->isActive() && StatusHud::shared()->kind() == StatusHud::Spinner)
+                StatusHud::dismiss();
+        });
 }
 
 void WebCommandController::jump(const QString& target)
@@ -98,29 +100,27 @@ void WebCommandController::jump(const QString& target)
 
 void WebCommandController::signIn()
 {
-    QPointer<WebCommandController> self(this);
-    Interface::request(QStringLiteral("api/member/signIn"), Interface::POST,
-                       RequestParameters{{QStringLiteral("token"), UserManger::manger()->user().token}},
-                       [self](const QJsonValue& answer, const Error& error) {
-                           if (!self)
-                               return;
-                           if (error || !answer.isObject()) {
-                               StatusHud::showError(kNetworkError);
-                               return;
-                           }
-                           const QJsonObject reply = answer.toObject();
-                           const int code = intForKey(reply, QStringLiteral("code"));
-                           if (code == 0) {
-                               const QJsonValue data = legalValueForKey(reply, QStringLiteral("data"));
-                               self->showSignInCard(false, data.isObject()
-                                                               ? JsonValue::toText(data.toObject().value(QStringLiteral("income")))
-                                                               : QString());
-                           } else if (code == kReplyCodeAlreadySignedIn) {
-                               self->showSignInCard(true, QString());
-                           } else {
-                               StatusHud::showError(messageOf(reply));
-                           }
-                       });
+    Interface::request(
+        QStringLiteral("api/member/signIn"), Interface::Method::POST,
+        RequestParameters{{QStringLiteral("token"), UserManger::manger()->user().token}}, this,
+        [this](const QJsonValue& answer, const Error& error) {
+            if (error || !answer.isObject()) {
+                StatusHud::showError(kNetworkError);
+                return;
+            }
+            const QJsonObject reply = answer.toObject();
+            const int code = intForKey(reply, QStringLiteral("code"));
+            if (code == 0) {
+                const QJsonValue data = legalValueForKey(reply, QStringLiteral("data"));
+                showSignInCard(false, data.isObject()
+                                          ? JsonValue::toText(data.toObject().value(QStringLiteral("income")))
+                                          : QString());
+            } else if (code == kReplyCodeAlreadySignedIn) {
+                showSignInCard(true, QString());
+            } else {
+                StatusHud::showError(messageOf(reply));
+            }
+        });
 }
 
 void WebCommandController::showSignInCard(bool alreadySigned, const QString& income)
