@@ -284,6 +284,7 @@ private slots:
             << R"({"code":0,"data":{"id":13,"title":"技巧","url":"http://127.0.0.1/a13"}})" << "13" << "";
         QTest::newRow("refused") << R"({"code":1,"message":"文章不存在"})" << "" << "文章不存在";
         QTest::newRow("no answer") << "" << "" << "当前网络不稳定，请稍后重试！";
+        QTest::newRow("login expired: no handler, the spinner still ends") << R"({"code":-126})" << "" << "";
     }
     void openArticle()
     {
