@@ -28,6 +28,9 @@ TaskDetailViewController::TaskDetailViewController(QObject* parent)
     m_loginLoad.setSingleShot(true);
     m_loginLoad.setInterval(loginLoadDelayMs);
     connect(&m_loginLoad, &QTimer::timeout, this, &TaskDetailViewController::loginLoadDue);
+    // A page restored from the history may report no finished load: its back item follows the
+    // page all the same.
+    connect(this, &BaseWebController::pageChanged, this, &TaskDetailViewController::updateBackItem);
 }
 
 TaskDetailViewController* TaskDetailViewController::initWithUrl(const QString& url)
@@ -101,7 +104,14 @@ void TaskDetailViewController::webViewDidFinishLoad(const QString& documentTitle
 {
     if (title().isNull())
         setTitle(documentTitle.isNull() ? QStringLiteral("") : documentTitle);
-    setShowBack(canGoBack() && !showsMissionPage());
+    updateBackItem();
+}
+
+void TaskDetailViewController::updateBackItem()
+{
+    const bool show = canGoBack() && !showsMissionPage();
+    if (show != showBack())
+        setShowBack(show);
 }
 
 void TaskDetailViewController::pop()

@@ -73,6 +73,8 @@ signals:
 
 private:
     bool showsMissionPage() const;
+    // The back item: shown while the page can go back from a page other than the mission page.
+    void updateBackItem();
 
     bool m_justLogin = false;
     bool m_refreshing = false;

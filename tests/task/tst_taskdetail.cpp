@@ -193,6 +193,12 @@ private slots:
         task->pop();
         QCOMPARE(back.count(), 1);
         QVERIFY(!task->showBack());
+
+        // A page restored from the history reports no finished load: the item follows anyway.
+        task->pageStateChanged(service->url().resolved(QUrl("h5/app_ok.html")), true);
+        QVERIFY(task->showBack());
+        task->pageStateChanged(QUrl(task->url()), false);
+        QVERIFY(!task->showBack());
     }
 
     // A second tap on the tab: back one page while it can, else a pull-down; leaving the tab
