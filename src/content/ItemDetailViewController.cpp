@@ -15,18 +15,6 @@
 #include <QPointer>
 
 namespace {
-WebCommandRules articleRules()
-{
-    WebCommandRules rules;
-    rules.login = WebCommandRules::Login::Logout;
-    rules.panel = WebCommandRules::PanelChoice::ShareManager;
-    rules.invite = WebCommandRules::InviteShare::Moments;
-    rules.list = WebCommandRules::ListTarget::PopToRoot;
-    rules.opensRecruitPage = false;
-    rules.settingsTitle = QStringLiteral("设置");
-    return rules;
-}
-
 // Both share paths need a member: a logged-out tap asks for the login screen instead.
 bool askLoginWhenLoggedOut()
 {
@@ -38,7 +26,7 @@ bool askLoginWhenLoggedOut()
 } // namespace
 
 ItemDetailViewController::ItemDetailViewController(const Home& home, const QImage& image, QObject* parent)
-    : WebCommandController(articleRules(), home.url, parent)
+    : WebCommandController(WebCommandRules::articlePage(), home.url, parent)
     , m_home(home)
     , m_image(image)
 {

@@ -37,6 +37,18 @@ ShareSdkBase* sdkForScheme(const QString& scheme)
 }
 } // namespace
 
+WebCommandRules WebCommandRules::articlePage()
+{
+    return {Login::Logout, PanelChoice::ShareManager, InviteShare::Moments, ListTarget::PopToRoot,
+            false, QStringLiteral("设置")};
+}
+
+WebCommandRules WebCommandRules::taskPage()
+{
+    return {Login::ReloadPage, PanelChoice::SystemSheetForWeChat, InviteShare::SystemSheet,
+            ListTarget::FirstTab, true, QStringLiteral("")};
+}
+
 WebCommandController::WebCommandController(const WebCommandRules& rules, const QString& url, QObject* parent)
     : BaseWebController(url, parent)
     , m_rules(rules)

@@ -29,6 +29,10 @@ struct WebCommandRules
     ListTarget list = ListTarget::PopToRoot;
     bool opensRecruitPage = false; // "me_sonplan"
     QString settingsTitle;         // "me_tem": the settings page's title
+
+    // The two pages' rules.
+    static WebCommandRules articlePage();
+    static WebCommandRules taskPage();
 };
 
 // A service web page that talks back to the app through command URLs (WebPageBridge): the

@@ -5,22 +5,8 @@
 #include "core/NotificationCenter.h"
 #include "core/UserManger.h"
 
-namespace {
-WebCommandRules taskRules()
-{
-    WebCommandRules rules;
-    rules.login = WebCommandRules::Login::ReloadPage;
-    rules.panel = WebCommandRules::PanelChoice::SystemSheetForWeChat;
-    rules.invite = WebCommandRules::InviteShare::SystemSheet;
-    rules.list = WebCommandRules::ListTarget::FirstTab;
-    rules.opensRecruitPage = true;
-    rules.settingsTitle = QStringLiteral("");
-    return rules;
-}
-} // namespace
-
 TaskDetailViewController::TaskDetailViewController(QObject* parent)
-    : WebCommandController(taskRules(), QString(), parent)
+    : WebCommandController(WebCommandRules::taskPage(), QString(), parent)
 {
     m_refreshEnd.setSingleShot(true);
     m_refreshEnd.setInterval(refreshEndMs);

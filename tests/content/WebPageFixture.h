@@ -15,7 +15,6 @@
 #include "ui/BaseNavigationController.h"
 #include "ui/BaseWebController.h"
 
-#include <QBuffer>
 #include <QImage>
 
 struct WebPageFixture : ShareFixture
@@ -35,7 +34,7 @@ struct WebPageFixture : ShareFixture
         Pasteboard::install(pasteboard);
         ImagePicker::setShared(picker);
         UserManger::manger()->setAutoLogin(true);
-        service->setAnswer(QStringLiteral("img/p.png"), ScriptedAnswer::raw(png(), "image/png"));
+        service->setAnswer(QStringLiteral("img/p.png"), ScriptedAnswer::raw(pngData(6, 4), "image/png"));
         return true;
     }
 
@@ -46,17 +45,6 @@ struct WebPageFixture : ShareFixture
         PhotoAlbum::setShared(nullptr);
         Pasteboard::install(nullptr);
         ImagePicker::setShared(nullptr);
-    }
-
-    static QByteArray png(int width = 6, int height = 4)
-    {
-        QImage image(width, height, QImage::Format_RGB32);
-        image.fill(Qt::red);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        return bytes;
     }
 
     // An address on the double ("h5/task.html" → http://127.0.0.1:PORT/h5/task.html).

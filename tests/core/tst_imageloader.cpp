@@ -6,7 +6,6 @@
 
 #include "core/ImageLoader.h"
 
-#include <QBuffer>
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QtTest>
@@ -14,17 +13,6 @@
 Q_DECLARE_METATYPE(ScriptedAnswer)
 
 namespace {
-QByteArray png(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 // A valid PNG header that claims 40000 × 40000 pixels (6.4 GB once decoded).
 const QByteArray kHugeClaim = QByteArray::fromHex(
     "89504e470d0a1a0a0000000d4948445200009c4000009c400806000000510c0e050000001149444154789c6360"
@@ -68,11 +56,11 @@ private slots:
     {
         QTest::addColumn<ScriptedAnswer>("answer");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("a picture") << ScriptedAnswer::raw(png(30, 20), "image/png") << QSize(30, 20);
+        QTest::newRow("a picture") << ScriptedAnswer::raw(pngData(30, 20), "image/png") << QSize(30, 20);
         QTest::newRow("not a picture") << ScriptedAnswer::raw("<html>no</html>", "text/html") << QSize();
-        QTest::newRow("an error status with a picture") << ScriptedAnswer::raw(png(4, 4), "image/png", 404) << QSize();
+        QTest::newRow("an error status with a picture") << ScriptedAnswer::raw(pngData(4, 4), "image/png", 404) << QSize();
         QTest::newRow("above the size cap")
-            << ScriptedAnswer::raw(png(4, 4) + QByteArray(ImageLoader::maxBytes, '\0'), "image/png") << QSize();
+            << ScriptedAnswer::raw(pngData(4, 4) + QByteArray(ImageLoader::maxBytes, '\0'), "image/png") << QSize();
         QTest::newRow("a header claiming gigabytes") << ScriptedAnswer::raw(kHugeClaim, "image/png") << QSize();
     }
     void answers()
@@ -102,7 +90,7 @@ private slots:
 
     void goneRequesterGetsNothing()
     {
-        service->setAnswer(QStringLiteral("img/x.png"), ScriptedAnswer::raw(png(2, 2), "image/png"));
+        service->setAnswer(QStringLiteral("img/x.png"), ScriptedAnswer::raw(pngData(2, 2), "image/png"));
         auto* requester = new QObject;
         bool called = false;
         QNetworkReply* reply = ImageLoader::download(service->url().resolved(QUrl(QStringLiteral("img/x.png"))),

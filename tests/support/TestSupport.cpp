@@ -18,6 +18,8 @@
 #include "platform/Keychain.h"
 #include "platform/UrlOpener.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QJsonDocument>
 
 TestEnvironment::TestEnvironment()
@@ -64,6 +66,17 @@ TestEnvironment::~TestEnvironment()
 QJsonObject parseObject(const QString& json)
 {
     return QJsonDocument::fromJson(json.toUtf8()).object();
+}
+
+QByteArray pngData(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 QList<int> typesOf(const QList<Menu>& menus)

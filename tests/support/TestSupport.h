@@ -26,6 +26,9 @@ private:
 // The object a JSON text holds; an empty object for anything else.
 QJsonObject parseObject(const QString& json);
 
+// A small one-colour PNG, as a service would serve a picture.
+QByteArray pngData(int width, int height);
+
 class Menu;
 // The `type` of each channel, in order.
 QList<int> typesOf(const QList<Menu>& menus);
