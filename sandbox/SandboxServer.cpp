@@ -1,6 +1,7 @@
 #include "SandboxServer.h"
 
 #include "SandboxConfig.h"
+#include "SandboxArticles.h"
 #include "SandboxContent.h"
 #include "SandboxMembers.h"
 #include "SandboxPages.h"
@@ -96,6 +97,7 @@ SandboxServer::SandboxServer(QObject* parent)
     , m_members(std::make_unique<SandboxMembers>(this))
     , m_shares(std::make_unique<SandboxShares>(this))
     , m_content(std::make_unique<SandboxContent>(this))
+    , m_articles(std::make_unique<SandboxArticles>(this))
 {
     installRoutes();
 }
@@ -108,6 +110,7 @@ void SandboxServer::installRoutes()
     m_members->install(m_builtIn);
     m_shares->install(m_builtIn);
     m_content->install(m_builtIn);
+    m_articles->install(m_builtIn);
     m_routes = m_builtIn;
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 
 class SandboxConfig;
+class SandboxArticles;
 class SandboxContent;
 class SandboxHttpServer;
 class SandboxMembers;
@@ -47,6 +48,7 @@ public:
     SandboxMembers* members() { return m_members.get(); }
     SandboxShares* shares() { return m_shares.get(); }
     SandboxContent* content() { return m_content.get(); }
+    SandboxArticles* articles() { return m_articles.get(); }
 
     // Every request received, unmasked and in order (tests check what the app sent).
     QList<SandboxRequest> requests() const { return m_requests; }
@@ -75,6 +77,7 @@ private:
     std::unique_ptr<SandboxMembers> m_members;
     std::unique_ptr<SandboxShares> m_shares;
     std::unique_ptr<SandboxContent> m_content;
+    std::unique_ptr<SandboxArticles> m_articles;
     QHash<QString, Handler> m_builtIn;
     QHash<QString, Handler> m_routes;
     QList<SandboxRequest> m_requests;

@@ -4,6 +4,7 @@
 #include "app/MainViewController.h"
 #include "app/PlaceholderViewController.h"
 #include "app/ViewController.h"
+#include "task/TaskDetailViewController.h"
 #include "ui/ScreenRegistry.h"
 
 void registerAppScreens()
@@ -14,4 +15,10 @@ void registerAppScreens()
     ScreenRegistry::add(QStringLiteral("app/main"), [] { return new MainViewController; });
     ScreenRegistry::add(QStringLiteral("app/welcome"),
                         [] { return new AppWelcomeView(AppWelcomeView::defaultPageCount); });
+}
+
+void installTabRoots()
+{
+    MainViewController::setRootFactory(MainViewController::TaskEntry,
+                                       [] { return new TaskDetailViewController; });
 }

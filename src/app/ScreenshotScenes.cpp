@@ -34,8 +34,6 @@ QList<ScreenshotScenes::Scene>& scenes()
     return list;
 }
 
-// Long enough for the views' animations (pushes, fades) to come to rest.
-constexpr int kSettleMs = 700;
 constexpr int kLaunchWaitMs = 10000;
 
 QPointer<AppWelcomeView> guide;
@@ -167,7 +165,7 @@ struct Runner
         const ScreenshotScenes::Scene& scene = list.at(index);
         if (scene.setUp)
             scene.setUp();
-        QTimer::singleShot(kSettleMs, window, [self] {
+        QTimer::singleShot(scene.settleMs, window, [self] {
             const ScreenshotScenes::Scene& scene = self->list.at(self->index);
             const QImage image = self->window->grabWindow();
             const QString file = self->directory.filePath(
@@ -187,9 +185,10 @@ struct Runner
 };
 } // namespace
 
-void ScreenshotScenes::add(const QString& name, std::function<void()> setUp, std::function<void()> tearDown)
+void ScreenshotScenes::add(const QString& name, std::function<void()> setUp, std::function<void()> tearDown,
+                           int settleMs)
 {
-    scenes().append({name, std::move(setUp), std::move(tearDown)});
+    scenes().append({name, std::move(setUp), std::move(tearDown), settleMs});
 }
 
 QList<ScreenshotScenes::Scene> ScreenshotScenes::all()
@@ -234,6 +233,7 @@ void ScreenshotScenes::addShellScenes()
         });
     addScreenScenes();
     addHomeScenes();
+    addWebPageScenes();
 }
 
 void ScreenshotScenes::run(QQuickWindow* window, const QString& directory, std::function<void(int)> done)

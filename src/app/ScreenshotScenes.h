@@ -17,15 +17,24 @@ struct Scene
     QString name;
     std::function<void()> setUp;
     std::function<void()> tearDown;
+    int settleMs = 700; // how long the scene runs before it is drawn
 };
 
-void add(const QString& name, std::function<void()> setUp, std::function<void()> tearDown = {});
+// Long enough for the views' animations (pushes, fades) to come to rest.
+inline constexpr int defaultSettleMs = 700;
+// Web pages also need their page fetched and drawn.
+inline constexpr int webPageSettleMs = 3000;
+
+void add(const QString& name, std::function<void()> setUp, std::function<void()> tearDown = {},
+         int settleMs = defaultSettleMs);
 QList<Scene> all();
 // The app's scenes: the boot screen, the tab shell, an alert, a toast, the welcome guide, then
 // the sign-in screens, the captcha card, the share panels and the desktop share chooser.
 void addShellScenes();
 // The home feed's scenes (ScreenshotScenesHome.cpp).
 void addHomeScenes();
+// The service's pages: the task tab's mission page, an article page and its share panel.
+void addWebPageScenes();
 
 // Runs every scene on the window, then calls done with the number of files that failed.
 void run(QQuickWindow* window, const QString& directory, std::function<void(int failures)> done);

@@ -3,6 +3,7 @@
 //
 //   yarrowlet [--api-base URL] [--screenshots DIR] [sparrowly:LINK]
 #include "app/AppDelegate.h"
+#include "app/AppScreens.h"
 #include "ui/AppScreen.h"
 #include "app/DeepLinkChannel.h"
 #include "app/MainViewController.h"
@@ -130,6 +131,7 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    installTabRoots();
     AppLifecycle::shared()->attachToApplication();
     AppDelegate::shared()->didFinishLaunchingWithOptions();
     if (!link.isEmpty())

@@ -1,5 +1,6 @@
 #include "content/ShareScreens.h"
 
+#include "content/ItemDetailViewController.h"
 #include "content/PictureShareMenuView.h"
 #include "content/ShareSheet.h"
 #include "platform/ShareSdkDesktop.h"
@@ -26,5 +27,8 @@ void registerShareScreens()
     ScreenRegistry::add(QStringLiteral("content/desktopChooser"), [] {
         return new DesktopChooser(QStringLiteral("分享到微信"), QStringLiteral("标题"),
                                   {QStringLiteral("成功"), QStringLiteral("取消")}, {});
+    });
+    ScreenRegistry::add(QStringLiteral("content/itemDetail"), [] {
+        return ItemDetailViewController::forArticle(QStringLiteral("12"), QStringLiteral("about:blank"));
     });
 }

@@ -1,4 +1,5 @@
 #pragma once
 
-// Registers the share panels and the desktop share choosers with the screen registry.
+// Registers the share panels, the desktop share choosers and the article page with the screen
+// registry.
 void registerShareScreens();

@@ -5,6 +5,7 @@
 
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QUrl>
 #include <QVariantMap>
 
 #include <functional>
@@ -36,6 +37,11 @@ public:
     static QNetworkReply* request(const QString& path, Method method,
                                   const RequestParameters& parameters, const QObject* context,
                                   Handler handler, Finished finished = {});
+    // True for a URL on one of the service's own hosts: it passes the road's URL rule (https, or
+    // http on a loopback host) and its host is the base URL's or the configured API URL's.
+    // Secrets (the login token after "#") go only into such URLs.
+    static bool isServiceUrl(const QUrl& url);
+
     // Multipart POST of the avatar: file = {"file": QByteArray (JPEG), "token": QString}.
     // Bound to its context like request().
     static QNetworkReply* upload(const QString& path, const QVariantMap& file,

@@ -139,6 +139,16 @@ QNetworkReply* Interface::request(const QString& path, Method method,
     return nullptr;
 }
 
+bool Interface::isServiceUrl(const QUrl& url)
+{
+    if (!ApiSessionClient::isAllowedUrl(url))
+        return false;
+    const QString host = url.host().toLower();
+    const QString apiUrl = ConfigManger::manger()->config().apiUrl;
+    return host == ApiSessionClient::sharedClient()->baseUrl().host().toLower()
+           || (!apiUrl.isEmpty() && host == QUrl(apiUrl).host().toLower());
+}
+
 QNetworkReply* Interface::upload(const QString& path, const QVariantMap& file,
                                  const QObject* context, Handler handler, Finished finished)
 {

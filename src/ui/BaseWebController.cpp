@@ -43,6 +43,15 @@ void BaseWebController::load()
     emit loadRequested(m_requestUrl);
 }
 
+bool BaseWebController::loadPage(const QUrl& url)
+{
+    if (!url.isValid() || !shouldLoad(url, true))
+        return false;
+    m_requestUrl = url;
+    emit loadRequested(m_requestUrl);
+    return true;
+}
+
 bool BaseWebController::shouldLoad(const QUrl& url, bool)
 {
     const QString scheme = url.scheme().toLower();
@@ -51,24 +60,35 @@ bool BaseWebController::shouldLoad(const QUrl& url, bool)
     return url == QUrl(QStringLiteral("about:blank"));
 }
 
-bool BaseWebController::shouldStartLoad(const QUrl&, bool)
+bool BaseWebController::shouldStartLoad(const QUrl&, NavigationType, bool)
 {
     return true;
 }
 
-bool BaseWebController::isOwnHostMainFrame(const QUrl& pageUrl, bool mainFrame) const
+bool BaseWebController::isSameOrigin(const QUrl& a, const QUrl& b)
 {
-    if (!mainFrame)
+    const auto defaultPort = [](const QUrl& url) {
+        return url.scheme().compare(u"https", Qt::CaseInsensitive) == 0 ? 443 : 80;
+    };
+    const QString scheme = a.scheme().toLower();
+    if ((scheme != u"http" && scheme != u"https") || a.host().isEmpty())
         return false;
-    const QUrl opened(m_url);
-    const QString host = opened.host().toLower();
-    return !host.isEmpty() && shouldLoad(pageUrl, true) && pageUrl.host().toLower() == host;
+    return scheme == b.scheme().toLower() && a.host().toLower() == b.host().toLower()
+           && a.port(defaultPort(a)) == b.port(defaultPort(b));
 }
 
-bool BaseWebController::acceptNavigation(const QUrl& url, bool isMainFrame)
+bool BaseWebController::isOwnOriginMainFrame(const QUrl& pageUrl, bool mainFrame) const
 {
+    return mainFrame && isSameOrigin(QUrl(m_url), pageUrl);
+}
+
+bool BaseWebController::acceptNavigation(const QUrl& url, int navigationType, bool isMainFrame)
+{
+    const auto type = navigationType >= LinkClickedNavigation && navigationType <= RedirectNavigation
+                          ? NavigationType(navigationType)
+                          : OtherNavigation;
     // The screen's own hook first: it may take the URL as a command and refuse it.
-    const bool wanted = shouldStartLoad(url, isMainFrame);
+    const bool wanted = shouldStartLoad(url, type, isMainFrame);
     return wanted && shouldLoad(url, isMainFrame);
 }
 

@@ -45,6 +45,9 @@ public:
 
     // Asks the view to load `url`. A text that is no loadable URL leaves the view empty.
     void load();
+    // Asks the view to load another page (the opened URL stays what it was); a URL that may
+    // not load is refused and nothing changes. True when asked.
+    bool loadPage(const QUrl& url);
     // What the view is asked to load (empty until load(), or when refused).
     QUrl requestUrl() const { return m_requestUrl; }
     // The page the view shows now, as it reported.
@@ -53,21 +56,38 @@ public:
     bool progressShown() const { return m_progressShown; }
     bool canGoBack() const { return m_canGoBack; }
 
+    // What started a navigation, as the web view reports it (same values as the web engine's
+    // navigation types).
+    enum NavigationType {
+        LinkClickedNavigation = 0,
+        TypedNavigation = 1,
+        FormSubmittedNavigation = 2,
+        BackForwardNavigation = 3,
+        ReloadNavigation = 4,
+        OtherNavigation = 5,
+        RedirectNavigation = 6,
+    };
+    Q_ENUM(NavigationType)
+
     // The load policy: only http and https (and the blank page) may load, in any frame.
     static bool shouldLoad(const QUrl& url, bool isMainFrame);
     // The hook for pages that intercept command URLs: false stops the load. The base lets
-    // everything through. Run commands only when isOwnHostMainFrame() holds.
-    virtual bool shouldStartLoad(const QUrl& url, bool mainFrame);
-    // True when the request comes from the main frame of a page on the host of the URL this
-    // screen opened (`pageUrl` is the page that asks, normally pageUrl()).
-    bool isOwnHostMainFrame(const QUrl& pageUrl, bool mainFrame) const;
+    // everything through. Run commands only when isOwnOriginMainFrame() holds.
+    virtual bool shouldStartLoad(const QUrl& url, NavigationType type, bool mainFrame);
+    // True when the request comes from the main frame of a page of the same origin (scheme,
+    // host and port) as the URL this screen opened (`pageUrl` is the page that asks, normally
+    // pageUrl()).
+    bool isOwnOriginMainFrame(const QUrl& pageUrl, bool mainFrame) const;
+    // Same scheme, host and port (a missing port is the scheme's default); http(s) only.
+    static bool isSameOrigin(const QUrl& a, const QUrl& b);
 
     // Reports from the view.
-    // A navigation the web view is about to make: true lets it load.
-    Q_INVOKABLE bool acceptNavigation(const QUrl& url, bool isMainFrame);
+    // A navigation the web view is about to make: true lets it load. An unknown type counts
+    // as OtherNavigation.
+    Q_INVOKABLE bool acceptNavigation(const QUrl& url, int navigationType, bool isMainFrame);
     Q_INVOKABLE void pageStateChanged(const QUrl& pageUrl, bool canGoBack);
     Q_INVOKABLE void webViewProgress(double progress);
-    Q_INVOKABLE void webViewDidFinishLoad(const QString& documentTitle);
+    Q_INVOKABLE virtual void webViewDidFinishLoad(const QString& documentTitle);
     Q_INVOKABLE void webViewDidFailLoad(const QString& documentTitle);
     Q_INVOKABLE void scriptFinished(int requestId, const QVariant& result);
 
@@ -80,7 +100,7 @@ public:
     void goBack();
 
     // The left items become the back item and a "关闭" text item (kept from then on).
-    void setLeftBarItems();
+    virtual void setLeftBarItems();
 
     // Back goes back one page while the history allows it, else leaves the screen.
     void pop() override;

@@ -7,6 +7,8 @@ import Yarrowlet
 Item {
     id: page
     required property BaseWebController controller
+    // The page is scrolled to its top (a pull beyond it may refresh).
+    readonly property bool atTop: web.scrollPosition.y <= 0
 
     WebEngineView {
         id: web
@@ -18,9 +20,10 @@ Item {
         settings.pluginsEnabled: false
 
         onNavigationRequested: function(request) {
-            request.action = page.controller.acceptNavigation(request.url, request.isMainFrame)
-                    ? WebEngineNavigationRequest.AcceptRequest
-                    : WebEngineNavigationRequest.IgnoreRequest
+            if (page.controller.acceptNavigation(request.url, request.navigationType, request.isMainFrame))
+                request.accept()
+            else
+                request.reject()
         }
         onNewWindowRequested: function(request) {
             // Pages do not open windows.

@@ -1,5 +1,6 @@
 // The app's real pieces against the sandbox service, over loopback HTTP: launch, sign in, share
-// an article to WeChat and see the credit in the member's next answer.
+// an article to WeChat (by the share road, then from the article page) and see the credit in
+// the member's next answer.
 
 #include "SandboxServer.h"
 #include "SandboxContent.h"
@@ -14,6 +15,7 @@
 #include "content/BYListItem.h"
 #include "content/HomeViewController.h"
 #include "content/RewardPopup.h"
+#include "content/ItemDetailViewController.h"
 #include "content/ShareSheet.h"
 #include "content/ShareManger.h"
 #include "core/ApiSessionClient.h"
@@ -26,6 +28,7 @@
 #include "signin/LoginViewController.h"
 #include "signin/UIconTextField.h"
 #include "ui/Overlays.h"
+#include "ui/BaseNavigationController.h"
 #include "ui/WindowPresenter.h"
 
 #include <QJsonObject>
@@ -116,6 +119,34 @@ private slots:
 
         QTRY_COMPARE(sandbox->shares()->shares().size(), 1);
         QTRY_COMPARE(ShareManger::manger()->pendingCount(), 0);
+
+        // The article page of the sandbox's article 12: the earn button, the panel's WeChat, the
+        // pre-report, the platform's success, the credited article report.
+        Home home;
+        Interface::request(QStringLiteral("api/content/getContentDetail"), Interface::Method::GET,
+                           RequestParameters{{QStringLiteral("token"), member.token}, {QStringLiteral("contentId"), 12}},
+                           this, [&](const QJsonValue& answer, const Error&) {
+                               home = makeRecord<Home>(answer[QStringLiteral("data")]);
+                           });
+        QTRY_COMPARE(home.id, QStringLiteral("12"));
+        BaseNavigationController feed(new ItemDetailViewController(home));
+        feed.stackWillAppear(false);
+        auto* page = qobject_cast<ItemDetailViewController*>(feed.topViewController());
+        QCOMPARE(page->requestUrl(), QUrl(sandbox->baseText() + QStringLiteral("/h5/article.html")));
+        page->makeMoney();
+        ShareSheet* panel = nullptr;
+        for (QObject* popup : Overlays::shared()->popups())
+            panel = panel ? panel : qobject_cast<ShareSheet*>(popup);
+        QVERIFY(panel);
+        panel->chooseItem(ShareChannelWeChat);
+        QTRY_COMPARE(sandbox->shares()->shares().size(), 2);
+        const SandboxShare credited = sandbox->shares()->shares().last();
+        QCOMPARE(credited.path, QStringLiteral("api/content/addShare"));
+        QCOMPARE(credited.itemId, QStringLiteral("12"));
+        QCOMPARE(credited.platform, int(ShareChannelWeChat));
+        QCOMPARE(sandbox->shares()->preReports().size(), 1);
+        QCOMPARE(sandbox->shares()->preReports().first().contentId, QStringLiteral("12"));
+        QCOMPARE(sdks.wechat->messages.last().webpageUrl, home.shareUrl);
 
         // The member's next answer shows the credit.
         const QString money = moneyOf(member.token);

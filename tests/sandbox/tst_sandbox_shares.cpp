@@ -1,4 +1,5 @@
 #include "SandboxTestCase.h"
+#include "SandboxArticles.h"
 #include "SandboxShares.h"
 
 #include <QHttpMultiPart>
@@ -145,6 +146,11 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::newRow("article") << "h5/article.html" << "task?target=ShareUrl&id=12";
         QTest::newRow("task") << "h5/task.html" << "task?target=Login";
+        QTest::newRow("task detail") << "h5/task_detail.html" << "task?target=Back";
+        QTest::newRow("second article") << "h5/article_13.html" << "task?target=Jump&value=text_detail&contentId=12";
+        QTest::newRow("third article") << "h5/article_14.html" << "task?target=Jump&value=me_sonplan";
+        QTest::newRow("app found") << "h5/app_ok.html" << "task?target=Back";
+        QTest::newRow("app missing") << "h5/app_missing.html" << "task?target=Back";
         QTest::newRow("withdrawal") << "h5/cash.html" << "view?target=showRecord&alert=";
         QTest::newRow("school") << "h5/school.html" << "task?target=Jump&value=text_list";
         QTest::newRow("notice") << "h5/notice.html" << "";
@@ -164,6 +170,38 @@ private slots:
         QVERIFY(!page.contains(QStringLiteral("{{")));
         QVERIFY(!page.contains(QStringLiteral("<title></title>")));
         QVERIFY(page.contains(command));
+    }
+
+    // The mission page offers every page command, so each can be tried in the running app.
+    void missionPageOffersEveryCommand()
+    {
+        const QString page = QString::fromUtf8(get(QStringLiteral("h5/task.html")).body);
+        for (const char* command : {"Login", "Pasteboard", "Open&", "ShareUrl", "Alert", "Refresh",
+                                    "TryOpen", "CheckRuning", "downloadImage", "Jump&value=text_detail"})
+            QVERIFY2(page.contains(QStringLiteral("task?target=") + QLatin1String(command)), command);
+        const QString detail = QString::fromUtf8(get(QStringLiteral("h5/task_detail.html")).body);
+        QVERIFY(detail.contains(QStringLiteral("task?target=Back")));
+        for (const char* target : {"me_info", "me_check", "me_earnpk", "me_school", "me_sonplan",
+                                   "me_sonwakeup", "me_moneylist", "me_connectus", "me_tem", "text_list"})
+            QVERIFY2(page.contains(QStringLiteral("task?target=Jump&value=") + QLatin1String(target)), target);
+    }
+
+    void articles()
+    {
+        const Answer found = get(QStringLiteral("api/content/getContentDetail"), {{"contentId", "12"}});
+        QCOMPARE(found.code(), 0);
+        QCOMPARE(found.data().value("id").toInt(), 12);
+        QCOMPARE(found.data().value("url").toString(), m_server->baseText() + "/h5/article.html");
+        QVERIFY(!found.data().value("shareConfig").toArray().isEmpty());
+        QVERIFY(!containsNull(found.json()));
+        // Every article's page is served.
+        for (const QJsonValue& article : m_server->articles()->articles()) {
+            const QString path = QUrl(article["url"].toString()).path().mid(1);
+            QCOMPARE(get(path).status, 200);
+        }
+        const Answer missing = get(QStringLiteral("api/content/getContentDetail"), {{"contentId", "999"}});
+        QCOMPARE(missing.code(), 1);
+        QCOMPARE(missing.message(), QStringLiteral("文章不存在"));
     }
 
     void unknownAddresses_data()

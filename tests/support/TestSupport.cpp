@@ -23,6 +23,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QBuffer>
+#include <QImage>
 #include <QJsonDocument>
 #include <QtTest>
 
@@ -96,6 +98,15 @@ QByteArray testData(const QString& name)
 QJsonObject testDataObject(const QString& name)
 {
     return QJsonDocument::fromJson(testData(name)).object();
+QByteArray pngData(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 QList<int> typesOf(const QList<Menu>& menus)

@@ -37,6 +37,8 @@ QJsonObject parseObject(const QString& json);
 QByteArray testData(const QString& name);
 // The JSON object a fixture of tests/data holds.
 QJsonObject testDataObject(const QString& name);
+// A small one-colour PNG, as a service would serve a picture.
+QByteArray pngData(int width, int height);
 
 class Menu;
 // The `type` of each channel, in order.

@@ -6,6 +6,7 @@
 #include "content/HomeScreens.h"
 #include "content/ShareScreens.h"
 #include "signin/SignInScreens.h"
+#include "task/TaskScreens.h"
 
 inline void registerKnownScreens()
 {
@@ -13,4 +14,5 @@ inline void registerKnownScreens()
     registerHomeScreens();
     registerShareScreens();
     registerSignInScreens();
+    registerTaskScreens();
 }

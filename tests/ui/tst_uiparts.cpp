@@ -97,25 +97,36 @@ private slots:
         QCOMPARE(web.requestUrl().isEmpty(), !loads);
     }
 
-    void ownHostMainFrame_data()
+    void ownOriginMainFrame_data()
     {
+        QTest::addColumn<QString>("opened");
         QTest::addColumn<QString>("page");
         QTest::addColumn<bool>("mainFrame");
         QTest::addColumn<bool>("honoured");
-        QTest::newRow("own page, main frame") << "https://m.example.com/task/2" << true << true;
-        QTest::newRow("own page, sub frame") << "https://m.example.com/task/2" << false << false;
-        QTest::newRow("other host") << "https://evil.example.net/x" << true << false;
-        QTest::newRow("look-alike host") << "https://m.example.com.evil.net/" << true << false;
-        QTest::newRow("file page") << "file://m.example.com/x" << true << false;
-        QTest::newRow("no page yet") << "" << true << false;
+        const QString task = QStringLiteral("https://m.example.com/task#token");
+        QTest::newRow("own page, main frame") << task << "https://m.example.com/task/2" << true << true;
+        QTest::newRow("host case and default port") << task << "https://M.EXAMPLE.com:443/x" << true << true;
+        QTest::newRow("own page, sub frame") << task << "https://m.example.com/task/2" << false << false;
+        QTest::newRow("foreign host") << task << "https://evil.example.net/x" << true << false;
+        QTest::newRow("look-alike host") << task << "https://m.example.com.evil.net/" << true << false;
+        QTest::newRow("other port") << task << "https://m.example.com:8443/task" << true << false;
+        QTest::newRow("other scheme") << task << "http://m.example.com/task" << true << false;
+        QTest::newRow("file page") << task << "file://m.example.com/x" << true << false;
+        QTest::newRow("no page yet") << task << "" << true << false;
+        QTest::newRow("loopback, same port") << "http://127.0.0.1:4100/h5/task.html"
+                                             << "http://127.0.0.1:4100/h5/other.html" << true << true;
+        QTest::newRow("loopback, other port") << "http://127.0.0.1:4100/h5/task.html"
+                                              << "http://127.0.0.1:4101/h5/task.html" << true << false;
+        QTest::newRow("opened a non-web URL") << "file:///tmp/task.html" << "file:///tmp/task.html" << true << false;
     }
-    void ownHostMainFrame()
+    void ownOriginMainFrame()
     {
+        QFETCH(QString, opened);
         QFETCH(QString, page);
         QFETCH(bool, mainFrame);
         QFETCH(bool, honoured);
-        BaseWebController web(QStringLiteral("https://m.example.com/task#token"));
-        QCOMPARE(web.isOwnHostMainFrame(QUrl(page), mainFrame), honoured);
+        BaseWebController web(opened);
+        QCOMPARE(web.isOwnOriginMainFrame(QUrl(page), mainFrame), honoured);
     }
 
     void subclassHookCanRefuseACommand()
@@ -124,22 +135,23 @@ private slots:
         {
             using BaseWebController::BaseWebController;
             QList<QUrl> commands;
-            bool shouldStartLoad(const QUrl& url, bool mainFrame) override
+            bool shouldStartLoad(const QUrl& url, NavigationType, bool mainFrame) override
             {
                 if (!url.toString().contains(QStringLiteral("task?target=")))
                     return true;
-                if (isOwnHostMainFrame(pageUrl(), mainFrame))
+                if (isOwnOriginMainFrame(pageUrl(), mainFrame))
                     commands.append(url);
                 return false;
             }
         } page(QStringLiteral("https://m.example.com/task"));
         page.pageStateChanged(QUrl(QStringLiteral("https://m.example.com/task")), false);
         const QUrl command(QStringLiteral("https://m.example.com/task?target=Login"));
-        QVERIFY(!page.acceptNavigation(command, true));
-        QVERIFY(!page.acceptNavigation(command, false)); // refused, not run
+        const int link = BaseWebController::LinkClickedNavigation;
+        QVERIFY(!page.acceptNavigation(command, link, true));
+        QVERIFY(!page.acceptNavigation(command, link, false)); // refused, not run
         QCOMPARE(page.commands, QList<QUrl>{command});
-        QVERIFY(page.acceptNavigation(QUrl(QStringLiteral("https://m.example.com/b")), true));
-        QVERIFY(!page.acceptNavigation(QUrl(QStringLiteral("file:///x")), true));
+        QVERIFY(page.acceptNavigation(QUrl(QStringLiteral("https://m.example.com/b")), link, true));
+        QVERIFY(!page.acceptNavigation(QUrl(QStringLiteral("file:///x")), link, true));
     }
 
     void webTitleComesFromThePageUnlessSet()

@@ -1,0 +1,207 @@
+#include "content/ItemDetailViewController.h"
+
+#include "content/ShareManger.h"
+#include "content/ShareSheet.h"
+#include "content/SystemShare.h"
+#include "core/ConfigManger.h"
+#include "core/ImageLoader.h"
+#include "core/Interface.h"
+#include "core/UserManger.h"
+#include "core/Utilities.h"
+#include "model/JsonReaders.h"
+#include "platform/Analytics.h"
+#include "ui/StatusHud.h"
+
+#include <QPointer>
+
+namespace {
+// Both share paths need a member: a logged-out tap asks for the login screen instead.
+bool askLoginWhenLoggedOut()
+{
+    if (UserManger::manger()->isAutoLogin())
+        return false;
+    Utilities::postNotification(QStringLiteral("login_failed"));
+    return true;
+}
+} // namespace
+
+ItemDetailViewController::ItemDetailViewController(const Home& home, const QImage& image, QObject* parent)
+    : WebCommandController(WebCommandRules::articlePage(), home.url, parent)
+    , m_home(home)
+    , m_image(image)
+{
+    // The page keeps an empty title: the document's title is not taken.
+    setTitle(QStringLiteral(""));
+}
+
+ItemDetailViewController* ItemDetailViewController::forArticle(const QString& id, const QString& url)
+{
+    return new ItemDetailViewController(
+        makeRecord<Home>(QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("url"), url}}));
+}
+
+QUrl ItemDetailViewController::viewUrl() const
+{
+    return QUrl(QStringLiteral("qrc:/Yarrowlet/content/ItemDetailView.qml"));
+}
+
+void ItemDetailViewController::setHome(const Home& home)
+{
+    m_home = home;
+    setUrl(home.url);
+}
+
+QString ItemDetailViewController::earnTitle() const
+{
+    return QStringLiteral("  ")
+           + AppConfig::entry(ConfigManger::manger()->config().contentButtonText, QStringLiteral("content"));
+}
+
+QString ItemDetailViewController::linkPagePrefix() const
+{
+    // Never null on this page: an article without an address treats every link as its own.
+    return m_home.url.isNull() ? QStringLiteral("") : m_home.url;
+}
+
+void ItemDetailViewController::viewDidLoad()
+{
+    Analytics::event(QStringLiteral("test_clickin"));
+    setRightItem(QString(), QStringLiteral("top_fx"));
+    WebCommandController::viewDidLoad();
+}
+
+void ItemDetailViewController::viewWillAppear(bool animated)
+{
+    WebCommandController::viewWillAppear(animated);
+    if (!m_image.isNull() || m_coverRequested)
+        return;
+    m_coverRequested = true;
+    QPointer<ItemDetailViewController> self(this);
+    ImageLoader::download(QUrl(m_home.cover), this, [self](const QImage& image) {
+        self->m_coverRequested = false;
+        // A failed download leaves the page without a cover: shares go without a picture.
+        if (!image.isNull())
+            self->m_image = image;
+    });
+}
+
+void ItemDetailViewController::webViewDidFinishLoad(const QString&)
+{
+    // The article keeps its bar as it is: no page title, no "关闭" item.
+}
+
+void ItemDetailViewController::pop()
+{
+    BaseViewController::pop();
+}
+
+void ItemDetailViewController::rightItemTapped()
+{
+    shareAction();
+}
+
+void ItemDetailViewController::reload(const QVariant&)
+{
+    goBack();
+}
+
+void ItemDetailViewController::makeMoney()
+{
+    if (askLoginWhenLoggedOut())
+        return;
+    Analytics::event(QStringLiteral("share_in"));
+    if (m_home.shareType == 2 || m_home.shareType == 4)
+        shareAction();
+    else
+        showMenu();
+}
+
+void ItemDetailViewController::showMenu()
+{
+    ShareObject object;
+    object.share_id = m_home.id;
+    object.title = m_home.title;
+    object.descri = m_home.descri;
+    object.image = m_image;
+    object.url = m_home.shareUrl.isEmpty() ? m_home.url : m_home.shareUrl;
+    object.cover = m_home.cover;
+    object.report = true;
+    object.income = JsonValue::toFloat(m_home.income);
+    object.isHighPrice = m_home.isHighPrice;
+    object.wxAppId = m_home.weixin ? JsonValue::toText(m_home.weixin->value(QStringLiteral("appId"))) : QString();
+    object.purpose = SharePurposeArticle;
+
+    QList<ShareConfig> shown;
+    for (const ShareConfig& entry : m_home.shareConfig) {
+        if (entry.show != 0)
+            shown.append(entry);
+    }
+    ShareSheet* sheet = shown.isEmpty() ? ShareSheet::initWithType(0) : ShareSheet::initWithPlatforms(shown);
+    QPointer<ItemDetailViewController> self(this);
+    sheet->setBlock([self, object](int code) {
+        if (self)
+            self->sharePanelCode(code, object);
+    });
+    sheet->show();
+}
+
+void ItemDetailViewController::sharePanelCode(int code, ShareObject object)
+{
+    reportAppId(code);
+    switch (code) {
+    case ShareChannelQQ:
+    case ShareChannelQZone: {
+        const QString qqUrl = m_home.qqURL();
+        if (!qqUrl.isEmpty())
+            object.url = qqUrl;
+        Analytics::event(code == ShareChannelQQ ? QStringLiteral("test_share_qq") : QStringLiteral("test_share_qzone"));
+        break;
+    }
+    case ShareChannelWeibo: {
+        const QString weiboUrl = m_home.weiboURL();
+        if (!weiboUrl.isEmpty())
+            object.url = weiboUrl;
+        Analytics::event(QStringLiteral("test_share_weibo"));
+        break;
+    }
+    case ShareChannelWeChat:
+        Analytics::event(QStringLiteral("test_share_wechat"));
+        break;
+    case ShareChannelWeChatTimeline:
+        Analytics::event(QStringLiteral("test_share_moment"));
+        if (object.isHighPrice == 2 && !ShareManger::manger()->canShare()) {
+            StatusHud::showError(QStringLiteral("分享频率过高，稍后再试！"));
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    ShareManger::manger()->shareWithType(code, object);
+}
+
+void ItemDetailViewController::reportAppId(int code)
+{
+    QString appId = m_home.weixin ? JsonValue::toText(m_home.weixin->value(QStringLiteral("appId"))) : QString();
+    if (appId.isEmpty())
+        appId = AppConfig::entry(ConfigManger::manger()->config().wxConfig, QStringLiteral("appId"));
+    RequestParameters parameters{{QStringLiteral("contentId"), m_home.id}};
+    // Without an app id on either record the key is left out rather than sent empty.
+    if (!appId.isEmpty())
+        parameters.set(QStringLiteral("appId"), appId);
+    parameters.set(QStringLiteral("platform"), code);
+    parameters.set(QStringLiteral("type"), 1);
+    parameters.set(QStringLiteral("token"), UserManger::manger()->user().token);
+    Interface::request(QStringLiteral("api/app/beforeAddShare"), Interface::Method::POST, parameters, this, {});
+}
+
+void ItemDetailViewController::shareAction()
+{
+    if (askLoginWhenLoggedOut())
+        return;
+    QPointer<ItemDetailViewController> self(this);
+    SystemShare::shareArticle(m_home, m_image, m_type, [self](int code) {
+        if (self)
+            self->m_type = code;
+    });
+}

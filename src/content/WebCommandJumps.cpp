@@ -1,0 +1,156 @@
+// The page commands that open other screens: an article by id, the native screens named by
+// "task?target=Jump", and the daily sign-in with its invite share.
+#include "content/WebCommandController.h"
+
+#include "content/ItemDetailViewController.h"
+#include "content/ShareManger.h"
+#include "content/SystemShare.h"
+#include "core/ConfigManger.h"
+#include "core/Interface.h"
+#include "core/UserManger.h"
+#include "core/Utilities.h"
+#include "model/Home.h"
+#include "model/JsonReaders.h"
+#include "platform/ShareSdk.h"
+#include "signin/ForgetPasswordController.h"
+#include "ui/BaseNavigationController.h"
+#include "ui/ShowAlert.h"
+#include "ui/StatusHud.h"
+
+#include <QDebug>
+
+namespace {
+const QString kNetworkError = QStringLiteral("当前网络不稳定，请稍后重试！");
+constexpr int kReplyCodeAlreadySignedIn = -132;
+
+QString messageOf(const QJsonObject& answer)
+{
+    return JsonValue::toText(legalValueForKey(answer, QStringLiteral("message")));
+}
+
+// A screen another part of the app builds; until it is there the command only says so.
+void notYetInTheApp(const QString& target, const char* screen)
+{
+    qInfo().noquote() << "page command Jump" << target << "→" << screen << "is not in the app yet";
+}
+} // namespace
+
+void WebCommandController::openArticle(const QString& contentId)
+{
+    StatusHud::show();
+    Interface::request(
+        QStringLiteral("api/content/getContentDetail"), Interface::Method::GET,
+        RequestParameters{{QStringLiteral("token"), UserManger::manger()->user().token},
+                          {QStringLiteral("contentId"), contentId}},
+        this,
+        [this](const QJsonValue& answer, const Error& error) {
+            StatusHud::dismiss();
+            if (error || !answer.isObject()) {
+                StatusHud::showError(kNetworkError);
+                return;
+            }
+            const QJsonObject reply = answer.toObject();
+            if (intForKey(reply, QStringLiteral("code")) != 0) {
+                StatusHud::showError(messageOf(reply));
+                return;
+            }
+            push(new ItemDetailViewController(makeRecord<Home>(legalValueForKey(reply, QStringLiteral("data")))));
+        },
+        // A GET answered with an expired login calls no handler: the spinner still ends.
+        [] {
+            if (StatusHud::shared()->isActive() && StatusHud::shared()->kind() == StatusHud::Spinner)
+                StatusHud::dismiss();
+        });
+}
+
+void WebCommandController::jump(const QString& target)
+{
+    if (target == u"me_info") {
+        notYetInTheApp(target, "UserPrivacyViewController (编辑资料)");
+    } else if (target == u"me_check") {
+        signIn();
+    } else if (target == u"me_earnpk") {
+        notYetInTheApp(target, "SettingViewController");
+    } else if (target == u"me_school") {
+        notYetInTheApp(target, "NGCViewController (newMemberSchool)");
+    } else if (target == u"me_sonplan") {
+        if (m_rules.opensRecruitPage)
+            notYetInTheApp(target, "PupilViewController");
+    } else if (target == u"me_sonwakeup") {
+        notYetInTheApp(target, "PupilRankViewController");
+    } else if (target == u"me_moneylist") {
+        notYetInTheApp(target, "CashDetailViewController");
+    } else if (target == u"me_connectus") {
+        const QString about = AppConfig::entry(ConfigManger::manger()->config().h5Url, QStringLiteral("about"));
+        const QString url = ForgetPasswordController::contactUrl(about, ConfigManger::manger()->shortVersion());
+        // An address too short to cut opens nothing.
+        if (!url.isNull())
+            push(new BaseWebController(url));
+    } else if (target == u"me_tem") {
+        notYetInTheApp(target, "SettingViewController");
+    } else if (target == u"text_list") {
+        if (m_rules.list == WebCommandRules::ListTarget::PopToRoot) {
+            if (BaseNavigationController* stack = navigationController())
+                stack->popToRootViewControllerAnimated(true);
+        } else {
+            Utilities::postNotification(QStringLiteral("js_bridge"), 0);
+        }
+    }
+}
+
+void WebCommandController::signIn()
+{
+    Interface::request(
+        QStringLiteral("api/member/signIn"), Interface::Method::POST,
+        RequestParameters{{QStringLiteral("token"), UserManger::manger()->user().token}}, this,
+        [this](const QJsonValue& answer, const Error& error) {
+            if (error || !answer.isObject()) {
+                StatusHud::showError(kNetworkError);
+                return;
+            }
+            const QJsonObject reply = answer.toObject();
+            const int code = intForKey(reply, QStringLiteral("code"));
+            if (code == 0) {
+                const QJsonValue data = legalValueForKey(reply, QStringLiteral("data"));
+                showSignInCard(false, data.isObject()
+                                          ? JsonValue::toText(data.toObject().value(QStringLiteral("income")))
+                                          : QString());
+            } else if (code == kReplyCodeAlreadySignedIn) {
+                showSignInCard(true, QString());
+            } else {
+                StatusHud::showError(messageOf(reply));
+            }
+        });
+}
+
+void WebCommandController::showSignInCard(bool alreadySigned, const QString& income)
+{
+    // The cards (YarroSiginAlertView with the income, YarroSiginedAlertView) come with the
+    // member tab; their button runs share().
+    qInfo().noquote() << (alreadySigned ? "signed in already today" : "signed in, income")
+                      << income << "→ the sign-in card is not in the app yet";
+}
+
+void WebCommandController::share()
+{
+    const QImage poster = UserManger::manger()->shareToWxTimelineImage();
+    // An invite share without its poster would send nothing the service could credit.
+    if (poster.isNull()) {
+        StatusHud::showError(QStringLiteral("邀请海报还没有准备好，请稍后再试"));
+        return;
+    }
+    if (m_rules.invite == WebCommandRules::InviteShare::SystemSheet) {
+        SystemShare::shareInvite(poster, ShareChannelQQ);
+        return;
+    }
+    if (!ShareSdks::wechat()->isInstalled()) {
+        ShowAlertWithMessage(QStringLiteral("您没有安装微信客户端"));
+        return;
+    }
+    ShareObject invite;
+    invite.share_id = QStringLiteral("noid");
+    invite.purpose = SharePurposeInvite;
+    invite.report = true;
+    invite.image = poster;
+    ShareManger::manger()->shareWithType(ShareChannelWeChatTimeline, invite);
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "app/TabRoot.h"
+#include "content/WebCommandController.h"
+
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+// The task tab: the service's mission page with the member's token after "#", a pull-down that
+// reloads, a back item that walks back through the page history, and the page commands
+// (WebCommandController) with the task page's rules: "Login" reloads the page, a share panel's
+// WeChat choices go through the system share sheet, "me_sonplan" opens the recruit page and
+// "text_list" selects the first tab. Created once as the tab's root; observes "reload_task_list".
+class TaskDetailViewController : public WebCommandController, public TabRoot
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The task page is made in C++")
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
+public:
+    // The pull-down's header stays this long, whatever the page does (ms).
+    static constexpr int refreshEndMs = 1000;
+    // After a login the page loads this long after it came on screen (ms).
+    static constexpr int loginLoadDelayMs = 500;
+    // How far (points) a pull beyond the top of the page starts the refresh.
+    static constexpr double pullThreshold = 60;
+
+    explicit TaskDetailViewController(QObject* parent = nullptr);
+    // A page on a given address (the view load replaces it with the mission page).
+    static TaskDetailViewController* initWithUrl(const QString& url);
+
+    QUrl viewUrl() const override;
+
+    // "%@?v=%@&dtu=%@#%@": the configured mission URL, the channel code, the version code and the
+    // member's token. The token goes only to the service's own hosts; elsewhere the page is
+    // opened without it.
+    static QString missionPageUrl();
+
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void webViewDidFinishLoad(const QString& documentTitle) override;
+    // The back item: one page back while it can, else the item goes.
+    void pop() override;
+    void loadOwnPage() override;
+
+    // "reload_task_list" (a login): the URL takes the new token; the page loads when it next
+    // comes on screen.
+    void autoReload();
+    bool isJustLogin() const { return m_justLogin; }
+
+    // The pull-down: ends its header after refreshEndMs; reloads a page reached away from the
+    // mission page, else loads the mission page again.
+    void pulldown();
+    // The header comes and runs pulldown().
+    void beginRefreshing();
+    bool refreshing() const { return m_refreshing; }
+    // The header's timer ran out.
+    void endRefreshing();
+    // The view reports a pull beyond the top of the page (0: the pull ended).
+    Q_INVOKABLE void pullBeyondTop(double points);
+    // The delayed load after a login ran out.
+    void loginLoadDue();
+    const QTimer& refreshEndTimer() const { return m_refreshEnd; }
+    const QTimer& loginLoadTimer() const { return m_loginLoad; }
+
+    // Tab bar tapped again (and push cards): back one page when it can, else a pull-down.
+    using WebCommandController::reload;
+    void reload(const QVariant& sender) override;
+
+signals:
+    void refreshingChanged();
+
+private:
+    bool showsMissionPage() const;
+    // The back item: shown while the page can go back from a page other than the mission page.
+    void updateBackItem();
+
+    bool m_justLogin = false;
+    bool m_refreshing = false;
+    double m_pulled = 0;
+    QTimer m_refreshEnd;
+    QTimer m_loginLoad;
+};

@@ -1,0 +1,170 @@
+// The page commands in a real web view: the sandbox's mission page loads offscreen in the task
+// page, a tapped command link reaches its action (down to the credited share), and the same
+// links in a sub-frame or on a page of another origin do nothing.
+
+#include "QmlWindowFixture.h"
+#include "SandboxServer.h"
+#include "SandboxShares.h"
+#include "TestSupport.h"
+
+#include "content/ShareManger.h"
+#include "content/ShareSheet.h"
+#include "core/ApiSessionClient.h"
+#include "core/ConfigManger.h"
+#include "core/Interface.h"
+#include "core/UserManger.h"
+#include "platform/Pasteboard.h"
+#include "platform/ShareSdkFake.h"
+#include "task/TaskDetailViewController.h"
+#include "ui/BaseNavigationController.h"
+#include "ui/Overlays.h"
+#include "ui/WindowPresenter.h"
+
+#include <QJsonDocument>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(YarrowletPlugin)
+
+namespace {
+// Keeps every text the page copies.
+struct RecordingPasteboard : Pasteboard
+{
+    void setString(const QString& text) override { texts.append(text); }
+    QString string() const override { return texts.isEmpty() ? QString() : texts.last(); }
+    QStringList texts;
+};
+
+// The app's state for one test, with the sandbox it talks to.
+struct PageState
+{
+    TestEnvironment env;
+    SandboxServer sandbox;
+    SandboxServer elsewhere; // the same pages on another port: another origin
+};
+
+const char* kClick = "(function() { var a = document.querySelector('a[href*=\"%1\"]');"
+                     " if (!a) return false; a.click(); return true; })()";
+} // namespace
+
+class TestWebEngineCommands : public QObject
+{
+    Q_OBJECT
+    QmlWindowFixture qml;
+    std::shared_ptr<PageState> state;
+    std::shared_ptr<RecordingPasteboard> pasteboard;
+    TaskDetailViewController* page = nullptr;
+
+    // Runs a script in the page and waits for its result.
+    QVariant script(const QString& source)
+    {
+        QVariant result;
+        bool done = false;
+        page->evaluateJavaScript(source, [&](const QVariant& r) {
+            result = r;
+            done = true;
+        });
+        if (!QTest::qWaitFor([&] { return done; }, 10000))
+            return QStringLiteral("no answer");
+        return result;
+    }
+    bool waitForPage(const QString& title)
+    {
+        return QTest::qWaitFor([&] { return page->title() == title && page->progress() >= 1.0; }, 20000);
+    }
+
+private slots:
+    void initTestCase() { QmlWindowFixture::collectQmlProblems(); }
+
+    void init()
+    {
+        state = std::make_shared<PageState>();
+        QVERIFY(state->sandbox.listen(0));
+        QVERIFY(state->elsewhere.listen(0));
+        QVERIFY(ApiSessionClient::sharedClient()->setBaseUrl(state->sandbox.baseUrl()));
+        // A member of the sandbox, signed in.
+        SandboxRequest login;
+        login.method = "POST";
+        login.path = QStringLiteral("api/member/login");
+        login.params = {{"telephone", "13800000000"}, {"password", "123456"}};
+        const QJsonObject answer = QJsonDocument::fromJson(state->sandbox.handle(login).body).object();
+        QVERIFY(Interface::writeFile(answer, QStringLiteral("usr.txt")));
+        UserManger::manger()->setAutoLogin(true);
+        ConfigManger::manger()->setConfig(makeRecord<AppConfig>(
+            QJsonObject{{"missionUrl", state->sandbox.baseText() + "/h5/task.html"}, {"apiUrl", state->sandbox.baseText()}}));
+        pasteboard = std::make_shared<RecordingPasteboard>();
+        Pasteboard::install(pasteboard);
+
+        qml.open(state, QUrl(QStringLiteral("qrc:/Yarrowlet/ui/AppWindow.qml")));
+        QVERIFY(qml.window());
+        page = new TaskDetailViewController;
+        WindowPresenter::shared()->setRootViewController(new BaseNavigationController(page));
+        QVERIFY2(waitForPage(QStringLiteral("任务大厅")), qPrintable(page->pageUrl().toString()));
+        QCOMPARE(page->pageUrl().fragment(), UserManger::manger()->user().token);
+    }
+
+    void cleanup()
+    {
+        qml.close();
+        page = nullptr;
+        Pasteboard::install(nullptr);
+        ShareSdks::reset();
+        ShareManger::resetForTests();
+        const QStringList problems = QmlWindowFixture::qmlProblems();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    }
+
+    void tappedLinksRunTheirCommands()
+    {
+        QCOMPARE(script(QString::fromLatin1(kClick).arg("target=Pasteboard")), QVariant(true));
+        QTRY_COMPARE(pasteboard->texts, QStringList{"yarrowlet_service"});
+        // The command did not load: the mission page is still shown.
+        QCOMPARE(page->pageUrl().path(), QStringLiteral("/h5/task.html"));
+
+        // A mission share: the poster from the sandbox, the panel, QQ, the credited report.
+        FakeShareSdks sdks = FakeShareSdks::install();
+        ShareManger::manger()->registerShareManger();
+        QCOMPARE(script(QString::fromLatin1(kClick).arg("target=ShareUrl")), QVariant(true));
+        ShareSheet* sheet = nullptr;
+        QTRY_VERIFY((sheet = Overlays::shared()->popups().isEmpty()
+                                 ? nullptr
+                                 : qobject_cast<ShareSheet*>(Overlays::shared()->popups().last())));
+        sheet->chooseItem(1); // QQ
+        QTRY_COMPARE(state->sandbox.shares()->shares().size(), 1);
+        const SandboxShare credited = state->sandbox.shares()->shares().first();
+        QCOMPARE(credited.path, QStringLiteral("api/mission/addMissionShare"));
+        QCOMPARE(credited.itemId, QStringLiteral("301"));
+        QCOMPARE(credited.platform, 1);
+    }
+
+    void subFramesAndOtherOriginsSendNothing()
+    {
+        LogCapture log;
+        // A sub-frame of the page's own origin.
+        QVERIFY(script(QStringLiteral(
+                           "var f = document.createElement('iframe'); f.id = 'inner';"
+                           "f.src = '/h5/app_ok.html'; document.body.appendChild(f); true"))
+                    .toBool());
+        QTRY_VERIFY(script(QStringLiteral("(function(){ var d = document.getElementById('inner').contentDocument;"
+                                          " return !!(d && d.querySelector('a')); })()"))
+                        .toBool());
+        QVERIFY(script(QStringLiteral("(function(){ var d = document.getElementById('inner').contentDocument;"
+                                      " var a = d.createElement('a'); a.href = '/h5/task?target=Pasteboard&value=frame';"
+                                      " d.body.appendChild(a); a.click(); return true; })()"))
+                    .toBool());
+        QTRY_COMPARE(log.messages().filter(QStringLiteral("page command ignored")).size(), 1);
+
+        // The same pages on another port.
+        QVERIFY(page->loadPage(QUrl(state->elsewhere.baseText() + "/h5/task.html")));
+        const QString there = QStringLiteral("%1 complete").arg(state->elsewhere.port());
+        QTRY_COMPARE_WITH_TIMEOUT(script(QStringLiteral("location.port + ' ' + document.readyState")).toString(),
+                                  there, 20000);
+        QTRY_COMPARE(page->pageUrl().port(), int(state->elsewhere.port()));
+        QCOMPARE(script(QString::fromLatin1(kClick).arg("target=Pasteboard")), QVariant(true));
+        QTRY_COMPARE(log.messages().filter(QStringLiteral("page command ignored")).size(), 2);
+        log.stop();
+        QVERIFY(pasteboard->texts.isEmpty());
+    }
+};
+
+QML_WINDOW_TEST_MAIN(TestWebEngineCommands)
+#include "tst_webengine_commands.moc"
