@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TabRoot.h"
+#include "ui/TabRoot.h"
 #include "content/WebCommandController.h"
 
 #include <QTimer>
