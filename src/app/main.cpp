@@ -12,6 +12,7 @@
 #include "platform/AppLifecycle.h"
 #include "ui/ImageNetwork.h"
 #include "ui/Overlays.h"
+#include "ui/UiHooks.h"
 #include "ui/WindowPresenter.h"
 
 #include <QCommandLineParser>
@@ -62,6 +63,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setApplicationName(QStringLiteral("Yarrowlet"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral(APP_DISPLAY_NAME));
     QGuiApplication::setApplicationVersion(QStringLiteral(APP_SHORT_VERSION));
+    installUiHooks();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("雅洛 — the member app, on the desktop."));

@@ -1,13 +1,13 @@
 // The request road: URL rule, common parameters, the login-expired reply, uploads.
 #include "core/Interface.h"
 
+#include "core/AlertRequest.h"
 #include "core/ApiSessionClient.h"
 #include "core/ConfigManger.h"
 #include "core/LogMask.h"
 #include "core/UserManger.h"
 #include "model/JsonReaders.h"
 #include "platform/BundleInfo.h"
-#include "ui/ShowAlert.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -41,7 +41,7 @@ RequestParameters withCommonParameters(const RequestParameters& callers)
     if (!deviceId.isEmpty())
         parameters.set(QStringLiteral("deviceCode"), deviceId);
     else
-        ShowAlertWithMessage(QStringLiteral("设备ID为空"));
+        Alerts::presentUntitled(QStringLiteral("设备ID为空"));
     if (const auto fix = config->location()) {
         parameters.set(QStringLiteral("lon"), fix->longitude());
         parameters.set(QStringLiteral("lat"), fix->latitude());

@@ -1,6 +1,7 @@
 // Utilities: notifications, the device identifier, camera and photos, system and bundle.
 #include "core/Utilities.h"
 
+#include "core/AlertRequest.h"
 #include "core/NotificationCenter.h"
 #include "model/JsonReaders.h"
 #include "platform/BundleInfo.h"
@@ -8,7 +9,6 @@
 #include "platform/IconBadge.h"
 #include "platform/Keychain.h"
 #include "platform/UrlOpener.h"
-#include "ui/ShowAlert.h"
 
 #include <QDebug>
 #include <QHash>
@@ -107,10 +107,10 @@ void Utilities::acquireVideoAuth(std::function<void(bool)> callback)
 {
     ImagePicker::shared()->requestVideoAccess([callback = std::move(callback)](bool granted) {
         if (!granted) {
-            ShowAlert({QStringLiteral("获取授权"),
-                       QStringLiteral("您已关闭了相机访问。若想继续，请按下面步骤去打开。（设置－隐私－相机－雅洛）"),
-                       {QStringLiteral("我知道了")},
-                       nullptr});
+            Alerts::present({QStringLiteral("获取授权"),
+                             QStringLiteral("您已关闭了相机访问。若想继续，请按下面步骤去打开。（设置－隐私－相机－雅洛）"),
+                             {QStringLiteral("我知道了")},
+                             nullptr});
         }
         if (callback)
             callback(granted);
@@ -149,10 +149,10 @@ void Utilities::choosePhoto(QObject* controller, bool allowsEdit, ImagePicker::C
     const auto authorization = picker->photoLibraryAuthorization();
     if (authorization == ImagePicker::Authorization::Restricted
         || authorization == ImagePicker::Authorization::Denied) {
-        ShowAlert({QStringLiteral("获取权限"),
-                   QStringLiteral("您已关闭了相册访问。若想继续，请按下面步骤去打开。（设置－隐私－照片－雅洛）"),
-                   {QStringLiteral("知道了")},
-                   nullptr});
+        Alerts::present({QStringLiteral("获取权限"),
+                         QStringLiteral("您已关闭了相册访问。若想继续，请按下面步骤去打开。（设置－隐私－照片－雅洛）"),
+                         {QStringLiteral("知道了")},
+                         nullptr});
         return;
     }
     if (!picker->isSourceAvailable(ImagePicker::Source::PhotoLibrary)) {

@@ -1,17 +1,13 @@
 #include "model/AppConfig.h"
 
 #include "model/NestedRecord.h"
-#include "platform/UserDefaults.h"
+#include "model/RecordHooks.h"
 
 namespace {
 void storeToken(const QString& token)
 {
-    UserDefaults& defaults = UserDefaults::standard();
-    if (token.isNull())
-        defaults.removeObjectForKey(QStringLiteral("token"));
-    else
-        defaults.setObject(token, QStringLiteral("token"));
-    defaults.synchronize();
+    RecordHooks::storeText(QStringLiteral("token"), token); // a null token removes the key
+    RecordHooks::synchronizeSettings();
 }
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "model/Home.h"
 
-#include "core/ConfigManger.h"
+#include "model/RecordHooks.h"
 
 #include <QUrl>
 
@@ -38,12 +38,12 @@ void Home::initWithAttribute(const QJsonValue& attribute)
 
 QString Home::qqURL() const
 {
-    return urlOnDomain(url, type, ConfigManger::manger()->config().qqDomain);
+    return urlOnDomain(url, type, RecordHooks::currentConfig().qqDomain);
 }
 
 QString Home::weiboURL() const
 {
-    return urlOnDomain(url, type, ConfigManger::manger()->config().weiboDomain);
+    return urlOnDomain(url, type, RecordHooks::currentConfig().weiboDomain);
 }
 
 QString Home::urlOnDomain(const QString& url, const QString& type, const QString& domain)

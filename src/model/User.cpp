@@ -1,22 +1,21 @@
 #include "model/User.h"
 
 #include "model/NestedRecord.h"
-#include "platform/UserDefaults.h"
+#include "model/RecordHooks.h"
 
 namespace {
 // Resolves a token the reader left null from the stored login token, then keeps a non-empty
 // token as the stored one.
 QString applyTokenRule(QString token)
 {
-    UserDefaults& defaults = UserDefaults::standard();
     if (token.isNull()) {
-        token = defaults.stringForKey(User::accessTokenKey());
+        token = RecordHooks::storedText(User::accessTokenKey());
         if (token.isNull())
             token = JsonValue::emptyText();
     }
     if (!token.isEmpty())
-        defaults.setObject(token, User::accessTokenKey());
-    defaults.synchronize();
+        RecordHooks::storeText(User::accessTokenKey(), token);
+    RecordHooks::synchronizeSettings();
     return token;
 }
 } // namespace

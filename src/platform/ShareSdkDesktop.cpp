@@ -1,6 +1,6 @@
 #include "platform/ShareSdkDesktop.h"
 
-#include "ui/Overlays.h"
+#include "platform/PopupLayer.h"
 
 #include <QDebug>
 
@@ -14,7 +14,7 @@ DesktopChooser* DesktopChooser::show(const QString& title, const QString& messag
                                      const QStringList& options, Handler handler)
 {
     auto* chooser = new DesktopChooser(title, message, options, std::move(handler));
-    Overlays::shared()->addPopup(chooser);
+    PopupLayer::add(chooser);
     return chooser;
 }
 
@@ -28,7 +28,7 @@ void DesktopChooser::choose(int index)
     if (m_done || index < 0 || index >= m_options.size())
         return;
     m_done = true;
-    Overlays::shared()->removePopup(this);
+    PopupLayer::remove(this);
     Handler handler = std::move(m_handler);
     deleteLater();
     if (handler)

@@ -1,21 +1,11 @@
 #pragma once
 
+#include "core/AlertRequest.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-
-// An alert with a title (may be empty), a message, buttons and a handler that gets the index of
-// the tapped button. The window's overlay model shows it; tests read that model.
-struct AlertRequest
-{
-    QString title;
-    QString message;
-    QStringList buttons;
-    std::function<void(int buttonIndex)> handler;
-    // Shown as an action sheet (a list of choices from the bottom) instead of an alert.
-    bool actionSheet = false;
-};
 
 // Shows an alert at once.
 void ShowAlert(const AlertRequest& alert);

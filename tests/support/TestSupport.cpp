@@ -5,6 +5,7 @@
 #include "core/UserManger.h"
 #include "platform/PushService.h"
 #include "ui/Overlays.h"
+#include "ui/UiHooks.h"
 #include "ui/WindowPresenter.h"
 #include "core/AppPaths.h"
 #include "core/NotificationCenter.h"
@@ -24,6 +25,7 @@
 
 TestEnvironment::TestEnvironment()
 {
+    installUiHooks();
     AppPaths::setRoot(m_dir.path());
     UserDefaults::reset();
     BundleInfo::setCurrent(BundleInfo::builtIn());

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// An alert with a title (may be empty), a message, buttons and a handler that gets the index of
+// the tapped button. The window's overlay model shows it; tests read that model.
+struct AlertRequest
+{
+    QString title;
+    QString message;
+    QStringList buttons;
+    std::function<void(int buttonIndex)> handler;
+    // Shown as an action sheet (a list of choices from the bottom) instead of an alert.
+    bool actionSheet = false;
+};
+
+// The lower layers show nothing themselves: they hand an alert to the presenter that the
+// window's layer installs at start-up (installUiHooks). Without a presenter it is only logged.
+namespace Alerts {
+using Presenter = std::function<void(const AlertRequest& alert)>;
+void setPresenter(Presenter presenter);
+// Shows the alert at once, through the presenter.
+void present(const AlertRequest& alert);
+// An untitled alert with the message and one button "完成", no handler.
+void presentUntitled(const QString& message);
+} // namespace Alerts

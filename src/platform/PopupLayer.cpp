@@ -1,0 +1,33 @@
+#include "platform/PopupLayer.h"
+
+#include <QDebug>
+#include <QObject>
+
+namespace PopupLayer {
+namespace {
+Hooks& installed()
+{
+    static Hooks hooks;
+    return hooks;
+}
+} // namespace
+
+void install(Hooks hooks)
+{
+    installed() = std::move(hooks);
+}
+
+void add(QObject* popup)
+{
+    if (installed().add)
+        installed().add(popup);
+    else
+        qWarning() << "pop-up with no window to show it:" << popup;
+}
+
+void remove(QObject* popup)
+{
+    if (installed().remove)
+        installed().remove(popup);
+}
+} // namespace PopupLayer
