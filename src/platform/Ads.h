@@ -66,26 +66,6 @@ public:
     void load(const QString& slotId) override;
 };
 
-// Test doubles: record what was asked; the test emits the reports.
-class FakeSplashAd : public SplashAd
-{
-    Q_OBJECT
-public:
-    using SplashAd::SplashAd;
-    void loadAndShow(const QString& id, int countdown) override
-    {
-        slotId = id;
-        countdownSeconds = countdown;
-        ++loadCount;
-    }
-    void openContent() override { ++openCount; }
-
-    QString slotId;
-    int countdownSeconds = 0;
-    int loadCount = 0;
-    int openCount = 0;
-};
-
 class FakeBannerAd : public BannerAd
 {
     Q_OBJECT

@@ -6,10 +6,16 @@
 Q_LOGGING_CATEGORY(lcAnalytics, "yarrowlet.analytics")
 
 namespace {
-QList<Analytics::Call>& recorded()
+Analytics::Observer& observer()
 {
-    static QList<Analytics::Call> calls;
-    return calls;
+    static Analytics::Observer installed;
+    return installed;
+}
+
+void report(const Analytics::Call& call)
+{
+    if (observer())
+        observer()(call);
 }
 } // namespace
 
@@ -17,7 +23,7 @@ void Analytics::startWithAppkey(const QString& appKey, int reportPolicy, const Q
 {
     // The app key identifies the app at the analytics service; it is not a secret, but there is
     // no reason to print it either.
-    recorded().append({QStringLiteral("start"),
+    report({QStringLiteral("start"),
                        {{QStringLiteral("appKey"), appKey},
                         {QStringLiteral("reportPolicy"), reportPolicy},
                         {QStringLiteral("channelId"), channelId}}});
@@ -26,7 +32,7 @@ void Analytics::startWithAppkey(const QString& appKey, int reportPolicy, const Q
 
 void Analytics::setAppVersion(const QString& version)
 {
-    recorded().append({QStringLiteral("version"), {{QStringLiteral("version"), version}}});
+    report({QStringLiteral("version"), {{QStringLiteral("version"), version}}});
     qCInfo(lcAnalytics) << "analytics app version" << version;
 }
 
@@ -34,16 +40,11 @@ void Analytics::event(const QString& eventId, const QVariantMap& attributes)
 {
     QVariantMap values = attributes;
     values.insert(QStringLiteral("eventId"), eventId);
-    recorded().append({QStringLiteral("event"), values});
+    report({QStringLiteral("event"), values});
     qCInfo(lcAnalytics).noquote() << "event" << eventId;
 }
 
-const QList<Analytics::Call>& Analytics::calls()
+void Analytics::setObserver(Observer observer)
 {
-    return recorded();
-}
-
-void Analytics::resetForTests()
-{
-    recorded().clear();
+    ::observer() = std::move(observer);
 }

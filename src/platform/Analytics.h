@@ -7,7 +7,7 @@
 #include <functional>
 
 // The analytics client: started once with the app key, report policy and channel; named events
-// from every screen. The desktop writes them to the log; tests read the recorded calls.
+// from every screen. The desktop writes them to the log; an observer (tests) sees each call.
 class Analytics
 {
 public:
@@ -21,7 +21,7 @@ public:
     static void setAppVersion(const QString& version);
     static void event(const QString& eventId, const QVariantMap& attributes = {});
 
-    // Every call since the last reset (kept for tests and diagnostics).
-    static const QList<Call>& calls();
-    static void resetForTests();
+    // Sees every call as it is made; an empty observer stops it.
+    using Observer = std::function<void(const Call& call)>;
+    static void setObserver(Observer observer);
 };

@@ -19,17 +19,3 @@ public:
     // Installs a clock (tests); nullptr returns to the system clock.
     static void setShared(std::shared_ptr<Clock> clock);
 };
-
-// A clock that only moves when told to.
-class ManualClock : public Clock
-{
-public:
-    explicit ManualClock(QDateTime start = QDateTime::fromSecsSinceEpoch(1800000000, Qt::UTC))
-        : m_now(std::move(start)) {}
-    QDateTime now() const override { return m_now; }
-    void set(const QDateTime& t) { m_now = t; }
-    void advance(double seconds) { m_now = m_now.addMSecs(qint64(seconds * 1000.0)); }
-
-private:
-    QDateTime m_now;
-};

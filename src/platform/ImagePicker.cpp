@@ -48,9 +48,3 @@ void ImagePicker::setShared(std::shared_ptr<ImagePicker> picker)
 {
     current() = picker ? std::move(picker) : std::make_shared<ImagePicker>();
 }
-
-void RecordingImagePicker::requestVideoAccess(std::function<void(bool)> answer)
-{
-    const bool granted = videoGranted;
-    QTimer::singleShot(0, this, [answer = std::move(answer), granted] { answer(granted); });
-}

@@ -38,26 +38,3 @@ signals:
 protected:
     Completion m_pending;
 };
-
-// A picker whose answers tests choose, recording what was presented.
-class RecordingImagePicker : public ImagePicker
-{
-public:
-    bool isSourceAvailable(Source source) const override
-    {
-        return source == Source::Camera ? cameraAvailable : libraryAvailable;
-    }
-    Authorization photoLibraryAuthorization() const override { return libraryAuthorization; }
-    void requestVideoAccess(std::function<void(bool)> answer) override;
-    void present(Source source, bool allowsEditing, Completion completion) override
-    {
-        presented.append({source, allowsEditing});
-        m_pending = std::move(completion);
-    }
-
-    bool cameraAvailable = true;
-    bool libraryAvailable = true;
-    bool videoGranted = true;
-    Authorization libraryAuthorization = Authorization::Authorized;
-    QList<std::pair<Source, bool>> presented;
-};

@@ -41,29 +41,3 @@ public:
 private:
     class QGeoPositionInfoSource* m_source = nullptr;
 };
-
-// A manager for tests: records its calls; the test decides what it reports.
-class FakeLocationService : public LocationService
-{
-    Q_OBJECT
-public:
-    using LocationService::LocationService;
-    void startUpdating(double distanceFilterMeters) override
-    {
-        updating = true;
-        distanceFilter = distanceFilterMeters;
-        ++startCount;
-    }
-    void stopUpdating() override
-    {
-        updating = false;
-        ++stopCount;
-    }
-    void deliver(const QGeoCoordinate& c) { emit didUpdateLocation(c); }
-    void fail() { emit didFail(QStringLiteral("denied")); }
-
-    bool updating = false;
-    double distanceFilter = 0;
-    int startCount = 0;
-    int stopCount = 0;
-};

@@ -16,14 +16,3 @@ public:
     // Installs a pasteboard (tests); nullptr returns to the system clipboard.
     static void install(std::shared_ptr<Pasteboard> pasteboard);
 };
-
-// A pasteboard that only remembers its text.
-class MemoryPasteboard : public Pasteboard
-{
-public:
-    void setString(const QString& text) override { m_text = text; }
-    QString string() const override { return m_text; }
-
-private:
-    QString m_text;
-};

@@ -45,13 +45,3 @@ void DesktopPushService::setAlias(const QString& alias, AliasCallback callback)
         callback(0, QSet<QString>(), alias);
     });
 }
-
-bool RecordingPushService::answerAlias(int rescode, const QSet<QString>& tags)
-{
-    if (aliasRequests.isEmpty())
-        return false;
-    const AliasRequest request = aliasRequests.takeFirst();
-    if (request.callback)
-        request.callback(rescode, tags, request.alias);
-    return true;
-}

@@ -56,32 +56,3 @@ public:
     void setAlias(const QString& alias, AliasCallback callback) override;
     QByteArray deviceToken() const override { return {}; }
 };
-
-// Records what the app asked for; a test answers alias requests when it wants to.
-class RecordingPushService : public PushService
-{
-    Q_OBJECT
-public:
-    struct AliasRequest
-    {
-        QString alias;
-        AliasCallback callback;
-    };
-
-    void registerForRemoteNotifications(const Registration& kinds) override
-    {
-        registrations.append(kinds);
-    }
-    void setAlias(const QString& alias, AliasCallback callback) override
-    {
-        aliasRequests.append({alias, std::move(callback)});
-    }
-    QByteArray deviceToken() const override { return token; }
-
-    // Answers the oldest pending alias request; false when none is pending.
-    bool answerAlias(int rescode, const QSet<QString>& tags = {});
-
-    QList<Registration> registrations;
-    QList<AliasRequest> aliasRequests;
-    QByteArray token;
-};

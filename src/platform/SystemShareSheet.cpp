@@ -63,14 +63,3 @@ void DesktopSystemShareSheet::present(const QVariantList& items, Completion comp
                              completion(types.at(index), true);
                          });
 }
-
-void FakeSystemShareSheet::present(const QVariantList& items, Completion completion)
-{
-    presented.append(items);
-    if (!answer)
-        return;
-    const Answer scripted = *answer;
-    QTimer::singleShot(0, [scripted, completion] {
-        completion(scripted.activityType, scripted.completed);
-    });
-}

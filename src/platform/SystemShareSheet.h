@@ -40,19 +40,3 @@ class DesktopSystemShareSheet : public SystemShareSheet
 public:
     void present(const QVariantList& items, Completion completion) override;
 };
-
-// Test fake: records each presentation and answers as scripted on a later turn of the loop
-// (no answer when `answer` is empty).
-class FakeSystemShareSheet : public SystemShareSheet
-{
-public:
-    void present(const QVariantList& items, Completion completion) override;
-
-    struct Answer
-    {
-        QString activityType;
-        bool completed = true;
-    };
-    std::optional<Answer> answer = Answer{};
-    QList<QVariantList> presented;
-};

@@ -20,24 +20,3 @@ public:
     // Tests install a recording opener; nullptr returns to the desktop one.
     static void setShared(std::shared_ptr<UrlOpener> opener);
 };
-
-// Records every URL it is asked to open (tests).
-class RecordingUrlOpener : public UrlOpener
-{
-public:
-    bool canOpenUrl(const QUrl& url) const override
-    {
-        return isAllowedScheme(url) && !refusedSchemes.contains(url.scheme());
-    }
-    bool openUrl(const QUrl& url) override
-    {
-        asked.append(url);
-        if (!canOpenUrl(url))
-            return false;
-        opened.append(url);
-        return true;
-    }
-    QList<QUrl> asked;
-    QList<QUrl> opened;
-    QStringList refusedSchemes; // schemes answered as "no app can open this"
-};

@@ -23,9 +23,7 @@ void Overlays::resetForTests()
     o->m_toastYOffset = 0;
     o->m_toastDuration = 0;
     o->m_toastVisible = false;
-    o->m_toastHistory.clear();
     o->m_alerts.clear();
-    o->m_alertHistory.clear();
     o->m_popups.clear();
     o->m_screenHeight = 667;
     emit o->toastChanged();
@@ -49,8 +47,8 @@ void Overlays::showToast(const QString& text, double yOffset, double seconds)
     m_toastYOffset = yOffset;
     m_toastDuration = seconds;
     m_toastVisible = true;
-    m_toastHistory.append(text);
     m_toastTimer.start(int(seconds * 1000));
+    emit toastShown(text);
     emit toastChanged();
 }
 
@@ -68,7 +66,7 @@ StatusHud* Overlays::statusHud() const
 void Overlays::showAlert(const AlertRequest& alert)
 {
     m_alerts.append(alert);
-    m_alertHistory.append(alert.title + u'|' + alert.message + u'|' + alert.buttons.join(u','));
+    emit alertShown(alert.title, alert.message, alert.buttons);
     emit alertChanged();
 }
 

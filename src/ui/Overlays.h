@@ -53,9 +53,6 @@ public:
     double toastYOffset() const { return m_toastYOffset; }
     double toastDuration() const { return m_toastDuration; }
     bool toastVisible() const { return m_toastVisible; }
-    // Every toast text shown, oldest first.
-    QStringList toastHistory() const { return m_toastHistory; }
-    QString lastToast() const { return m_toastHistory.isEmpty() ? QString() : m_toastHistory.last(); }
 
     StatusHud* statusHud() const;
 
@@ -69,8 +66,6 @@ public:
     QString alertTitle() const { return currentAlert().title; }
     QString alertMessage() const { return currentAlert().message; }
     QStringList alertButtons() const { return currentAlert().buttons; }
-    // Every alert shown, oldest first ("title|message|button,button").
-    QStringList alertHistory() const { return m_alertHistory; }
     // Taps a button of the top alert: it goes away, then its handler gets the index.
     // An index outside the buttons does nothing.
     Q_INVOKABLE void tapButton(int index);
@@ -84,6 +79,9 @@ public:
     bool hasPopup(QObject* popup) const;
 
 signals:
+    // Each toast and each alert or action sheet as it is shown (observers: tests).
+    void toastShown(const QString& text);
+    void alertShown(const QString& title, const QString& message, const QStringList& buttons);
     void toastChanged();
     void alertChanged();
     void popupsChanged();
@@ -98,11 +96,9 @@ private:
     double m_toastYOffset = 0;
     double m_toastDuration = 0;
     bool m_toastVisible = false;
-    QStringList m_toastHistory;
     QTimer m_toastTimer;
 
     QList<AlertRequest> m_alerts;
-    QStringList m_alertHistory;
 
     QList<QPointer<QObject>> m_popups;
 };

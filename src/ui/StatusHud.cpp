@@ -49,12 +49,7 @@ double StatusHud::displayDuration(const QString& text)
 
 void StatusHud::present(Kind kind, const QString& text)
 {
-    static const char* const names[] = {"spinner", "success", "error", "info"};
-    QString event = QString::fromLatin1(names[kind]);
-    if (kind != Spinner || !text.isEmpty())
-        event += u':' + text;
-    m_history.append(event);
-
+    emit presented(kind, text);
     m_hideTimer.stop();
     if (!m_visible)
         m_shownAt = Clock::shared()->now();
@@ -69,7 +64,7 @@ void StatusHud::present(Kind kind, const QString& text)
 
 void StatusHud::requestDismiss()
 {
-    m_history.append(QStringLiteral("dismiss"));
+    emit dismissRequested();
     if (!m_visible)
         return;
     m_active = false;
@@ -96,7 +91,6 @@ void StatusHud::hideNow()
 void StatusHud::reset()
 {
     m_hideTimer.stop();
-    m_history.clear();
     m_kind = Spinner;
     m_text.clear();
     m_visible = false;

@@ -16,7 +16,8 @@ class QQmlEngine;
 // success, error and information hide themselves after a time that grows with the text.
 //
 // `active` is what the app asked for (shown and not yet dismissed); `visible` is what is on
-// screen (it may linger for the minimum time after a dismiss). Tests read `history`.
+// screen (it may linger for the minimum time after a dismiss). Each call is also signalled
+// (presented, dismissRequested), so an observer (tests) can follow them in order.
 class StatusHud : public QObject
 {
     Q_OBJECT
@@ -50,14 +51,14 @@ public:
     Kind kind() const { return m_kind; }
     QString text() const { return m_text; }
 
-    // Every call in order: "spinner", "spinner:<text>", "success:<text>", "error:<text>",
-    // "info:<text>", "dismiss".
-    QStringList history() const { return m_history; }
-    QString lastEvent() const { return m_history.isEmpty() ? QString() : m_history.last(); }
+    // Hides the HUD at once and forgets its state.
     void reset();
 
 signals:
     void changed();
+    // Each show call (the spinner, or a mark) and each dismiss call, as made.
+    void presented(StatusHud::Kind kind, const QString& text);
+    void dismissRequested();
 
 private:
     explicit StatusHud(QObject* parent = nullptr);
@@ -71,5 +72,4 @@ private:
     bool m_active = false;
     QDateTime m_shownAt;
     QTimer m_hideTimer;
-    QStringList m_history;
 };

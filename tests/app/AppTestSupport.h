@@ -3,6 +3,7 @@
 // Shared set-up of the app-shell tests: a clean app state (documents, settings, clock, every
 // singleton the shell touches) and small helpers to script the configuration.
 
+#include "PlatformFakes.h"
 #include "TestSupport.h"
 
 #include "app/AppDelegate.h"
@@ -67,11 +68,11 @@ public:
         MainViewController::resetForTests();
         WindowPresenter::resetForTests();
         Overlays::resetForTests();
-        StatusHud::shared()->reset();
+        Recorded::resetHud();
         ConfigManger::resetForTests();
         UserManger::resetForTests();
         PushMessages::resetForTests();
-        Analytics::resetForTests();
+        Recorded::clearAnalytics();
         IconBadge::setNumber(0);
     }
 

@@ -1,3 +1,4 @@
+#include "PlatformFakes.h"
 #include "AppTestSupport.h"
 #include "ServiceDouble.h"
 
@@ -85,9 +86,9 @@ private slots:
         auto* boot = qobject_cast<ViewController*>(WindowPresenter::shared()->rootViewController());
         QVERIFY(boot);
         QCOMPARE(boot->bootImage(), QStringLiteral("boot_750x1334"));
-        QCOMPARE(Analytics::calls().first().values.value("reportPolicy").toInt(), 1);
-        QCOMPARE(Analytics::calls().first().values.value("channelId").toString(), QStringLiteral("100"));
-        QCOMPARE(Analytics::calls().at(1).values.value("version").toString(), QStringLiteral("2.1.3"));
+        QCOMPARE(Recorded::analytics().first().values.value("reportPolicy").toInt(), 1);
+        QCOMPARE(Recorded::analytics().first().values.value("channelId").toString(), QStringLiteral("100"));
+        QCOMPARE(Recorded::analytics().at(1).values.value("version").toString(), QStringLiteral("2.1.3"));
         QCOMPARE(m_env->push->registrations.size(), 1);
         QVERIFY(m_env->push->registrations.first().badge && m_env->push->registrations.first().sound
                 && m_env->push->registrations.first().alert);
@@ -120,7 +121,7 @@ private slots:
         QCOMPARE(ConfigManger::manger()->menu()->menus().first().name, QStringLiteral("娱乐"));
         QCOMPARE(mainScreen()->tabCount(), 4);
         QCOMPARE(app->rootViewController(), mainScreen());
-        QVERIFY(Overlays::shared()->alertHistory().isEmpty()); // no version record, no prompt
+        QVERIFY(Recorded::alerts().isEmpty()); // no version record, no prompt
 
         // One location fix, then the manager stops.
         m_env->location->deliver(QGeoCoordinate(31.2, 121.5));
@@ -170,8 +171,8 @@ private slots:
         m_service->setAnswer(kStart, kind == 0 ? ScriptedAnswer::httpError(500)
                                                : ScriptedAnswer::envelope(1, QStringLiteral("服务维护中")));
         AppDelegate::shared()->didFinishLaunchingWithOptions();
-        QTRY_VERIFY(!StatusHud::shared()->history().isEmpty());
-        QCOMPARE(StatusHud::shared()->lastEvent(), hud);
+        QTRY_VERIFY(!Recorded::hud().isEmpty());
+        QCOMPARE(Recorded::lastHudEvent(), hud);
         QCOMPARE(UserDefaults::standard().contains("start_time"), startTimeStored);
         QVERIFY(!Interface::readFileFromPath("config_file"));
         QCOMPARE(paths(), QStringList{kStart});
@@ -182,7 +183,7 @@ private slots:
     {
         m_service->setAnswer(kChannels, ScriptedAnswer::envelope(-3, QStringLiteral("频道出错")));
         AppDelegate::shared()->didFinishLaunchingWithOptions();
-        QTRY_COMPARE(StatusHud::shared()->lastEvent(), QStringLiteral("error:频道出错"));
+        QTRY_COMPARE(Recorded::lastHudEvent(), QStringLiteral("error:频道出错"));
         QVERIFY(!Interface::readFileFromPath("all_menu.txt"));
         QVERIFY(qobject_cast<ViewController*>(WindowPresenter::shared()->rootViewController()));
     }

@@ -13,7 +13,7 @@
 #include "core/UserManger.h"
 #include "model/ShareCodes.h"
 #include "model/ShareObject.h"
-#include "platform/ShareSdkFake.h"
+#include "ShareSdkFake.h"
 #include "signin/LoginViewController.h"
 #include "signin/UIconTextField.h"
 #include "ui/Overlays.h"

@@ -1,3 +1,4 @@
+#include "PlatformFakes.h"
 #include "AppTestSupport.h"
 
 #include "app/AppWelcomeView.h"

@@ -3,6 +3,7 @@
 // A clean share road for one test: fresh app state, the share SDK fakes registered, the service
 // double answering, a member with a token and a hand-driven clock.
 
+#include "PlatformFakes.h"
 #include "content/ShareManger.h"
 #include "core/ApiSessionClient.h"
 #include "core/ConfigManger.h"
@@ -10,7 +11,7 @@
 #include "core/NotificationCenter.h"
 #include "core/UserManger.h"
 #include "platform/Clock.h"
-#include "platform/ShareSdkFake.h"
+#include "ShareSdkFake.h"
 #include "ui/Overlays.h"
 #include "ui/StatusHud.h"
 
@@ -38,7 +39,7 @@ struct ShareFixture
         ConfigManger::resetForTests();
         UserManger::resetForTests();
         Overlays::resetForTests();
-        StatusHud::shared()->reset();
+        Recorded::resetHud();
         ShareManger::resetForTests();
         ShareSdks::reset();
         Clock::setShared(clock);
@@ -65,7 +66,7 @@ struct ShareFixture
         ConfigManger::resetForTests();
         UserManger::resetForTests();
         Overlays::resetForTests();
-        StatusHud::shared()->reset();
+        Recorded::resetHud();
         env.reset();
     }
 

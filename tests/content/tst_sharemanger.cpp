@@ -152,7 +152,7 @@ private slots:
         QTRY_COMPARE(f->successReports().size(), notifies ? 1 : 0);
         if (notifies)
             QCOMPARE(f->successReports().first(), Credited);
-        QCOMPARE(StatusHud::shared()->history().first(), QStringLiteral("spinner"));
+        QCOMPARE(Recorded::hud().first(), QStringLiteral("spinner"));
     }
 
     void unansweredOrUnsuccessfulSharesReportNothing_data()
@@ -175,7 +175,7 @@ private slots:
         settle(0);
         QTest::qWait(50);
         QVERIFY(f->service->requests().isEmpty());
-        QVERIFY(StatusHud::shared()->history().isEmpty());
+        QVERIFY(Recorded::hud().isEmpty());
         QVERIFY(f->successReports().isEmpty());
     }
 
@@ -312,7 +312,7 @@ private slots:
         settle(0);
         QTest::qWait(50);
         QVERIFY(f->service->requests().isEmpty());
-        QVERIFY(StatusHud::shared()->history().isEmpty());
+        QVERIFY(Recorded::hud().isEmpty());
     }
 
     void reportAnswers_data()
@@ -341,10 +341,10 @@ private slots:
                                                       : ScriptedAnswer::raw(answer, "application/json"));
         manger()->shareWithType(3, article(purpose, 0, "E"));
         settle(1);
-        QTRY_COMPARE(StatusHud::shared()->lastEvent(), hudAfter);
+        QTRY_COMPARE(Recorded::lastHudEvent(), hudAfter);
         QTest::qWait(50);
         QCOMPARE(f->successReports().size(), notifications);
-        const QStringList history = StatusHud::shared()->history();
+        const QStringList history = Recorded::hud();
         QCOMPARE(history.mid(0, 2), (QStringList{"spinner", "dismiss"}));
     }
 
@@ -390,7 +390,7 @@ private slots:
         QVERIFY(f->sdks.wechat->messages.isEmpty() && f->sdks.qq->messages.isEmpty()
                 && f->sdks.weibo->messages.isEmpty());
         manger()->report();
-        QVERIFY(StatusHud::shared()->history().isEmpty());
+        QVERIFY(Recorded::hud().isEmpty());
     }
 
     void messageShapes_data()

@@ -1,6 +1,6 @@
 #include "content/PictureShareMenuView.h"
 #include "content/ShareSheet.h"
-#include "platform/ShareSdkFake.h"
+#include "ShareSdkFake.h"
 #include "ui/Overlays.h"
 
 #include "TestSupport.h"

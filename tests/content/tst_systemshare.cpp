@@ -1,3 +1,4 @@
+#include "PlatformFakes.h"
 #include "ShareFixture.h"
 
 #include "content/SystemShare.h"
@@ -147,7 +148,7 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(codes, 0);
         QVERIFY(f->service->requests().isEmpty());
-        QVERIFY(StatusHud::shared()->history().isEmpty());
+        QVERIFY(Recorded::hud().isEmpty());
     }
 
     void refusedReportShowsTheMessage()
@@ -156,7 +157,7 @@ private slots:
         sheet->answer = FakeSystemShareSheet::Answer{SystemShareSheet::QQ, true};
         SystemShare::shareInvite(sampleImage(), 0);
         QVERIFY(f->service->waitForRequests(1));
-        QTRY_COMPARE(StatusHud::shared()->lastEvent(), QStringLiteral("error:今日分享已达上限"));
+        QTRY_COMPARE(Recorded::lastHudEvent(), QStringLiteral("error:今日分享已达上限"));
         QVERIFY(f->successReports().isEmpty());
     }
 

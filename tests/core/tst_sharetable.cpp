@@ -1,3 +1,4 @@
+#include "PlatformFakes.h"
 #include "TestSupport.h"
 
 #include "core/Interface.h"

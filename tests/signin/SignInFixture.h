@@ -4,6 +4,7 @@
 // and the configuration's API URL, a device identifier, a recording push service, and helpers
 // to present a screen, fill fields and read what the member was shown.
 
+#include "PlatformFakes.h"
 #include "ServiceDouble.h"
 #include "TestSupport.h"
 
@@ -60,7 +61,7 @@ public:
     {
         WindowPresenter::resetForTests();
         Overlays::resetForTests();
-        StatusHud::shared()->reset();
+        Recorded::resetHud();
         UserManger::resetForTests();
         ConfigManger::resetForTests();
         ApiSessionClient::resetForTests();
@@ -71,7 +72,7 @@ public:
     Screen* present(Screen* screen)
     {
         WindowPresenter::shared()->present(screen, false);
-        StatusHud::shared()->reset(); // a screen leaving dismisses the HUD: start counting here
+        Recorded::resetHud(); // a screen leaving dismisses the HUD: start counting here
         return screen;
     }
 
@@ -81,7 +82,7 @@ public:
     {
         present(root);
         navigation()->pushViewController(screen, false);
-        StatusHud::shared()->reset();
+        Recorded::resetHud();
         return screen;
     }
 
@@ -92,14 +93,14 @@ public:
 
     static void type(UIconTextField* field, const QString& text) { field->setText(text); }
 
-    static QStringList toasts() { return Overlays::shared()->toastHistory(); }
-    static QStringList hud() { return StatusHud::shared()->history(); }
+    static QStringList toasts() { return Recorded::toasts(); }
+    static QStringList hud() { return Recorded::hud(); }
 
     // Waits until the status HUD was dismissed `count` times (each answer dismisses it once).
     static bool waitForAnswer(int count = 1)
     {
         return QTest::qWaitFor([count] {
-            return StatusHud::shared()->history().count(QStringLiteral("dismiss")) >= count;
+            return Recorded::hud().count(QStringLiteral("dismiss")) >= count;
         }, 5000);
     }
 

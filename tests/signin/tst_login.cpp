@@ -286,12 +286,12 @@ private slots:
         SignInFixture::type(registration->check_field(), "Register-Secret-3");
         registration->regist();
         QVERIFY(SignInFixture::waitForAnswer(1));
-        StatusHud::shared()->reset();
+        Recorded::resetHud();
 
         auto* change = new ChangePasswordController;
         change->setIsModify(true);
         SignInFixture::navigation()->pushViewController(change, false);
-        StatusHud::shared()->reset();
+        Recorded::resetHud();
         SignInFixture::type(change->old_pass_field(), "Old-Secret-4");
         SignInFixture::type(change->pass_field(), "New-Secret-5");
         SignInFixture::type(change->check_field(), "New-Secret-5");

@@ -32,7 +32,7 @@ class PasswordTest : public QObject
         change->setParams({{"telephone", "13800138000"}, {"verifyCode", "5566"}});
         SignInFixture::navigation()->pushViewController(change, false);
         Q_UNUSED(forget);
-        StatusHud::shared()->reset();
+        Recorded::resetHud();
         return change;
     }
 
@@ -41,7 +41,7 @@ private slots:
     {
         f = std::make_unique<SignInFixture>();
         root = new LoginViewController;
-        Analytics::resetForTests();
+        Recorded::clearAnalytics();
     }
     void cleanup()
     {
@@ -284,13 +284,13 @@ private slots:
         auto* page = qobject_cast<BaseWebController*>(SignInFixture::navigation()->topViewController());
         if (opened.isEmpty()) {
             QVERIFY(!page);
-            QVERIFY(Analytics::calls().isEmpty());
+            QVERIFY(Recorded::analytics().isEmpty());
             return;
         }
         QVERIFY(page);
         QCOMPARE(page->title(), QStringLiteral("联系我们"));
         QCOMPARE(page->url(), opened);
-        QCOMPARE(Analytics::calls().last().values.value("eventId").toString(), QStringLiteral("me_connect"));
+        QCOMPARE(Recorded::analytics().last().values.value("eventId").toString(), QStringLiteral("me_connect"));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "PlatformFakes.h"
 #include "SignInFixture.h"
 
 #include "core/Interface.h"
@@ -400,7 +401,7 @@ private slots:
         YarroImageCodeView card(QStringLiteral("13800138000"));
         card.show();
         card.setCodeText("abcd");
-        StatusHud::shared()->reset();
+        Recorded::resetHud();
         card.checkCodeImage();
         QVERIFY(f->service->waitForRequests(2));
         QTRY_COMPARE(SignInFixture::hud(), (QStringList{"spinner", "dismiss"}));
@@ -414,7 +415,7 @@ private slots:
         auto* card = new YarroImageCodeView(QStringLiteral("13800138000"));
         card->show();
         card->setCodeText("abcd");
-        StatusHud::shared()->reset();
+        Recorded::resetHud();
         card->checkCodeImage();
         QVERIFY(f->service->waitForRequests(2));
         QCOMPARE(SignInFixture::hud(), (QStringList{"spinner"}));

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "Recorded.h"
+
 #include "core/ApiSessionClient.h"
 #include "core/ConfigManger.h"
 #include "core/UserManger.h"
@@ -45,6 +47,7 @@ TestEnvironment::TestEnvironment()
     PushService::setShared(nullptr);
     WindowPresenter::resetForTests();
     Overlays::resetForTests();
+    Recorded::start();
 }
 
 TestEnvironment::~TestEnvironment()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Recorded.h"
+
 #include <QJsonObject>
 #include <QStringList>
 #include <QTemporaryDir>

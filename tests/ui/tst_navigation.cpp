@@ -211,7 +211,7 @@ private slots:
         nav->pushViewController(screen("b"), true);
         QVERIFY(!a->hudShown());
         QVERIFY(!StatusHud::shared()->isActive());
-        QCOMPARE(StatusHud::shared()->lastEvent(), QStringLiteral("dismiss"));
+        QCOMPARE(Recorded::lastHudEvent(), QStringLiteral("dismiss"));
     }
 
     void tabBarHiddenWhileAScreenAsksForIt()

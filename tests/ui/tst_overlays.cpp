@@ -53,7 +53,7 @@ private slots:
         QCOMPARE(o->toastText(), shown);
         QVERIFY(o->toastVisible());
         QCOMPARE(o->toastDuration(), 1.0);
-        QCOMPARE(o->toastHistory(), QStringList{shown});
+        QCOMPARE(Recorded::toasts(), QStringList{shown});
     }
 
     void toastOffsetFollowsScreenHeight_data()
@@ -164,7 +164,7 @@ private slots:
         QVERIFY(!hud->isActive());
         QVERIFY(hud->isVisible()); // still on screen for the rest of its second
         QTRY_VERIFY(!hud->isVisible());
-        QCOMPARE(hud->history(), QStringList({"spinner", "dismiss"}));
+        QCOMPARE(Recorded::hud(), QStringList({"spinner", "dismiss"}));
     }
 
     void statusHudMarksReplaceTheSpinnerAndHideThemselves()
@@ -179,7 +179,7 @@ private slots:
         QTRY_VERIFY(!hud->isVisible());
         StatusHud::showError(QStringLiteral("失败"));
         StatusHud::showInfo(QStringLiteral("提示"));
-        QCOMPARE(hud->history(), QStringList({"spinner:登录中", "dismiss", "success:登陆成功",
+        QCOMPARE(Recorded::hud(), QStringList({"spinner:登录中", "dismiss", "success:登陆成功",
                                               "error:失败", "info:提示"}));
         QCOMPARE(StatusHud::displayDuration(QString()), StatusHud::minimumDisplay);
         QVERIFY(StatusHud::displayDuration(QString(100, u'字')) > StatusHud::minimumDisplay);

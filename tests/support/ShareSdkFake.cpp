@@ -1,4 +1,4 @@
-#include "platform/ShareSdkFake.h"
+#include "ShareSdkFake.h"
 
 void FakeShareSdk::answer(const ShareSdkBase& sdk, Answer answer, const QString& transaction)
 {
