@@ -1,6 +1,7 @@
 #include "app/DeepLinkChannel.h"
 
 #include "core/AppPaths.h"
+#include "core/LogCategories.h"
 
 #include <QDebug>
 #include <QDir>
@@ -50,7 +51,7 @@ bool DeepLinkChannel::listen()
         // A socket left behind by an app that ended without cleaning up: nobody answers on it.
         QLocalServer::removeServer(path);
         if (!m_server->listen(path)) {
-            qWarning() << "deep links: cannot listen:" << m_server->errorString();
+            qCWarning(lcApp) << "deep links: cannot listen:" << m_server->errorString();
             return false;
         }
     }

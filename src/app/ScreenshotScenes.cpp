@@ -6,6 +6,7 @@
 #include "app/ViewController.h"
 #include "content/PictureShareMenuView.h"
 #include "content/ShareSheet.h"
+#include "core/LogCategories.h"
 #include "model/AppConfigParts.h"
 #include "model/ShareCodes.h"
 #include "platform/ShareSdkDesktop.h"
@@ -172,10 +173,10 @@ struct Runner
             const QString file = self->directory.filePath(
                 QStringLiteral("%1-%2.png").arg(self->index + 1, 2, 10, QLatin1Char('0')).arg(scene.name));
             if (image.isNull() || !image.save(file)) {
-                qWarning().noquote() << "screenshot failed:" << file;
+                qCWarning(lcApp).noquote() << "screenshot failed:" << file;
                 ++self->failures;
             } else {
-                qInfo().noquote() << "screenshot" << file;
+                qCInfo(lcApp).noquote() << "screenshot" << file;
             }
             if (scene.tearDown)
                 scene.tearDown();
@@ -253,7 +254,7 @@ void ScreenshotScenes::run(QQuickWindow* window, const QString& directory, std::
             return;
         }
         if (!AppDelegate::shared()->rootViewController())
-            qWarning() << "screenshots: the tab shell was not installed; going on with the boot screen";
+            qCWarning(lcApp) << "screenshots: the tab shell was not installed; going on with the boot screen";
         // Guides and alerts of the launch itself are not part of the scenes.
         closeTopAlerts();
         const QList<QObject*> popups = Overlays::shared()->popups();

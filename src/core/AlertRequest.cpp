@@ -1,5 +1,7 @@
 #include "core/AlertRequest.h"
 
+#include "core/LogCategories.h"
+
 #include <QDebug>
 
 namespace Alerts {
@@ -21,7 +23,7 @@ void present(const AlertRequest& alert)
     if (installed())
         installed()(alert);
     else
-        qWarning().noquote() << "alert with no window to show it:" << alert.title << alert.message;
+        qCWarning(lcUi).noquote() << "alert with no window to show it:" << alert.title << alert.message;
 }
 
 void presentUntitled(const QString& message)

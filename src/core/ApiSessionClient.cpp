@@ -1,5 +1,7 @@
 #include "core/ApiSessionClient.h"
 
+#include "core/LogCategories.h"
+
 #include <QDebug>
 #include <QHostAddress>
 #include <QHttpMultiPart>
@@ -117,7 +119,7 @@ QUrl ApiSessionClient::defaultBaseUrl()
         const QUrl url(fromEnvironment);
         if (isAllowedUrl(url))
             return url;
-        qWarning().noquote() << "YARROWLET_API_BASE refused (https, or http on a loopback host only):"
+        qCWarning(lcRoad).noquote() << "YARROWLET_API_BASE refused (https, or http on a loopback host only):"
                              << fromEnvironment;
     }
     return QUrl(QString::fromLatin1(kBuiltInBase));
@@ -318,7 +320,7 @@ QNetworkReply* ApiSessionClient::watchBody(QNetworkReply* reply, BodyCompletion 
 
 void ApiSessionClient::failLater(const QUrl& url, std::function<void(const Error&)> fail)
 {
-    qWarning().noquote() << "request refused: only https, or http on a loopback host:"
+    qCWarning(lcRoad).noquote() << "request refused: only https, or http on a loopback host:"
                          << url.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
     QTimer::singleShot(0, this, [fail = std::move(fail)] {
         fail(makeError(Error::Transfer, QStringLiteral("The request URL is not allowed.")));

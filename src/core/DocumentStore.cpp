@@ -2,6 +2,7 @@
 #include "core/Interface.h"
 
 #include "core/AppPaths.h"
+#include "core/LogCategories.h"
 
 #include <QDebug>
 #include <QCoreApplication>
@@ -310,13 +311,13 @@ void Interface::deleteFileWithFileName(const QString& name)
         return;
     QFile file(documentsPath(name));
     if (!file.exists()) {
-        qInfo().noquote() << "no  have";
+        qCInfo(lcStore).noquote() << "no  have";
         return;
     }
     if (file.remove())
-        qInfo().noquote() << "remove file sucess";
+        qCInfo(lcStore).noquote() << "remove file sucess";
     else
-        qInfo().noquote() << QStringLiteral("remove file error = %1").arg(file.errorString());
+        qCInfo(lcStore).noquote() << QStringLiteral("remove file error = %1").arg(file.errorString());
 }
 
 QString Interface::documentsPath(const QString& name)

@@ -4,6 +4,7 @@
 #include "core/AlertRequest.h"
 #include "core/ApiSessionClient.h"
 #include "core/ConfigManger.h"
+#include "core/LogCategories.h"
 #include "core/LogMask.h"
 #include "core/UserManger.h"
 #include "model/JsonReaders.h"
@@ -109,11 +110,11 @@ QNetworkReply* Interface::request(const QString& path, Method method,
                                   Handler handler, Finished finished)
 {
     const QString apiUrl = ConfigManger::manger()->config().apiUrl;
-    qInfo().noquote() << QStringLiteral("api>>>>>>>>>>  %1").arg(apiUrl.isNull() ? QStringLiteral("(null)") : apiUrl);
+    qCInfo(lcRoad).noquote() << QStringLiteral("api>>>>>>>>>>  %1").arg(apiUrl.isNull() ? QStringLiteral("(null)") : apiUrl);
     const QString urlText = requestUrlText(path);
-    qInfo().noquote() << QStringLiteral("api<<<<<<<<<  %1").arg(urlText);
+    qCInfo(lcRoad).noquote() << QStringLiteral("api<<<<<<<<<  %1").arg(urlText);
     const RequestParameters sent = withCommonParameters(parameters);
-    qInfo().noquote() << QStringLiteral("params = %1").arg(describeForLog(sent));
+    qCInfo(lcRoad).noquote() << QStringLiteral("params = %1").arg(describeForLog(sent));
 
     ApiSessionClient* client = ApiSessionClient::sharedClient();
     switch (method) {

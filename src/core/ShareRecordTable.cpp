@@ -1,6 +1,7 @@
 // The share-record table: one SQLite table "SHARE" in "sahre_list/share_list.db".
 #include "core/Interface.h"
 
+#include "core/LogCategories.h"
 #include "core/Utilities.h"
 #include "platform/Clock.h"
 
@@ -30,7 +31,7 @@ Result withDatabase(Result failed, const std::function<Result(QSqlDatabase&)>& w
             result = work(db);
             db.close();
         } else {
-            qWarning().noquote() << "share list database not opened:" << db.lastError().text();
+            qCWarning(lcStore).noquote() << "share list database not opened:" << db.lastError().text();
         }
     }
     QSqlDatabase::removeDatabase(connection);
@@ -42,7 +43,7 @@ bool createTable(QSqlDatabase& db)
     QSqlQuery query(db);
     if (query.exec(QString::fromLatin1(kCreateTable)))
         return true;
-    qInfo().noquote() << "error to create SHARE";
+    qCInfo(lcStore).noquote() << "error to create SHARE";
     return false;
 }
 } // namespace
@@ -65,7 +66,7 @@ bool Interface::add_share_id_to_db(const QString& shareId, int type)
         query.addBindValue(Clock::shared()->secondsSince1970());
         query.addBindValue(type);
         const bool inserted = query.exec();
-        qInfo().noquote() << (inserted ? "insert sucess" : "insert fail");
+        qCInfo(lcStore).noquote() << (inserted ? "insert sucess" : "insert fail");
         return inserted;
     });
 }
@@ -95,7 +96,7 @@ bool Interface::remove_share_list_db()
         const bool dropped = query.exec(QStringLiteral("DROP TABLE SHARE"));
         // The drop reports with the same words as the table's creation, spelling as it has
         // always been: whoever reads the console looks for these lines.
-        qInfo().noquote() << (dropped ? "sucess to create SHARE" : "error to create SHARE");
+        qCInfo(lcStore).noquote() << (dropped ? "sucess to create SHARE" : "error to create SHARE");
         return dropped;
     });
 }

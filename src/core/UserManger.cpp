@@ -1,6 +1,7 @@
 #include "core/UserManger.h"
 
 #include "core/Interface.h"
+#include "core/LogCategories.h"
 #include "core/Utilities.h"
 #include "platform/UserDefaults.h"
 
@@ -103,7 +104,7 @@ void UserManger::clearSession()
 void UserManger::tagsAliasCallback(int rescode, const QSet<QString>& tags, const QString& alias)
 {
     const QStringList tagList(tags.cbegin(), tags.cend());
-    qInfo().noquote() << QStringLiteral("rescode: %1, \ntags: %2, \nalias: %3\n")
+    qCInfo(lcPush).noquote() << QStringLiteral("rescode: %1, \ntags: %2, \nalias: %3\n")
                              .arg(QString::number(rescode), tagList.join(QStringLiteral(", ")),
                                   alias);
 }

@@ -2,6 +2,7 @@
 #include "core/Utilities.h"
 
 #include "core/AlertRequest.h"
+#include "core/LogCategories.h"
 #include "core/NotificationCenter.h"
 #include "model/JsonReaders.h"
 #include "platform/BundleInfo.h"
@@ -215,7 +216,7 @@ QString Utilities::deviceString()
     const auto it = models.constFind(machine);
     if (it != models.cend())
         return it.value();
-    qInfo().noquote() << QStringLiteral("NOTE: Unknown device type: %1").arg(machine);
+    qCInfo(lcDevice).noquote() << QStringLiteral("NOTE: Unknown device type: %1").arg(machine);
     return machine;
 }
 

@@ -1,6 +1,8 @@
 // Utilities: text measuring, view helpers and validators.
 #include "core/Utilities.h"
 
+#include "core/LogCategories.h"
+
 #include <QDebug>
 #include <QFontMetricsF>
 #include <QRegularExpression>
@@ -61,7 +63,7 @@ QSizeF Utilities::labelsize(const QString& text, const QFont& font, const QSizeF
     if (text.isEmpty())
         return QSizeF(0, 0);
     if (!ios7()) {
-        qInfo().noquote() << "systems < 7.0 is not supported";
+        qCInfo(lcDevice).noquote() << "systems < 7.0 is not supported";
         return QSizeF(0, 0);
     }
     return measure(text, font, constraint, 0);
@@ -210,7 +212,7 @@ bool Utilities::validateMobile(const QString& text)
 bool Utilities::validateCarNo(const QString& text)
 {
     const QString pattern = QStringLiteral("^[一-龥]{1}[a-zA-Z]{1}[a-zA-Z_0-9]{4}[a-zA-Z_0-9_一-龥]$");
-    qInfo().noquote() << QStringLiteral("carTest is SELF MATCHES %1").arg(pattern);
+    qCInfo(lcDevice).noquote() << QStringLiteral("carTest is SELF MATCHES %1").arg(pattern);
     return wholeMatch(text, pattern);
 }
 

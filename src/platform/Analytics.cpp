@@ -1,9 +1,8 @@
 #include "platform/Analytics.h"
 
-#include <QDebug>
-#include <QLoggingCategory>
+#include "core/LogCategories.h"
 
-Q_LOGGING_CATEGORY(lcAnalytics, "yarrowlet.analytics")
+#include <QDebug>
 
 namespace {
 Analytics::Observer& observer()

@@ -1,6 +1,7 @@
 #include "platform/Keychain.h"
 
 #include "core/AppPaths.h"
+#include "core/LogCategories.h"
 
 #include <QDebug>
 #include <QCryptographicHash>
@@ -69,7 +70,7 @@ QString Keychain::readBlocking(const QString& service, const QString& key)
         if (error == QKeychain::NoError && !job.textData().isEmpty())
             return job.textData();
         if (error != QKeychain::NoError && error != QKeychain::EntryNotFound)
-            qInfo().noquote() << "keychain unavailable, using the private file:" << job.errorString();
+            qCInfo(lcStore).noquote() << "keychain unavailable, using the private file:" << job.errorString();
     }
     return readFallback(service, key);
 }
@@ -82,7 +83,7 @@ bool Keychain::writeBlocking(const QString& service, const QString& key, const Q
         job.setTextData(value);
         if (runJob(job) == QKeychain::NoError)
             return true;
-        qInfo().noquote() << "keychain unavailable, using the private file:" << job.errorString();
+        qCInfo(lcStore).noquote() << "keychain unavailable, using the private file:" << job.errorString();
     }
     return writeFallback(service, key, value);
 }

@@ -1,5 +1,7 @@
 #include "platform/PopupLayer.h"
 
+#include "core/LogCategories.h"
+
 #include <QDebug>
 #include <QObject>
 
@@ -22,7 +24,7 @@ void add(QObject* popup)
     if (installed().add)
         installed().add(popup);
     else
-        qWarning() << "pop-up with no window to show it:" << popup;
+        qCWarning(lcUi) << "pop-up with no window to show it:" << popup;
 }
 
 void remove(QObject* popup)

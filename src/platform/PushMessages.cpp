@@ -1,5 +1,7 @@
 #include "platform/PushMessages.h"
 
+#include "core/LogCategories.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 
@@ -38,11 +40,11 @@ void PushMessages::handDeviceToken(const QByteArray& token)
 {
     // The token addresses this device at the push network: kept, never logged.
     m_token = token;
-    qInfo() << "push: device token handed to the push client";
+    qCInfo(lcPush) << "push: device token handed to the push client";
 }
 
 void PushMessages::handRemoteNotification(const QJsonObject& userInfo)
 {
     m_handed.append(userInfo);
-    qInfo() << "push: notification handed to the push client";
+    qCInfo(lcPush) << "push: notification handed to the push client";
 }

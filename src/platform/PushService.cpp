@@ -1,5 +1,7 @@
 #include "platform/PushService.h"
 
+#include "core/LogCategories.h"
+
 #include <QDebug>
 #include <QTimer>
 
@@ -31,14 +33,14 @@ void PushService::injectCustomMessage(const QJsonObject& message)
 
 void DesktopPushService::registerForRemoteNotifications(const Registration& kinds)
 {
-    qInfo().nospace() << "push: registered for remote notifications (badge " << kinds.badge
+    qCInfo(lcPush).nospace() << "push: registered for remote notifications (badge " << kinds.badge
                       << ", sound " << kinds.sound << ", alert " << kinds.alert
                       << "); no push network on the desktop";
 }
 
 void DesktopPushService::setAlias(const QString& alias, AliasCallback callback)
 {
-    qInfo() << "push: alias set on the desktop stand-in";
+    qCInfo(lcPush) << "push: alias set on the desktop stand-in";
     if (!callback)
         return;
     QTimer::singleShot(0, this, [callback = std::move(callback), alias] {

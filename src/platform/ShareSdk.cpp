@@ -1,5 +1,6 @@
 #include "platform/ShareSdk.h"
 
+#include "core/LogCategories.h"
 #include "platform/ShareSdkDesktop.h"
 
 #include <QDebug>
@@ -199,6 +200,6 @@ void ShareSdks::openAppWithUrl(const QUrl& url)
         if (installed().entry)
             installed().entry(url);
         else
-            qWarning() << "share callback with no URL entry:" << url.scheme();
+            qCWarning(lcShare) << "share callback with no URL entry:" << url.scheme();
     });
 }

@@ -1,5 +1,6 @@
 #include "platform/ShareSdkDesktop.h"
 
+#include "core/LogCategories.h"
 #include "platform/PopupLayer.h"
 
 #include <QDebug>
@@ -52,7 +53,7 @@ void askForAnswer(const ShareSdkBase& sdk, const QString& title, const QString& 
 
 bool DesktopWeChatSdk::openApp()
 {
-    qInfo() << "desktop: no WeChat app to open";
+    qCInfo(lcShare) << "desktop: no WeChat app to open";
     return false;
 }
 
@@ -68,13 +69,13 @@ bool DesktopWeChatSdk::openProfile(const QString& userName, const QString& extMs
 {
     Q_UNUSED(extMsg);
     Q_UNUSED(profileType);
-    qInfo() << "desktop: no WeChat profile page for" << userName;
+    qCInfo(lcShare) << "desktop: no WeChat profile page for" << userName;
     return false;
 }
 
 bool DesktopQQSdk::openApp()
 {
-    qInfo() << "desktop: no QQ app to open";
+    qCInfo(lcShare) << "desktop: no QQ app to open";
     return false;
 }
 
@@ -88,7 +89,7 @@ int DesktopQQSdk::send(const QQMessage& message)
 
 bool DesktopWeiboSdk::openApp()
 {
-    qInfo() << "desktop: no Weibo app to open";
+    qCInfo(lcShare) << "desktop: no Weibo app to open";
     return false;
 }
 

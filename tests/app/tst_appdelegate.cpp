@@ -374,7 +374,7 @@ private slots:
         // Its answer replaces the configuration, but it neither repeats nor asks for channels.
         QTRY_COMPARE(ConfigManger::manger()->config().tab.size(), 2);
         QTRY_COMPARE(UserDefaults::standard().objectForKey("start_time").toDateTime(), m_clock->now());
-        QTest::qWait(50);
+        QVERIFY(m_service->settle());
         QCOMPARE(paths(), (QStringList{kStart, kChannels, kStart}));
         QCOMPARE(mainScreen()->tabCount(), 4);
     }
@@ -425,8 +425,7 @@ private slots:
                 });
         NotificationCenter::defaultCenter()->addObserver("js_bridge", this, [](const QVariant&) {});
         AppDelegate::shared()->openURL(url);
-        QTest::qWait(0);
-        QCoreApplication::processEvents();
+        flushQueuedDeliveries();
         disconnect(NotificationCenter::defaultCenter(), nullptr, this, nullptr);
         QCOMPARE(posted, index < 0 ? QVariantList() : QVariantList{index});
     }
@@ -462,8 +461,7 @@ private slots:
         QCOMPARE(Overlays::shared()->alertMessage(), message);
         QCOMPARE(Overlays::shared()->alertButtons(), QStringList{"知道了"});
         QCOMPARE(PushMessages::shared()->handedNotifications().size(), 1);
-        QTest::qWait(0);
-        QCoreApplication::processEvents();
+        flushQueuedDeliveries();
         QCOMPARE(mainScreen()->selectedIndex(), loggedIn ? 3 : 0);
     }
 };

@@ -209,8 +209,7 @@ private slots:
         MainViewController* main = makeMain({1, 1, 1, 1});
         main->tabTapped(1);
         NotificationCenter::defaultCenter()->post(QStringLiteral("js_bridge"), object);
-        QTest::qWait(0);
-        QCoreApplication::processEvents();
+        flushQueuedDeliveries();
         QCOMPARE(main->selectedIndex(), selected);
         QCOMPARE(main->markerLeft(), main->markerWidth() * selected);
         // Jumping is no tap: nothing reloads, no login test.

@@ -130,7 +130,7 @@ private slots:
         ShareManger::manger()->shareWithType(code, object);
         QVERIFY(f->service->waitForRequests(1));
         QTRY_VERIFY(!StatusHud::shared()->isActive());
-        QTest::qWait(20);
+        flushQueuedDeliveries();
         QCOMPARE(ShareFixture::recordedMomentsShares().size(), recorded);
     }
 };

@@ -173,7 +173,7 @@ private slots:
         manger()->shareWithType(code, article(1, 0, "5"));
         QCOMPARE(manger()->pendingCount(), 1);
         settle(0);
-        QTest::qWait(50);
+        QVERIFY(f->service->settle());
         QVERIFY(f->service->requests().isEmpty());
         QVERIFY(Recorded::hud().isEmpty());
         QVERIFY(f->successReports().isEmpty());
@@ -205,7 +205,7 @@ private slots:
 
         QVERIFY(!manger()->handleOpenURL(secondAnswer)); // reported, but not WeChat's
         QVERIFY(f->service->waitForRequests(2));
-        QTest::qWait(50);
+        QVERIFY(f->service->settle());
         QCOMPARE(f->service->requests().size(), 2);
         QCOMPARE(f->service->requests().at(1).path, QStringLiteral("/api/imageMoney/addShare"));
         QCOMPARE(f->service->requests().at(1).parameter("contentId"), QStringLiteral("B"));
@@ -231,7 +231,7 @@ private slots:
         manger()->shareWithType(3, article(1, 0, "C"));
         const QString transaction = f->sdks.wechat->messages.first().transaction;
         manger()->handleOpenURL(QUrl(QString(url).replace("%1", transaction)));
-        QTest::qWait(50);
+        QVERIFY(f->service->settle());
         QVERIFY(f->service->requests().isEmpty());
         QCOMPARE(manger()->pendingCount(), 1); // still waiting for its own answer
         QVERIFY(!manger()->handleOpenURL(QUrl("sparrowly://home")));
@@ -310,7 +310,7 @@ private slots:
         object.report = false;
         manger()->shareWithType(3, object);
         settle(0);
-        QTest::qWait(50);
+        QVERIFY(f->service->settle());
         QVERIFY(f->service->requests().isEmpty());
         QVERIFY(Recorded::hud().isEmpty());
     }
@@ -342,7 +342,7 @@ private slots:
         manger()->shareWithType(3, article(purpose, 0, "E"));
         settle(1);
         QTRY_COMPARE(Recorded::lastHudEvent(), hudAfter);
-        QTest::qWait(50);
+        flushQueuedDeliveries();
         QCOMPARE(f->successReports().size(), notifications);
         const QStringList history = Recorded::hud();
         QCOMPARE(history.mid(0, 2), (QStringList{"spinner", "dismiss"}));

@@ -145,7 +145,7 @@ private slots:
         sheet->answer = FakeSystemShareSheet::Answer{SystemShareSheet::QQ, false};
         int codes = 0;
         SystemShare::shareArticle(sampleArticle(), sampleImage(), 1, [&](int) { ++codes; });
-        QTest::qWait(50);
+        QVERIFY(f->service->settle());
         QCOMPARE(codes, 0);
         QVERIFY(f->service->requests().isEmpty());
         QVERIFY(Recorded::hud().isEmpty());

@@ -4,6 +4,7 @@
 #include "core/ApiSessionClient.h"
 #include "core/ConfigManger.h"
 #include "core/Interface.h"
+#include "core/LogCategories.h"
 #include "core/NotificationCenter.h"
 #include "core/UserManger.h"
 #include "core/Utilities.h"
@@ -316,7 +317,7 @@ private slots:
         QVERIFY(recorder.waitForCalls());
         QCOMPARE(int(recorder.error.kind), kind);
         QVERIFY(recorder.answer.isUndefined());
-        QTest::qWait(50);
+        flushQueuedDeliveries();
         QCOMPARE(recorder.calls, 1);
     }
 
@@ -508,6 +509,20 @@ private slots:
         QVERIFY(!all.contains("4321"));
         // The service still gets the real values.
         QCOMPARE(service->requests().first().parameter("password"), QString("s3cret-pw"));
+    }
+
+    // The request lines belong to the road's log category and go quiet with it.
+    void roadLogCanBeTurnedOff()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("yarrowlet.road.info=false"));
+        LogCapture log;
+        HandlerRecorder recorder;
+        Interface::request("api/app/start", Interface::Method::POST, {}, this, recorder.handler());
+        log.stop();
+        QLoggingCategory::setFilterRules(QString());
+        QVERIFY(recorder.waitForCalls());
+        QVERIFY2(log.messages().filter("params = ").isEmpty(), qPrintable(log.messages().join('\n')));
+        QVERIFY(lcRoad().isInfoEnabled());
     }
 
     void uploadBody()

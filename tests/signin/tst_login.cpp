@@ -80,7 +80,7 @@ private slots:
         login->login();
         QCOMPARE(SignInFixture::toasts(), QStringList{toast});
         QVERIFY(SignInFixture::hud().isEmpty());
-        QTest::qWait(50);
+        QVERIFY(f->service->settle());
         QVERIFY(f->service->requests().isEmpty());
     }
 
@@ -127,7 +127,7 @@ private slots:
 
         // The three reloads go out after the dismissal, once each, in this order.
         QTRY_COMPARE(events.size(), 4);
-        QTest::qWait(20);
+        flushQueuedDeliveries();
         QCOMPARE(events, (QStringList{"dismissed", "reload_home_list", "reload_image_list",
                                       "reload_task_list"}));
         QVERIFY(f->push->answerAlias(0));
@@ -220,7 +220,7 @@ private slots:
         QVERIFY(login->textFieldShouldReturn(login->password_field()));
         fill("13800138000", "secret");
         QVERIFY(login->textFieldShouldReturn(login->phone_field()));
-        QTest::qWait(50);
+        QVERIFY(f->service->settle());
         QVERIFY(f->service->requests().isEmpty());
         QVERIFY(SignInFixture::toasts().isEmpty());
         QVERIFY(login->textFieldShouldReturn(login->password_field()));

@@ -69,7 +69,7 @@ private slots:
         SignInFixture::type(forget->code_field(), code);
         forget->next();
         QCOMPARE(SignInFixture::toasts(), QStringList{toast});
-        QTest::qWait(50);
+        QVERIFY(f->service->settle());
         QVERIFY(f->service->requests().isEmpty());
     }
 
@@ -172,7 +172,7 @@ private slots:
             QVERIFY(SignInFixture::waitForAnswer());
         } else {
             QCOMPARE(SignInFixture::toasts(), QStringList{toast});
-            QTest::qWait(50);
+            QVERIFY(f->service->settle());
             QVERIFY(f->service->requests().isEmpty());
         }
     }

@@ -84,7 +84,7 @@ private slots:
         fill(phone, password, check, code);
         screen->regist();
         QCOMPARE(SignInFixture::toasts(), QStringList{toast});
-        QTest::qWait(50);
+        QVERIFY(f->service->settle());
         QVERIFY(f->service->requests().isEmpty());
     }
 
@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(UserDefaults::standard().stringForKey("access_token"), QStringLiteral("reg-token"));
         QVERIFY(!WindowPresenter::shared()->presentedNavigation());
         QTRY_COMPARE(f->notifications, QStringList{"reload_home_list"});
-        QTest::qWait(30);
+        flushQueuedDeliveries();
         QCOMPARE(f->notifications, QStringList{"reload_home_list"});
     }
 
@@ -290,7 +290,7 @@ private slots:
         card->checkCodeImage();
         if (!errorHud.isEmpty()) {
             QCOMPARE(SignInFixture::hud(), QStringList{errorHud});
-            QTest::qWait(50);
+            QVERIFY(f->service->settle());
             QVERIFY(f->service->requestsTo("api/member/getVerifyCode").isEmpty());
         } else {
             QVERIFY(SignInFixture::waitForAnswer());
@@ -367,7 +367,7 @@ private slots:
         card.refreshCodeImage();
         card.refreshCodeImage();
         QTRY_VERIFY(!card.isLoading());
-        QTest::qWait(50);
+        QVERIFY(f->service->settle());
         QCOMPARE(f->service->requestsTo("api/captcha/getCaptcha.json").size(), 2);
     }
 

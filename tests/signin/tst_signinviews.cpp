@@ -1,3 +1,4 @@
+#include "QmlWindowFixture.h"
 #include "TestSupport.h"
 
 #include "signin/SignInScreens.h"
@@ -80,7 +81,7 @@ private slots:
         item->setParentItem(window.contentItem());
         item->setSize(QSizeF(375, 603));
         window.show();
-        QTest::qWait(60);
+        QmlWindowFixture::settle();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
         view.reset();
     }

@@ -1,9 +1,12 @@
 #include "QmlWindowFixture.h"
 
+#include "TestSupport.h"
+
 #include "ui/ImageNetwork.h"
 #include "ui/Overlays.h"
 #include "ui/WindowPresenter.h"
 
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
@@ -75,8 +78,20 @@ QQuickWindow* QmlWindowFixture::window() const
 
 void QmlWindowFixture::settle()
 {
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(20);
+    flushQueuedDeliveries();
+    // Two frames of every shown window: bindings, loaders and the views they made are done.
+    for (QWindow* shown : QGuiApplication::topLevelWindows()) {
+        auto* window = qobject_cast<QQuickWindow*>(shown);
+        if (!window || !window->isVisible())
+            continue;
+        for (int frame = 0; frame < 2; ++frame) {
+            bool swapped = false;
+            const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, window,
+                                                     [&swapped] { swapped = true; });
+            window->update();
+            QTest::qWaitFor([&swapped] { return swapped; }, 2000);
+            QObject::disconnect(connection);
+        }
     }
+    flushQueuedDeliveries();
 }

@@ -40,7 +40,7 @@ public:
 
     QQuickWindow* window() const;
 
-    // Lets the window render a few frames and timers run.
+    // Runs the queued deliveries and lets every shown window render two frames.
     static void settle();
 
 private:

@@ -1,5 +1,7 @@
 #include "ServiceDouble.h"
 
+#include "TestSupport.h"
+
 #include "core/ApiSessionClient.h"
 #include "core/ConfigManger.h"
 
@@ -222,6 +224,21 @@ bool ServiceDouble::waitForRequests(int count, int timeoutMs)
     return QTest::qWaitFor([&] { return m_requests.size() >= count; }, timeoutMs);
 }
 
+namespace {
+const QString kSettleProbe = QStringLiteral("/__settle__");
+} // namespace
+
+bool ServiceDouble::settle(int timeoutMs)
+{
+    flushQueuedDeliveries();
+    auto answered = std::make_shared<bool>(false);
+    ApiSessionClient::sharedClient()->GET(url().resolved(QUrl(kSettleProbe.mid(1))).toString(), {},
+                                          [answered](const QJsonValue&, const Error&) { *answered = true; });
+    const bool done = QTest::qWaitFor([answered] { return *answered; }, timeoutMs);
+    flushQueuedDeliveries();
+    return done;
+}
+
 void ServiceDouble::pointAppAt()
 {
     ApiSessionClient::sharedClient()->setBaseUrl(url());
@@ -258,6 +275,11 @@ bool ServiceDouble::handleRequest(const QHttpServerRequest& request, QTcpSocket*
     default: recorded.method = "OTHER"; break;
     }
     recorded.path = request.url().path(QUrl::FullyDecoded);
+    if (recorded.path == kSettleProbe) {
+        QHttpServerResponder responder = makeResponder(request, socket);
+        respond(responder, ScriptedAnswer());
+        return true;
+    }
     recorded.headers = request.headers();
     recorded.contentType = request.value("Content-Type");
     recorded.body = request.body();

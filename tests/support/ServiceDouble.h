@@ -100,6 +100,11 @@ public:
     void clearRequests() { m_requests.clear(); }
     // Waits (running the event loop) until at least count requests arrived.
     bool waitForRequests(int count, int timeoutMs = 5000);
+    // Lets whatever the app has set going arrive, so a test can state that nothing (more) was
+    // sent without waiting a fixed time: runs the queued deliveries, then sends a probe through
+    // the app's service client and waits for its answer; a request the app issued before has
+    // reached the double by then. The probe is not recorded. False when it got no answer.
+    bool settle(int timeoutMs = 5000);
 
     // Points the app at the double: the service client's base URL.
     void pointAppAt();

@@ -21,6 +21,7 @@
 #include "platform/Keychain.h"
 #include "platform/UrlOpener.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QtTest>
@@ -66,6 +67,15 @@ TestEnvironment::~TestEnvironment()
     UserManger::resetForTests();
     PushService::setShared(nullptr);
     AppPaths::setRoot(QString());
+}
+
+void flushQueuedDeliveries()
+{
+    for (int round = 0; round < 5; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
 }
 
 QJsonObject parseObject(const QString& json)

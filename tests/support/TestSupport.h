@@ -25,6 +25,11 @@ private:
     QTemporaryDir m_dir;
 };
 
+// Runs every queued delivery (posted events, zero-time timers, notifications, deferred
+// deletes), a few rounds deep, so a test can state that nothing more happens without waiting
+// a fixed time.
+void flushQueuedDeliveries();
+
 // The object a JSON text holds; an empty object for anything else.
 QJsonObject parseObject(const QString& json);
 

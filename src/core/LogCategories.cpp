@@ -1,0 +1,10 @@
+#include "core/LogCategories.h"
+
+Q_LOGGING_CATEGORY(lcRoad, "yarrowlet.road", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcStore, "yarrowlet.store", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcShare, "yarrowlet.share", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcPush, "yarrowlet.push", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcAnalytics, "yarrowlet.analytics", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcDevice, "yarrowlet.device", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcUi, "yarrowlet.ui", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcApp, "yarrowlet.app", QtInfoMsg)

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// The app's log, one category per area. Information and warnings are on by default; debug
+// lines are off. Turn an area off or on with QT_LOGGING_RULES, e.g.
+//   QT_LOGGING_RULES="yarrowlet.road.info=false"   (no request lines)
+//   QT_LOGGING_RULES="yarrowlet.*.debug=true"      (every area's debug lines)
+Q_DECLARE_LOGGING_CATEGORY(lcRoad)      // "yarrowlet.road": requests to the service, refusals
+Q_DECLARE_LOGGING_CATEGORY(lcStore)     // "yarrowlet.store": documents, share records, keychain
+Q_DECLARE_LOGGING_CATEGORY(lcShare)     // "yarrowlet.share": share platforms and their answers
+Q_DECLARE_LOGGING_CATEGORY(lcPush)      // "yarrowlet.push": push registration, alias, messages
+Q_DECLARE_LOGGING_CATEGORY(lcAnalytics) // "yarrowlet.analytics": analytics calls
+Q_DECLARE_LOGGING_CATEGORY(lcDevice)    // "yarrowlet.device": device, system and text checks
+Q_DECLARE_LOGGING_CATEGORY(lcUi)        // "yarrowlet.ui": the window layer and its hooks
+Q_DECLARE_LOGGING_CATEGORY(lcApp)       // "yarrowlet.app": start-up, deep links, screenshots
