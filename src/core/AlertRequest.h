@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QObject;
+
 // An alert with a title (may be empty), a message, buttons and a handler that gets the index of
 // the tapped button. The window's overlay model shows it; tests read that model.
 struct AlertRequest
@@ -13,6 +15,9 @@ struct AlertRequest
     QString message;
     QStringList buttons;
     std::function<void(int buttonIndex)> handler;
+    // When set, the handler runs only while this object lives (a screen passes itself); once
+    // it is gone, a tap only takes the alert away.
+    const QObject* context = nullptr;
     // Shown as an action sheet (a list of choices from the bottom) instead of an alert.
     bool actionSheet = false;
 };

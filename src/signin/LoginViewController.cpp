@@ -44,19 +44,19 @@ void LoginViewController::viewDidLoad()
     if (!m_gotoRegister)
         return;
     resignFields();
-    auto* registration = new RegisterViewController;
-    registration->setTitle(QStringLiteral("注册"));
-    if (BaseNavigationController* navigation = navigationController()) {
+    // The registration screen goes on top at once when this screen is on its stack, else as
+    // soon as it is. It is made only then, so nothing waits on the timer unowned.
+    auto pushRegistration = [this] {
+        BaseNavigationController* navigation = navigationController();
+        if (!navigation)
+            return false;
+        auto* registration = new RegisterViewController;
+        registration->setTitle(QStringLiteral("注册"));
         navigation->pushViewController(registration, false);
-        return;
-    }
-    // Not on its stack yet: put the registration screen on top as soon as it is.
-    QTimer::singleShot(0, this, [this, registration] {
-        if (BaseNavigationController* navigation = navigationController())
-            navigation->pushViewController(registration, false);
-        else
-            delete registration;
-    });
+        return true;
+    };
+    if (!pushRegistration())
+        QTimer::singleShot(0, this, [pushRegistration] { pushRegistration(); });
 }
 
 void LoginViewController::layoutSubViews()

@@ -63,8 +63,17 @@ StatusHud* Overlays::statusHud() const
     return StatusHud::shared();
 }
 
-void Overlays::showAlert(const AlertRequest& alert)
+void Overlays::showAlert(const AlertRequest& request)
 {
+    AlertRequest alert = request;
+    if (alert.context && alert.handler) {
+        alert.handler = [context = QPointer<const QObject>(alert.context),
+                         handler = std::move(alert.handler)](int index) {
+            if (context)
+                handler(index);
+        };
+    }
+    alert.context = nullptr; // the guard above holds it now
     m_alerts.append(alert);
     emit alertShown(alert.title, alert.message, alert.buttons);
     emit alertChanged();

@@ -124,6 +124,31 @@ private slots:
         QCOMPARE(Overlays::shared()->alertMessage(), QStringLiteral("next"));
     }
 
+    // An alert bound to a screen: its handler runs while the screen lives; once the screen is
+    // gone a tap only takes the alert away.
+    void alertHandlerBoundToItsContext()
+    {
+        QList<int> taps;
+        auto* screen = new QObject;
+        AlertRequest gone{QString(), QStringLiteral("gone"), {QStringLiteral("好")},
+                          [&](int i) { taps.append(10 + i); }};
+        gone.context = screen;
+        QObject alive;
+        AlertRequest kept{QString(), QStringLiteral("kept"), {QStringLiteral("好")},
+                          [&](int i) { taps.append(20 + i); }};
+        kept.context = &alive;
+        ShowAlert(gone);
+        ShowAlert(kept);
+        delete screen;
+        Overlays* o = Overlays::shared();
+        o->tapButton(0);
+        QCOMPARE(taps, QList<int>{20});
+        QCOMPARE(o->alertMessage(), QStringLiteral("gone"));
+        o->tapButton(0);
+        QCOMPARE(taps, QList<int>{20});
+        QVERIFY(!o->alertVisible());
+    }
+
     void alertWithMessageIsUntitledWithOneButton()
     {
         ShowAlertWithMessage(QStringLiteral("网络错误"));
