@@ -278,7 +278,7 @@ QNetworkReply* ApiSessionClient::watchBody(QNetworkReply* reply, BodyCompletion 
             emit reply->redirectAllowed();
             return;
         }
-        qWarning().noquote() << "redirect refused (another origin, or not https / loopback http):"
+        qCWarning(lcRoad).noquote() << "redirect refused (another origin, or not https / loopback http):"
                              << target.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
         end(Error::Transfer, QStringLiteral("The answer redirected to another origin."));
     });

@@ -2,6 +2,7 @@
 
 #include "core/ApiSessionClient.h"
 #include "core/AppPaths.h"
+#include "core/LogCategories.h"
 
 #include <QDebug>
 #include <QMutex>
@@ -127,7 +128,7 @@ QNetworkReply* ImageNetworkManager::createRequest(Operation operation, const QNe
                                                   QIODevice* outgoingData)
 {
     if (!ApiSessionClient::isAllowedUrl(request.url())) {
-        qWarning().noquote() << "image refused: only https, or http on a loopback host:"
+        qCWarning(lcUi).noquote() << "image refused: only https, or http on a loopback host:"
                              << request.url().toDisplayString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
         // An unknown scheme: the reply fails at once and nothing leaves the machine.
         return QNetworkAccessManager::createRequest(operation, QNetworkRequest(QUrl(QStringLiteral("refused:"))),
@@ -148,7 +149,7 @@ QNetworkReply* ImageNetworkManager::createRequest(Operation operation, const QNe
             emit reply->redirectAllowed();
             return;
         }
-        qWarning().noquote() << "image redirect refused:"
+        qCWarning(lcUi).noquote() << "image redirect refused:"
                              << target.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
         reply->abort();
     });
@@ -157,7 +158,7 @@ QNetworkReply* ImageNetworkManager::createRequest(Operation operation, const QNe
     auto abandonWhenTooLarge = [reply, cap](qint64 size) {
         if (size <= cap || reply->isFinished())
             return;
-        qWarning().noquote() << "image abandoned: larger than" << cap << "bytes:"
+        qCWarning(lcUi).noquote() << "image abandoned: larger than" << cap << "bytes:"
                              << reply->url().toDisplayString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
         reply->abort();
     };

@@ -301,7 +301,7 @@ private slots:
         if (shell)
             QTRY_VERIFY(Interface::readFileFromPath("all_menu.txt").has_value());
         else
-            QTRY_COMPARE(StatusHud::shared()->lastEvent(), QStringLiteral("error:服务维护中"));
+            QTRY_COMPARE(Recorded::lastHudEvent(), QStringLiteral("error:服务维护中"));
         QStringList atApiUrl;
         for (const RecordedRequest& r : cached ? cached->requests() : QList<RecordedRequest>())
             atApiUrl << ServiceDouble::matchKey(r.path);
@@ -310,7 +310,7 @@ private slots:
         QCOMPARE(mainScreen() != nullptr, shell);
         // The first try's failure shows nothing; only the last answer counts.
         QStringList errors;
-        for (const QString& event : StatusHud::shared()->history()) {
+        for (const QString& event : Recorded::hud()) {
             if (event.startsWith(QLatin1String("error:")))
                 errors << event;
         }

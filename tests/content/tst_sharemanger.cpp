@@ -274,7 +274,7 @@ private slots:
             QCOMPARE(f->service->requests().first().parameter("contentId"), QStringLiteral("E"));
             QTRY_VERIFY(!StatusHud::shared()->isActive()); // its answer handled
         } else {
-            QVERIFY(StatusHud::shared()->history().isEmpty()); // a report starts with its spinner
+            QVERIFY(Recorded::hud().isEmpty()); // a report starts with its spinner
             QCOMPARE(manger()->pendingCount(), answer == 1 ? 1 : 0);
         }
     }
