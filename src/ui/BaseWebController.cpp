@@ -1,5 +1,6 @@
 #include "ui/BaseWebController.h"
 
+#include "core/ApiSessionClient.h"
 #include "ui/BaseNavigationController.h"
 #include "ui/WindowPresenter.h"
 
@@ -67,14 +68,10 @@ bool BaseWebController::shouldStartLoad(const QUrl&, NavigationType, bool)
 
 bool BaseWebController::isSameOrigin(const QUrl& a, const QUrl& b)
 {
-    const auto defaultPort = [](const QUrl& url) {
-        return url.scheme().compare(u"https", Qt::CaseInsensitive) == 0 ? 443 : 80;
-    };
     const QString scheme = a.scheme().toLower();
     if ((scheme != u"http" && scheme != u"https") || a.host().isEmpty())
         return false;
-    return scheme == b.scheme().toLower() && a.host().toLower() == b.host().toLower()
-           && a.port(defaultPort(a)) == b.port(defaultPort(b));
+    return ApiSessionClient::isSameOrigin(a, b);
 }
 
 bool BaseWebController::isOwnOriginMainFrame(const QUrl& pageUrl, bool mainFrame) const

@@ -10,8 +10,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(ScriptedAnswer)
-
 namespace {
 // A valid PNG header that claims 40000 × 40000 pixels (6.4 GB once decoded).
 const QByteArray kHugeClaim = QByteArray::fromHex(
