@@ -3,6 +3,7 @@
 // A home feed against the service double: fresh app state, a member (or none), the chosen
 // channels in force, the feed's delays run by hand, and helpers for the feed's answers.
 
+#include "Recorded.h"
 #include "content/BYArrow.h"
 #include "content/BYDeleteBar.h"
 #include "content/BYDetailsList.h"
@@ -15,7 +16,7 @@
 #include "core/NotificationCenter.h"
 #include "core/UserManger.h"
 #include "platform/Analytics.h"
-#include "platform/ShareSdkFake.h"
+#include "ShareSdkFake.h"
 #include "ui/Overlays.h"
 #include "ui/StatusHud.h"
 
@@ -122,8 +123,8 @@ struct HomeFixture
         ConfigManger::resetForTests();
         UserManger::resetForTests();
         Overlays::resetForTests();
-        StatusHud::shared()->reset();
-        Analytics::resetForTests();
+        Recorded::resetHud();
+        Recorded::clearAnalytics();
         scheduler.install();
         QJsonArray tabMenu;
         for (int i = 0; i < 4; ++i)
@@ -173,7 +174,7 @@ struct HomeFixture
         service.reset();
         ManualScheduler::uninstall();
         Overlays::resetForTests();
-        StatusHud::shared()->reset();
+        Recorded::resetHud();
         ConfigManger::resetForTests();
         UserManger::resetForTests();
         env.reset();
@@ -200,7 +201,7 @@ struct HomeFixture
     static QStringList events()
     {
         QStringList ids;
-        for (const Analytics::Call& call : Analytics::calls()) {
+        for (const Analytics::Call& call : Recorded::analytics()) {
             if (call.what == QStringLiteral("event"))
                 ids.append(call.values.value(QStringLiteral("eventId")).toString());
         }

@@ -1,5 +1,6 @@
 // The home feed's channel list: the member's list from the service, the editor it hosts, the
 // stored order and its upload.
+#include "Recorded.h"
 #include "HomeFixture.h"
 
 #include <QJsonDocument>
@@ -88,7 +89,7 @@ private slots:
         QCOMPARE(request.parameter("version"), ConfigManger::manger()->AKU());
         QCOMPARE(request.parameter("dtu"), ConfigManger::manger()->channel());
         if (!error.isEmpty())
-            QTRY_COMPARE(StatusHud::shared()->lastEvent(), error);
+            QTRY_COMPARE(Recorded::lastHudEvent(), error);
         if (written) {
             QTRY_VERIFY(document("menu.txt").has_value());
             QCOMPARE(*document("menu.txt"), answer); // the whole answer, as received
@@ -143,7 +144,7 @@ private slots:
         home->deleteBar()->sortBtnClick();
         item(home, "D")->tapped();
         home->arrow()->ArrowClick();
-        QTRY_COMPARE(StatusHud::shared()->lastEvent(), hud);
+        QTRY_COMPARE(Recorded::lastHudEvent(), hud);
         QVERIFY(document("local_menu.text").has_value());
         QVERIFY(!home->uploadInFlight());
     }

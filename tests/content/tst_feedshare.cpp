@@ -1,5 +1,6 @@
 // The share road of a feed row: what a row shows, what a tap and the quick-share button do for
 // each share type, the panel's platform path and the system share sheet.
+#include "Recorded.h"
 #include "ShareFixture.h"
 
 #include "content/ArticleShare.h"
@@ -44,7 +45,7 @@ ShareSheet* shownSheet()
 QStringList events()
 {
     QStringList ids;
-    for (const Analytics::Call& call : Analytics::calls()) {
+    for (const Analytics::Call& call : Recorded::analytics()) {
         if (call.what == QStringLiteral("event"))
             ids.append(call.values.value(QStringLiteral("eventId")).toString());
     }
@@ -92,7 +93,7 @@ private slots:
     {
         f = std::make_unique<ShareFixture>();
         QVERIFY(f->start());
-        Analytics::resetForTests();
+        Recorded::clearAnalytics();
         systemSheet = std::make_shared<FakeSystemShareSheet>();
         systemSheet->answer.reset();
         SystemShareSheet::install(systemSheet);
@@ -299,7 +300,7 @@ private slots:
         const Home article = makeRecord<Home>(articleJson(1, {{"isHighPrice", isHighPrice}}));
         ArticleShare::choosePlatform(article, ArticleShare::shareObject(article, QImage()), 4);
         QCOMPARE(ShareManger::manger()->object().has_value(), shared);
-        QCOMPARE(StatusHud::shared()->lastEvent() == QStringLiteral("error:分享频率过高，稍后再试！"), !shared);
+        QCOMPARE(Recorded::lastHudEvent() == QStringLiteral("error:分享频率过高，稍后再试！"), !shared);
         QCOMPARE(events(), QStringList{"test_share_moment"});
         // The pre-report went out either way.
         QTRY_COMPARE(f->service->requestsTo("api/app/beforeAddShare").size(), 1);

@@ -1,4 +1,5 @@
 // The home feed's paging and reload rules against the service double.
+#include "Recorded.h"
 #include "HomeFixture.h"
 
 #include "content/RewardPopup.h"
@@ -169,7 +170,7 @@ private slots:
         QTRY_VERIFY(!home->page(0)->headerRefreshing());
         QVERIFY(!home->isLoading());
         QCOMPARE(home->page(0)->count(), 3);
-        QCOMPARE(Overlays::shared()->lastToast(), toast);
+        QCOMPARE(Recorded::lastToast(), toast);
     }
 
     void staleAnswersAreDropped()

@@ -1,6 +1,7 @@
 // The article page: the earn button by share type, the panel with its pre-report and the QQ /
 // Weibo addresses, the Moments limit, the system sheet's report, the cover, and its links.
 
+#include "Recorded.h"
 #include "WebPageFixture.h"
 
 #include "content/ItemDetailViewController.h"
@@ -12,7 +13,7 @@ const QByteArray kCredited = R"({"code":0,"message":"分享成功","data":{"inco
 QStringList events()
 {
     QStringList ids;
-    for (const Analytics::Call& call : Analytics::calls()) {
+    for (const Analytics::Call& call : Recorded::analytics()) {
         if (call.what == u"event")
             ids.append(call.values.value(QStringLiteral("eventId")).toString());
     }
@@ -47,7 +48,7 @@ class TestItemDetail : public QObject
             record.insert(it.key(), it.value());
         auto* page = f->show(new ItemDetailViewController(makeRecord<Home>(record), cover));
         page->pageStateChanged(QUrl(page->url()), false);
-        StatusHud::shared()->reset();
+        Recorded::resetHud();
         return page;
     }
     void setConfig(const QJsonObject& config) { ConfigManger::manger()->setConfig(makeRecord<AppConfig>(config)); }
@@ -58,7 +59,7 @@ private slots:
         f = std::make_unique<WebPageFixture>();
         QVERIFY(f->startPages());
         f->service->setAnswer("api/content/addShare", ScriptedAnswer::raw(kCredited, "application/json"));
-        Analytics::resetForTests();
+        Recorded::clearAnalytics();
     }
     void cleanup() { f.reset(); }
 
@@ -212,7 +213,7 @@ private slots:
         ItemDetailViewController* page = open({{"isHighPrice", 2}});
         page->makeMoney();
         WebPageFixture::shownSheet()->chooseItem(102); // 朋友圈
-        QCOMPARE(StatusHud::shared()->lastEvent(), QStringLiteral("error:分享频率过高，稍后再试！"));
+        QCOMPARE(Recorded::lastHudEvent(), QStringLiteral("error:分享频率过高，稍后再试！"));
         QCOMPARE(events().last(), QStringLiteral("test_share_moment"));
         QTRY_COMPARE(f->service->requestsTo("api/app/beforeAddShare").size(), 1);
         QVERIFY(f->sdks.wechat->messages.isEmpty());

@@ -1,6 +1,7 @@
 // The page commands as they run on the task and article pages: what each does, the share road
 // of a web page down to its report, and the refusals.
 
+#include "Recorded.h"
 #include "WebPageFixture.h"
 
 #include "content/ItemDetailViewController.h"
@@ -13,7 +14,7 @@ const QString kCredited = QStringLiteral(R"({"code":0,"message":"分享成功","
 
 QStringList hudEvents()
 {
-    return StatusHud::shared()->history();
+    return Recorded::hud();
 }
 } // namespace
 
@@ -29,7 +30,7 @@ class TestWebCommands : public QObject
             makeRecord<AppConfig>(QJsonObject{{"missionUrl", f->at("h5/task.html")}}));
         auto* page = f->show(new TaskDetailViewController);
         page->pageStateChanged(QUrl(page->url()), false);
-        StatusHud::shared()->reset(); // the push's own dismissals
+        Recorded::resetHud(); // the push's own dismissals
         return page;
     }
     ItemDetailViewController* articlePage(const QJsonObject& extra = {})
@@ -39,7 +40,7 @@ class TestWebCommands : public QObject
             record.insert(it.key(), it.value());
         auto* page = f->show(new ItemDetailViewController(makeRecord<Home>(record)));
         page->pageStateChanged(QUrl(page->url()), false);
-        StatusHud::shared()->reset();
+        Recorded::resetHud();
         return page;
     }
     // Runs a command path from the page's own origin; true when it would have loaded.
@@ -179,7 +180,7 @@ private slots:
         else
             url.replace(f->at("img/p.png"), QStringLiteral("file:///etc/hosts"));
         QVERIFY(!command(taskPage(), url));
-        QTRY_COMPARE(StatusHud::shared()->lastEvent(), "error:" + error);
+        QTRY_COMPARE(Recorded::lastHudEvent(), "error:" + error);
         QCOMPARE(f->service->requestsTo("img/p.png").size() + f->service->requestsTo("img/none.png").size(),
                  downloads);
         QVERIFY(!WebPageFixture::shownSheet());
@@ -229,11 +230,11 @@ private slots:
         f->album->hold = true;
         TaskDetailViewController* page = taskPage();
         QVERIFY(!command(page, "h5/task?target=downloadImage&value=" + f->at("img/p.png")));
-        QCOMPARE(StatusHud::shared()->lastEvent(), QStringLiteral("spinner"));
+        QCOMPARE(Recorded::lastHudEvent(), QStringLiteral("spinner"));
         QTRY_COMPARE(f->album->saved.size(), 1);
         QCOMPARE(f->album->saved.first().size(), QSize(6, 4));
         // "保存成功" waits for the album's answer.
-        QCOMPARE(StatusHud::shared()->lastEvent(), QStringLiteral("dismiss"));
+        QCOMPARE(Recorded::lastHudEvent(), QStringLiteral("dismiss"));
         f->album->answerHeld();
         QCOMPARE(hudEvents(), (QStringList{"spinner", "dismiss", "success:保存成功"}));
     }
@@ -270,7 +271,7 @@ private slots:
             QCOMPARE(Overlays::shared()->alertButtons(), QStringList{"知道了"});
             QVERIFY(Overlays::shared()->alertMessage().contains(QStringLiteral("相册")));
         } else {
-            QTRY_COMPARE(StatusHud::shared()->lastEvent(), shown);
+            QTRY_COMPARE(Recorded::lastHudEvent(), shown);
         }
         QVERIFY(!hudEvents().contains(QStringLiteral("success:保存成功")));
     }
@@ -305,7 +306,7 @@ private slots:
         QCOMPARE(article ? article->home().id : QString(), pushed);
         if (article)
             QVERIFY(article->hidesBottomBarWhenPushed());
-        QCOMPARE(error.isEmpty() ? QString() : StatusHud::shared()->lastEvent(),
+        QCOMPARE(error.isEmpty() ? QString() : Recorded::lastHudEvent(),
                  error.isEmpty() ? QString() : "error:" + error);
     }
 
@@ -380,7 +381,7 @@ private slots:
             QTRY_VERIFY(log.messages().filter(QStringLiteral("sign-in card")).size() == 1);
             QVERIFY(hudEvents().isEmpty());
         } else {
-            QTRY_COMPARE(StatusHud::shared()->lastEvent(), "error:" + error);
+            QTRY_COMPARE(Recorded::lastHudEvent(), "error:" + error);
             QCOMPARE(hudEvents().size(), 1);
         }
     }
@@ -447,7 +448,7 @@ private slots:
             QCOMPARE(Overlays::shared()->alertMessage(), outcome.mid(6));
             QVERIFY(f->sdks.wechat->messages.isEmpty());
         } else {
-            QVERIFY(StatusHud::shared()->lastEvent().startsWith(u"error:"));
+            QVERIFY(Recorded::lastHudEvent().startsWith(u"error:"));
             QVERIFY(f->sdks.wechat->messages.isEmpty());
             QVERIFY(f->sheet->presented.isEmpty());
         }

@@ -2,6 +2,7 @@
 // page, a tapped command link reaches its action (down to the credited share), and the same
 // links in a sub-frame or on a page of another origin do nothing.
 
+#include "Recorded.h"
 #include "QmlWindowFixture.h"
 #include "SandboxServer.h"
 #include "SandboxShares.h"
@@ -14,7 +15,7 @@
 #include "core/Interface.h"
 #include "core/UserManger.h"
 #include "platform/Pasteboard.h"
-#include "platform/ShareSdkFake.h"
+#include "ShareSdkFake.h"
 #include "task/TaskDetailViewController.h"
 #include "ui/BaseNavigationController.h"
 #include "ui/Overlays.h"

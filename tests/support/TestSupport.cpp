@@ -98,6 +98,8 @@ QByteArray testData(const QString& name)
 QJsonObject testDataObject(const QString& name)
 {
     return QJsonDocument::fromJson(testData(name)).object();
+}
+
 QByteArray pngData(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
