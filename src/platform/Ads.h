@@ -65,12 +65,3 @@ public:
     using BannerAd::BannerAd;
     void load(const QString& slotId) override;
 };
-
-class FakeBannerAd : public BannerAd
-{
-    Q_OBJECT
-public:
-    using BannerAd::BannerAd;
-    void load(const QString& id) override { slotId = id; }
-    QString slotId;
-};

@@ -33,6 +33,15 @@ public:
     int openCount = 0;
 };
 
+class FakeBannerAd : public BannerAd
+{
+    Q_OBJECT
+public:
+    using BannerAd::BannerAd;
+    void load(const QString& id) override { slotId = id; }
+    QString slotId;
+};
+
 // A picker whose answers tests choose, recording what was presented.
 class RecordingImagePicker : public ImagePicker
 {
