@@ -2,6 +2,7 @@
 
 #include "content/ArticleShare.h"
 #include "content/CoverImages.h"
+#include "core/LogCategories.h"
 
 #include <QDebug>
 
@@ -170,7 +171,7 @@ void SquareCell::didSelectRowAtIndexPath(int row)
             shareAction();
         return;
     default:
-        qInfo().noquote() << "feed: the article page is not part of the app yet; article" << m_home.id;
+        qCInfo(lcFeed).noquote() << "feed: the article page is not part of the app yet; article" << m_home.id;
         return;
     }
 }

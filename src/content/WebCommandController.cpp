@@ -4,6 +4,7 @@
 #include "content/ShareSheet.h"
 #include "content/SystemShare.h"
 #include "core/ImageLoader.h"
+#include "core/LogCategories.h"
 #include "core/UserManger.h"
 #include "model/JsonReaders.h"
 #include "platform/ImagePicker.h"
@@ -76,10 +77,10 @@ void WebCommandController::run(const WebPageBridge::Decision& decision)
 {
     using WebPageBridge::Command;
     if (decision.command == Command::Ignore) {
-        qInfo().noquote() << "page command ignored: not from the main frame of the opened page's origin";
+        qCInfo(lcPages).noquote() << "page command ignored: not from the main frame of the opened page's origin";
         return;
     }
-    qInfo().noquote() << "page command" << WebPageBridge::nameOf(decision.command);
+    qCInfo(lcPages).noquote() << "page command" << WebPageBridge::nameOf(decision.command);
     // Commands that hand on a value do nothing without one.
     const auto withValue = [&](auto action) {
         if (decision.value)
@@ -178,7 +179,7 @@ void WebCommandController::share(const QMap<QString, QString>& parameters)
 {
     // A share without an item id could never be credited: it is refused before anything is sent.
     if (!parameters.contains(QStringLiteral("id"))) {
-        qInfo().noquote() << "page share refused: no id";
+        qCInfo(lcPages).noquote() << "page share refused: no id";
         StatusHud::showError(QStringLiteral("分享内容有误"));
         return;
     }
@@ -281,7 +282,7 @@ void WebCommandController::loadPositional(const std::optional<QString>& page)
 {
     // Only web pages load here; anything else is dropped.
     if (page && !loadPage(QUrl(*page, QUrl::StrictMode)))
-        qInfo().noquote() << "page command: a page that may not load was refused";
+        qCInfo(lcPages).noquote() << "page command: a page that may not load was refused";
 }
 
 void WebCommandController::tryOpenUrl(const std::optional<QString>& app,

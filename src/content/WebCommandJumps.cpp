@@ -7,6 +7,7 @@
 #include "content/SystemShare.h"
 #include "core/ConfigManger.h"
 #include "core/Interface.h"
+#include "core/LogCategories.h"
 #include "core/UserManger.h"
 #include "core/Utilities.h"
 #include "model/Home.h"
@@ -31,7 +32,7 @@ QString messageOf(const QJsonObject& answer)
 // A screen another part of the app builds; until it is there the command only says so.
 void notYetInTheApp(const QString& target, const char* screen)
 {
-    qInfo().noquote() << "page command Jump" << target << "→" << screen << "is not in the app yet";
+    qCInfo(lcPages).noquote() << "page command Jump" << target << "→" << screen << "is not in the app yet";
 }
 } // namespace
 
@@ -127,7 +128,7 @@ void WebCommandController::showSignInCard(bool alreadySigned, const QString& inc
 {
     // The cards (YarroSiginAlertView with the income, YarroSiginedAlertView) come with the
     // member tab; their button runs share().
-    qInfo().noquote() << (alreadySigned ? "signed in already today" : "signed in, income")
+    qCInfo(lcPages).noquote() << (alreadySigned ? "signed in already today" : "signed in, income")
                       << income << "→ the sign-in card is not in the app yet";
 }
 

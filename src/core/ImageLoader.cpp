@@ -1,5 +1,7 @@
 #include "core/ImageLoader.h"
 
+#include "core/LogCategories.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
@@ -53,7 +55,7 @@ QImage ImageLoader::decode(const QByteArray& data)
 QNetworkReply* ImageLoader::download(const QUrl& url, const QObject* context, Completion completion)
 {
     if (!isDownloadable(url)) {
-        qInfo().noquote() << "image download refused (http or https only):"
+        qCInfo(lcRoad).noquote() << "image download refused (http or https only):"
                           << url.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
         finishLater(context, std::move(completion));
         return nullptr;

@@ -12,5 +12,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcShare)     // "yarrowlet.share": share platforms an
 Q_DECLARE_LOGGING_CATEGORY(lcPush)      // "yarrowlet.push": push registration, alias, messages
 Q_DECLARE_LOGGING_CATEGORY(lcAnalytics) // "yarrowlet.analytics": analytics calls
 Q_DECLARE_LOGGING_CATEGORY(lcDevice)    // "yarrowlet.device": device, system and text checks
+Q_DECLARE_LOGGING_CATEGORY(lcPages)     // "yarrowlet.pages": the service's web pages and their commands
+Q_DECLARE_LOGGING_CATEGORY(lcFeed)      // "yarrowlet.feed": the home feed and its rows
 Q_DECLARE_LOGGING_CATEGORY(lcUi)        // "yarrowlet.ui": the window layer, its hooks, list images
 Q_DECLARE_LOGGING_CATEGORY(lcApp)       // "yarrowlet.app": start-up, deep links, screenshots

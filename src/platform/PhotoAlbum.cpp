@@ -63,21 +63,3 @@ void PhotoAlbum::setShared(std::shared_ptr<PhotoAlbum> album)
 {
     current() = album ? std::move(album) : std::make_shared<PhotoAlbum>();
 }
-
-void RecordingPhotoAlbum::save(const QImage& image, Completion completion)
-{
-    saved.append(image);
-    if (hold)
-        m_held.append(std::move(completion));
-    else
-        answerLater(std::move(completion), error);
-}
-
-void RecordingPhotoAlbum::answerHeld()
-{
-    const QList<Completion> held = std::exchange(m_held, {});
-    for (const Completion& completion : held) {
-        if (completion)
-            completion(error);
-    }
-}

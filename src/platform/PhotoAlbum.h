@@ -27,20 +27,3 @@ public:
     // Installs an album (tests); nullptr returns to the desktop one.
     static void setShared(std::shared_ptr<PhotoAlbum> album);
 };
-
-// Records every image it is asked to save and answers with `error` (empty: saved), on a later
-// turn of the loop like the real album; with `hold` set it answers only when answerHeld() is
-// called.
-class RecordingPhotoAlbum : public PhotoAlbum
-{
-public:
-    void save(const QImage& image, Completion completion) override;
-    void answerHeld();
-
-    QString error;
-    bool hold = false;
-    QList<QImage> saved;
-
-private:
-    QList<Completion> m_held;
-};

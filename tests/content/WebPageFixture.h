@@ -4,6 +4,7 @@
 // plus a recording system share sheet, album, pasteboard and URL opener, a PNG the double serves,
 // and a stack to push pages on.
 
+#include "PlatformFakes.h"
 #include "ShareFixture.h"
 
 #include "content/ShareSheet.h"

@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include <utility>
+
 void RecordingImagePicker::requestVideoAccess(std::function<void(bool)> answer)
 {
     const bool granted = videoGranted;
@@ -27,4 +29,22 @@ void FakeSystemShareSheet::present(const QVariantList& items, Completion complet
     QTimer::singleShot(0, [scripted, completion] {
         completion(scripted.activityType, scripted.completed);
     });
+}
+
+void RecordingPhotoAlbum::save(const QImage& image, Completion completion)
+{
+    saved.append(image);
+    if (hold)
+        m_held.append(std::move(completion));
+    else if (completion)
+        QTimer::singleShot(0, [completion = std::move(completion), error = error] { completion(error); });
+}
+
+void RecordingPhotoAlbum::answerHeld()
+{
+    const QList<Completion> held = std::exchange(m_held, {});
+    for (const Completion& completion : held) {
+        if (completion)
+            completion(error);
+    }
 }

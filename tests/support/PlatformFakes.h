@@ -7,6 +7,7 @@
 #include "platform/ImagePicker.h"
 #include "platform/LocationService.h"
 #include "platform/Pasteboard.h"
+#include "platform/PhotoAlbum.h"
 #include "platform/PushService.h"
 #include "platform/SystemShareSheet.h"
 #include "platform/UrlOpener.h"
@@ -180,4 +181,21 @@ public:
 
 private:
     QDateTime m_now;
+};
+
+// Records every image it is asked to save and answers with `error` (empty: saved), on a later
+// turn of the loop like the real album; with `hold` set it answers only when answerHeld() is
+// called.
+class RecordingPhotoAlbum : public PhotoAlbum
+{
+public:
+    void save(const QImage& image, Completion completion) override;
+    void answerHeld();
+
+    QString error;
+    bool hold = false;
+    QList<QImage> saved;
+
+private:
+    QList<Completion> m_held;
 };
