@@ -3,7 +3,7 @@
 #include "content/ShareManger.h"
 #include "content/ShareSheet.h"
 #include "content/SystemShare.h"
-#include "core/ImageLoader.h"
+#include "ui/ImageLoader.h"
 #include "core/UserManger.h"
 #include "model/JsonReaders.h"
 #include "platform/ImagePicker.h"
