@@ -4,7 +4,7 @@
 #include "content/ShareSheet.h"
 #include "content/SystemShare.h"
 #include "core/ConfigManger.h"
-#include "core/ImageLoader.h"
+#include "ui/ImageLoader.h"
 #include "core/Interface.h"
 #include "core/UserManger.h"
 #include "core/Utilities.h"

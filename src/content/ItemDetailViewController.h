@@ -18,9 +18,9 @@ class ItemDetailViewController : public WebCommandController
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("The article page is made in C++")
-    Q_PROPERTY(QString earnTitle READ earnTitle CONSTANT)
-    Q_PROPERTY(double bottomBarHeight READ bottomBarHeight CONSTANT)
+    QML_UNCREATABLE("Screens are made in C++; a view gets its screen as `controller`.")
+    Q_PROPERTY(QString earnTitle READ earnTitle CONSTANT FINAL)
+    Q_PROPERTY(double bottomBarHeight READ bottomBarHeight CONSTANT FINAL)
 public:
     // The white bottom bar under the page (points).
     static constexpr double bottomBarPoints = 60;

@@ -15,8 +15,8 @@ class TaskDetailViewController : public WebCommandController, public TabRoot
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("The task page is made in C++")
-    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
+    QML_UNCREATABLE("Screens are made in C++; a view gets its screen as `controller`.")
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged FINAL)
 public:
     // The pull-down's header stays this long, whatever the page does (ms).
     static constexpr int refreshEndMs = 1000;

@@ -1,10 +1,11 @@
-// Image downloads: web addresses only, a size cap, decoding within an allocation limit, and no
-// completion for a requester that is gone.
+// Picture downloads from C++: the image network's addresses only, its size cap, decoding within
+// an allocation limit, and no completion for a requester that is gone.
 
 #include "ServiceDouble.h"
 #include "TestSupport.h"
 
-#include "core/ImageLoader.h"
+#include "ui/ImageLoader.h"
+#include "ui/ImageNetwork.h"
 
 #include <QNetworkReply>
 #include <QSignalSpy>
@@ -58,15 +59,17 @@ private slots:
         QTest::newRow("not a picture") << ScriptedAnswer::raw("<html>no</html>", "text/html") << QSize();
         QTest::newRow("an error status with a picture") << ScriptedAnswer::raw(pngData(4, 4), "image/png", 404) << QSize();
         QTest::newRow("above the size cap")
-            << ScriptedAnswer::raw(pngData(4, 4) + QByteArray(ImageLoader::maxBytes, '\0'), "image/png") << QSize();
+            << ScriptedAnswer::raw(pngData(4, 4) + QByteArray(ImageNetwork::kSizeCap, '\0'), "image/png") << QSize();
         QTest::newRow("a header claiming gigabytes") << ScriptedAnswer::raw(kHugeClaim, "image/png") << QSize();
     }
     void answers()
     {
         QFETCH(ScriptedAnswer, answer);
         QFETCH(QSize, size);
-        service->setAnswer(QStringLiteral("img/x.png"), answer);
-        const QImage image = fetch(service->url().resolved(QUrl(QStringLiteral("img/x.png"))));
+        // One address per case: a stored picture is used again as it is.
+        const QString path = QStringLiteral("img/%1.png").arg(QTest::currentDataTag()).replace(u' ', u'_');
+        service->setAnswer(path, answer);
+        const QImage image = fetch(service->url().resolved(QUrl(path)));
         QCOMPARE(image.isNull() ? QSize() : image.size(), size);
     }
 
@@ -76,6 +79,7 @@ private slots:
         QTest::newRow("file") << "file:///etc/hosts";
         QTest::newRow("data") << "data:image/png;base64,iVBORw0KGgo=";
         QTest::newRow("ftp") << "ftp://127.0.0.1/x.png";
+        QTest::newRow("plain http elsewhere") << "http://img.example.com/x.png";
         QTest::newRow("qrc") << "qrc:/Yarrowlet/assets/nav_back.svg";
         QTest::newRow("empty") << "";
     }
