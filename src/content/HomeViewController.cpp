@@ -207,11 +207,7 @@ void HomeViewController::segmentedControlChangedValue(int index)
 SquareCell* HomeViewController::makePage()
 {
     auto* cell = new SquareCell(this, this);
-    connect(cell->list(), &PagedListModel::pageLoaded, this, [this](bool firstPage, int) {
-        reloadRandomOrRedEvelope();
-        if (firstPage)
-            m_sortType = 0;
-    });
+    connect(cell->list(), &PagedListModel::pageLoaded, this, [this](bool, int) { reloadRandomOrRedEvelope(); });
     connect(cell->list(), &PagedListModel::pageFailed, this, [this](const QString& text, bool answered) {
         // Without an answer nothing is said.
         if (!answered)
@@ -246,6 +242,10 @@ RequestParameters HomeViewController::squareCellParameters(SquareCell* cell, con
 
 TypedPagedListModel<Home>::Page HomeViewController::squareCellReadPage(SquareCell* cell, const QJsonValue& data)
 {
+    // A first page answered: the normal order again, before any row (and any next page a view
+    // asks for as rows arrive).
+    if (cell->askedPage() == 1)
+        m_sortType = 0;
     const HomeList list = makeRecord<HomeList>(data);
     QMap<QString, int> positions;
     if (const std::optional<MenuList>& chosen = ConfigManger::manger()->menu())

@@ -36,6 +36,7 @@ SquareCell::SquareCell(SquareCellDelegate* delegate, QObject* parent)
     rules.emptyPageKeepsNumber = true;
     m_list->setRules(rules);
     m_list->setRequest(QStringLiteral("api/content/getContentList"), Interface::Method::GET, [this](int page) {
+        m_askedPage = page;
         return m_delegate ? m_delegate->squareCellParameters(this, m_menu, page) : RequestParameters();
     });
     m_list->setReader([this](const QJsonValue& data) {

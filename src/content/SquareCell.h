@@ -75,6 +75,8 @@ public:
 
     const Menu& menu() const { return m_menu; }
     void setMenu(const Menu& menu) { m_menu = menu; }
+    // The page number of the request on its way (one at a time), or of the last one.
+    int askedPage() const { return m_askedPage; }
 
     // The header: asks for the first page (nothing while it already does).
     Q_INVOKABLE void beginRefreshing();
@@ -100,6 +102,7 @@ private:
     SquareCellDelegate* m_delegate;
     FeedList* m_list;
     Menu m_menu;
+    int m_askedPage = 0;
     Home m_home;
     QImage m_image;
 };

@@ -266,18 +266,20 @@ private slots:
         QCOMPARE(param(f->feedRequests().last(), "sort"), QStringLiteral("-1"));
         QTRY_VERIFY(!footerRefreshing(page));
 
-        // A first page answered: the order is back to normal.
+        // A first page answered: the order is back to normal, already for the next page a view
+        // asks for as the rows arrive (the model tester asks like a view; the page starts empty
+        // so that it asks only then).
+        page->list()->clear();
+        QAbstractItemModelTester tester(page->list(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         home->openRedEnvelope();
         f->service->enqueue(HomeFixture::Feed, feedPage(0, 1, 2, 30));
+        f->service->enqueue(HomeFixture::Feed, feedPage(0, 2, 0));
         f->scheduler.runAll();
-        QVERIFY(f->waitForFeedRequests(4));
-        QCOMPARE(param(f->feedRequests().last(), "sort"), QStringLiteral("-1"));
-        QTRY_VERIFY(!headerRefreshing(page));
+        QTRY_COMPARE(f->feedRequests().size(), 5);
+        QCOMPARE(param(f->feedRequests().at(3), "sort"), QStringLiteral("-1"));
+        QCOMPARE(param(f->feedRequests().at(4), "page"), QStringLiteral("2"));
+        QVERIFY(!f->feedRequests().at(4).hasParameter(QStringLiteral("sort")));
         QCOMPARE(home->sortType(), 0);
-        f->service->enqueue(HomeFixture::Feed, feedPage(0, 2, 1, 40));
-        page->list()->fetchMore(QModelIndex());
-        QVERIFY(f->waitForFeedRequests(5));
-        QVERIFY(!f->feedRequests().last().hasParameter(QStringLiteral("sort")));
     }
 
     void changeOfPage()
