@@ -45,7 +45,7 @@ void ScreenshotScenes::addHomeScenes()
             HomeViewController* feed = home();
             if (!feed || !feed->page(0) || feed->page(0)->count() == 0)
                 return;
-            const Home article = feed->page(0)->articles().first();
+            const Home article = feed->page(0)->rows().first();
             ArticleShare::showPanel(article, CoverImages::shown(article.cover), feed->screenWidth());
         },
         dismissSharePopups);

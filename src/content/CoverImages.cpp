@@ -1,10 +1,11 @@
 #include "content/CoverImages.h"
 
+#include "ui/ImageNetwork.h"
+#include "ui/PagedListModel.h"
+
 #include <QAbstractNetworkCache>
-#include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
-#include <QPointer>
 #include <QSvgRenderer>
 #include <QUrl>
 
@@ -13,26 +14,17 @@
 namespace CoverImages {
 
 namespace {
-QPointer<QAbstractNetworkCache>& heldCache()
-{
-    static QPointer<QAbstractNetworkCache> cache;
-    return cache;
-}
-
 // Covers are small thumbnails; anything bigger is not decoded.
 constexpr qint64 kMaxCoverBytes = 4 * 1024 * 1024;
 constexpr int kMaxCoverSide = 4096;
+
+// A manager of the list images' network: its cache is the one the lists load through.
+QAbstractNetworkCache* imageCache()
+{
+    static ImageNetworkManager* manager = new ImageNetworkManager; // lives as long as the process
+    return manager->cache();
+}
 } // namespace
-
-void setCache(QAbstractNetworkCache* cache)
-{
-    heldCache() = cache;
-}
-
-QAbstractNetworkCache* cache()
-{
-    return heldCache();
-}
 
 QImage placeholder()
 {
@@ -51,9 +43,10 @@ QImage placeholder()
 
 QImage shown(const QString& url)
 {
-    QAbstractNetworkCache* cache = heldCache();
-    const QUrl address(url);
-    if (!cache || !address.isValid() || url.isEmpty())
+    // The address the row loaded: only one a list shows at all.
+    const QUrl address = PagedListModel::imageUrl(url);
+    QAbstractNetworkCache* cache = address.isEmpty() ? nullptr : imageCache();
+    if (!cache)
         return placeholder();
     std::unique_ptr<QIODevice> data(cache->data(address));
     if (!data || data->size() > kMaxCoverBytes)

@@ -3,19 +3,13 @@
 #include <QImage>
 #include <QString>
 
-class QAbstractNetworkCache;
-
 // The images that feed rows show, for the share road: a share sends the cover the row shows,
-// which is the downloaded cover once it is in the image cache, else the "default_cover"
-// placeholder.
+// which is the downloaded cover once it is in the list images' disk cache, else the
+// "default_cover" placeholder.
 namespace CoverImages {
 
-// The disk cache the list images load through (nullptr: none; only the placeholder is known).
-void setCache(QAbstractNetworkCache* cache);
-QAbstractNetworkCache* cache();
-
-// The cover at `url` as the image cache holds it; the placeholder when it is not there (yet),
-// cannot be decoded or is unreasonably large.
+// The cover at `url` as the list images' cache holds it; the placeholder when it is not there
+// (yet), cannot be decoded or is unreasonably large.
 QImage shown(const QString& url);
 
 // "default_cover", 200 x 146 pixels.

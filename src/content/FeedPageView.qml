@@ -6,6 +6,7 @@ import Yarrowlet
 Rectangle {
     id: pageView
     required property SquareCell page
+    readonly property PagedListModel table: page.tableView
     color: Qt.rgba(240 / 255, 240 / 255, 240 / 255, 1)
 
     readonly property real pullDistance: 55
@@ -14,31 +15,32 @@ Rectangle {
     ListView {
         id: list
         anchors.fill: parent
-        model: pageView.page
+        model: pageView.table
         reuseItems: true
         cacheBuffer: 92
         clip: true
         boundsBehavior: Flickable.DragAndOvershootBounds
-        topMargin: pageView.page.headerRefreshing ? pageView.pullDistance : 0
+        topMargin: pageView.table.refreshing ? pageView.pullDistance : 0
         Behavior on topMargin { NumberAnimation { duration: 200 } }
 
-        // (The view's own page is reached through ListView.view: components made by the view
-        // cannot be bound to this file on Qt 6.4.)
+        // (Components a ListView makes cannot be bound to this file on Qt 6.4: they reach the
+        // list through ListView.view.)
         delegate: ItemCellView {
             width: ListView.view.width
-            onTapped: (row) => ListView.view.model.didSelectRowAtIndexPath(row)
-            onShareTapped: (row) => ListView.view.model.shareRow(row)
+            onTapped: (row) => ListView.view.model.rowTapped(row)
+            onShareTapped: (row) => ListView.view.model.shareTapped(row)
         }
 
         footer: FeedFooterView {}
 
-        onDragEnded: {
-            if (pageView.pulled >= pageView.pullDistance)
-                pageView.page.beginRefreshing()
-        }
+        // The footer came into view: the next page (the list asks by itself only as rows arrive).
         onAtYEndChanged: {
             if (atYEnd && count > 0)
                 pageView.page.loadMoreIfDue()
+        }
+        onDragEnded: {
+            if (pageView.pulled >= pageView.pullDistance)
+                pageView.page.beginRefreshing()
         }
     }
 
@@ -47,7 +49,7 @@ Rectangle {
         width: parent.width
         height: pageView.pullDistance
         y: list.originY - list.contentY - height
-        visible: pageView.page.headerRefreshing || pageView.pulled > 0
+        visible: pageView.table.refreshing || pageView.pulled > 0
         Row {
             anchors.centerIn: parent
             spacing: 8
@@ -63,12 +65,12 @@ Rectangle {
                     to: 360
                     duration: 900
                     loops: Animation.Infinite
-                    running: pageView.page.headerRefreshing
+                    running: pageView.table.refreshing
                 }
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: pageView.page.headerRefreshing ? "正在刷新数据中..."
+                text: pageView.table.refreshing ? "正在刷新数据中..."
                     : pageView.pulled >= pageView.pullDistance ? "松开立即刷新" : "下拉可以刷新"
                 textFormat: Text.PlainText
                 font.pixelSize: 14

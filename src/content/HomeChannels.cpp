@@ -148,9 +148,7 @@ void HomeViewController::opertionFromItem(int code, const QString& title, int po
         return;
     case 4: {
         m_isMenuEdit = true;
-        auto* cell = new SquareCell(this);
-        cell->setDelegate(this);
-        m_dataSource.append(cell);
+        makePage();
         return;
     }
     default:

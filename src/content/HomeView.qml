@@ -106,8 +106,10 @@ Rectangle {
         }
     }
 
+    // (Hidden above the view, the editor is not drawn at all.)
     ChannelGridView {
         grid: view.controller.detailsList
+        visible: y + height > 0
         x: 0
         y: grid.top
         width: grid.gridWidth
@@ -116,6 +118,7 @@ Rectangle {
 
     ChannelBarView {
         bar: view.controller.deleteBar
+        visible: y + height > 0
         x: 0
         y: bar.top
         width: bar.barWidth

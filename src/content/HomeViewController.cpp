@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -94,11 +95,8 @@ QList<Menu> HomeViewController::menus() const
 void HomeViewController::bulid()
 {
     const QList<Menu> channels = menus();
-    for (int i = 0; i < channels.size(); ++i) {
-        auto* cell = new SquareCell(this);
-        cell->setDelegate(this);
-        m_dataSource.append(cell);
-    }
+    for (int i = 0; i < channels.size(); ++i)
+        makePage();
     if (!channels.isEmpty())
         m_menu = channels.first();
     m_titles = ConfigManger::manger()->menu() ? ConfigManger::manger()->menu()->menuNames() : QStringList();
@@ -206,112 +204,66 @@ void HomeViewController::segmentedControlChangedValue(int index)
     pageChanged(index);
 }
 
-void HomeViewController::didSquareCellLoadNewDataWithMenu(SquareCell* cell, const Menu& menu)
+SquareCell* HomeViewController::makePage()
 {
-    m_menu = menu;
-    loadRequest(cell, menu, true);
+    auto* cell = new SquareCell(this, this);
+    connect(cell->list(), &PagedListModel::pageLoaded, this, [this](bool, int) { reloadRandomOrRedEvelope(); });
+    connect(cell->list(), &PagedListModel::pageFailed, this, [this](const QString& text, bool answered) {
+        // Without an answer nothing is said.
+        if (!answered)
+            return;
+        reloadRandomOrRedEvelope();
+        showHint(text);
+    });
+    m_dataSource.append(cell);
+    return cell;
 }
 
-void HomeViewController::didSquareCellLoadMoreDataWithMenu(SquareCell* cell, const Menu& menu)
+bool HomeViewController::isLoading() const
 {
-    m_menu = menu;
-    loadRequest(cell, menu, false);
+    return std::any_of(m_dataSource.cbegin(), m_dataSource.cend(),
+                       [](const SquareCell* cell) { return cell->list()->loading(); });
 }
 
-void HomeViewController::loadRequest(SquareCell* cell, const Menu& menu, bool first)
+RequestParameters HomeViewController::squareCellParameters(SquareCell* cell, const Menu& menu, int page)
 {
+    Q_UNUSED(cell);
+    m_menu = menu;
     QString token = UserManger::manger()->user().token;
     if (token.isEmpty())
         token = ConfigManger::manger()->config().token;
     RequestParameters parameters{{QStringLiteral("type"), menu.type},
-                                 {QStringLiteral("page"), first ? 1 : menu.page + 1},
+                                 {QStringLiteral("page"), page},
                                  {QStringLiteral("token"), token}};
     if (m_sortType == -1)
         parameters.set(QStringLiteral("sort"), -1);
-
-    quint64 generation = cell->generation();
-    if (first) {
-        // A newer first page: whatever this page still waits for is of an older generation.
-        generation = cell->nextGeneration();
-        cell->endFooterRefreshing();
-    }
-    ++m_inFlight;
-    QPointer<SquareCell> asking(cell);
-    Interface::request(
-        QStringLiteral("api/content/getContentList"), Interface::Method::GET, parameters, this,
-        [this, asking, generation, first](const QJsonValue& answer, const Error& error) {
-            // The header or footer stops before the rows arrive, so that they may load more.
-            if (endContentRequest(asking, generation, first) && !error)
-                handleContentAnswer(asking, first, answer);
-        },
-        [this, asking, generation, first] {
-            m_inFlight = qMax(0, m_inFlight - 1);
-            endContentRequest(asking, generation, first);
-        });
+    return parameters;
 }
 
-bool HomeViewController::endContentRequest(SquareCell* asking, quint64 generation, bool first)
+TypedPagedListModel<Home>::Page HomeViewController::squareCellReadPage(SquareCell* cell, const QJsonValue& data)
 {
-    if (!asking || asking->generation() != generation)
-        return false;
-    if (first)
-        asking->endRefreshing();
-    else
-        asking->endFooterRefreshing();
-    return true;
-}
-
-void HomeViewController::handleContentAnswer(SquareCell* asking, bool first, const QJsonValue& answer)
-{
-    reloadRandomOrRedEvelope();
-    if (!answer.isObject())
-        return;
-    const QJsonObject envelope = answer.toObject();
-    if (intForKey(envelope, QStringLiteral("code")) != 0) {
-        showHint(QVariant::fromValue(legalValueForKey(envelope, QStringLiteral("message"))));
-        return;
-    }
-    const HomeList list = makeRecord<HomeList>(envelope.value(QStringLiteral("data")));
+    // A first page answered: the normal order again, before any row (and any next page a view
+    // asks for as rows arrive).
+    if (cell->askedPage() == 1)
+        m_sortType = 0;
+    const HomeList list = makeRecord<HomeList>(data);
     QMap<QString, int> positions;
     if (const std::optional<MenuList>& chosen = ConfigManger::manger()->menu())
         positions = chosen->typeSortMap();
-    // The rows go to the page of the channel the answer names; an unknown one to the first.
-    const int target = positions.value(QString::number(list.type), 0);
-    SquareCell* cell = page(target);
-    if (first) {
-        m_sortType = 0;
-        if (cell)
-            cell->removeAllRows();
+    TypedPagedListModel<Home>::Page read{list.list, list.page, false};
+    SquareCell* target = page(positions.value(QString::number(list.type), 0));
+    if (target != cell) {
+        read.placedByScreen = true;
+        if (target)
+            cell->list()->placeElsewhere(target->list(), list.list);
     }
-    // The footer's state first, so that the rows arrive on a page that may load more.
-    if (!list.list.isEmpty()) {
-        asking->setMenuPage(list.page);
-        asking->setNoMoreData(false);
-    } else {
-        asking->setNoMoreData(true);
-    }
-    if (cell)
-        cell->appendRows(list.list);
+    return read;
 }
 
 void HomeViewController::emptyAllPages()
 {
-    for (SquareCell* cell : std::as_const(m_dataSource)) {
-        cell->nextGeneration();
-        cell->endRefreshing();
-        cell->endFooterRefreshing();
-        cell->setNoMoreData(false);
-        cell->removeAllRows();
-    }
-}
-
-void HomeViewController::endAllLoading()
-{
-    m_inFlight = 0;
-    for (SquareCell* cell : std::as_const(m_dataSource)) {
-        cell->endRefreshing();
-        cell->endFooterRefreshing();
-    }
+    for (SquareCell* cell : std::as_const(m_dataSource))
+        cell->list()->clear();
 }
 
 void HomeViewController::reload(const QVariant& sender)
@@ -396,9 +348,6 @@ void HomeViewController::openRedEnvelope()
 
 void HomeViewController::refreshHome()
 {
-    // A GET answered "login expired" never reaches its handler: no header or footer may stay
-    // spinning and no reload may stay blocked.
-    endAllLoading();
     reloadRandomOrRedEvelope();
 }
 

@@ -75,10 +75,11 @@ public:
     void reload(const QVariant& sender) override;
     void reload(ReloadKind kind);
 
-    // SquareCellDelegate
-    void didSquareCellLoadNewDataWithMenu(SquareCell* cell, const Menu& menu) override;
-    void didSquareCellLoadMoreDataWithMenu(SquareCell* cell, const Menu& menu) override;
-    BaseViewController* squareCellViewController() override { return this; }
+    // SquareCellDelegate: a page's request ("type", "page", "token", and "sort" -1 while the
+    // random order is asked for); the current channel becomes the page's. An answer's rows go to
+    // the page of the channel it names (the first page for a channel not chosen).
+    RequestParameters squareCellParameters(SquareCell* cell, const Menu& menu, int page) override;
+    TypedPagedListModel<Home>::Page squareCellReadPage(SquareCell* cell, const QJsonValue& data) override;
     double squareCellScreenWidth() const override { return m_screen.width(); }
 
     // The channels in force (ConfigManger's chosen list, sorted), their titles.
@@ -101,7 +102,8 @@ public:
     // The current channel; none with no channels.
     const std::optional<Menu>& menu() const { return m_menu; }
     int sortType() const { return m_sortType; }
-    bool isLoading() const { return m_inFlight > 0; }
+    // A page is waiting for content.
+    bool isLoading() const;
     bool isMenuEdit() const { return m_isMenuEdit; }
 
     // The view reports: a title chosen, the pager at rest after a swipe, a drag ended.
@@ -158,17 +160,12 @@ signals:
 
 private:
     void bulid();
-    void loadRequest(SquareCell* cell, const Menu& menu, bool first);
-    void handleContentAnswer(SquareCell* asking, bool first, const QJsonValue& answer);
-    // Stops the asking page's header (first page) or footer; false for an answer of an older
-    // generation of that page, which is dropped.
-    bool endContentRequest(SquareCell* asking, quint64 generation, bool first);
+    SquareCell* makePage();
     void pageChanged(int position);
     void selectSegment(int index);
     void setCurrentPage(int position);
     void rebuildPages();
     void emptyAllPages();
-    void endAllLoading();
     void after(int ms, Task task);
     int shownTabCount() const;
     void saveEdit(const std::optional<QString>& currentTitle);
@@ -178,7 +175,6 @@ private:
     QSizeF m_screen;
     int m_sortType = 0;
     bool m_isMenuEdit = false;
-    int m_inFlight = 0;
     std::optional<Menu> m_menu;
     QList<SquareCell*> m_dataSource;
     QList<SquareCell*> m_shownPages;

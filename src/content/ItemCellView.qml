@@ -7,7 +7,7 @@ Rectangle {
     id: row
     required property int index
     required property string title
-    required property string cover
+    required property url cover
     required property string moneyText
     required property bool moneyVisible
     required property color moneyColor

@@ -6,148 +6,51 @@
 
 #include <QDebug>
 
-SquareCell::SquareCell(QObject* parent) : QAbstractListModel(parent) {}
-
-int SquareCell::rowCount(const QModelIndex& parent) const
+void FeedList::placeRows(const QList<Home>& rows, bool firstPage)
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    if (firstPage)
+        setRows(rows);
+    else
+        appendRows(rows);
 }
 
-QVariant SquareCell::data(const QModelIndex& index, int role) const
+void FeedList::placeElsewhere(FeedList* target, const QList<Home>& rows)
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-        return {};
-    const ItemCell& row = m_rows.at(index.row());
-    switch (role) {
-    case TitleRole: return row.title;
-    case CoverRole: return row.cover;
-    case MoneyTextRole: return row.moneyText;
-    case MoneyVisibleRole: return row.moneyVisible;
-    case MoneyColorRole: return row.moneyColor;
-    case ReadTextRole: return row.readText;
-    case ReadXRole: return row.readX;
-    case ShareVisibleRole: return row.shareVisible;
-    case ShareImageRole: return row.shareImage;
-    default: return {};
-    }
+    m_elsewhere = target;
+    m_elsewhereRows = rows;
 }
 
-QHash<int, QByteArray> SquareCell::roleNames() const
+void FeedList::placePage(bool firstPage)
 {
-    return {{TitleRole, "title"},
-            {CoverRole, "cover"},
-            {MoneyTextRole, "moneyText"},
-            {MoneyVisibleRole, "moneyVisible"},
-            {MoneyColorRole, "moneyColor"},
-            {ReadTextRole, "readText"},
-            {ReadXRole, "readX"},
-            {ShareVisibleRole, "shareVisible"},
-            {ShareImageRole, "shareImage"}};
+    TypedPagedListModel<Home>::placePage(firstPage);
+    auto* target = static_cast<FeedList*>(std::exchange(m_elsewhere, nullptr).data());
+    const QList<Home> rows = std::exchange(m_elsewhereRows, {});
+    if (target)
+        target->placeRows(rows, firstPage);
 }
 
-bool SquareCell::canFetchMore(const QModelIndex& parent) const
+SquareCell::SquareCell(SquareCellDelegate* delegate, QObject* parent)
+    : QObject(parent), m_delegate(delegate), m_list(new FeedList(this))
 {
-    return !parent.isValid() && !m_rows.isEmpty() && !m_noMoreData && !m_footerRefreshing
-        && !m_headerRefreshing;
-}
-
-void SquareCell::fetchMore(const QModelIndex& parent)
-{
-    if (!canFetchMore(parent))
-        return;
-    m_footerRefreshing = true;
-    emit refreshChanged();
-    loadMore();
-}
-
-void SquareCell::setMenu(const Menu& menu)
-{
-    m_menu = menu;
-    emit menuChanged();
-}
-
-QList<Home> SquareCell::articles() const
-{
-    QList<Home> list;
-    list.reserve(m_rows.size());
-    for (const ItemCell& row : m_rows)
-        list.append(row.home);
-    return list;
-}
-
-void SquareCell::removeAllRows()
-{
-    if (m_rows.isEmpty())
-        return;
-    beginResetModel();
-    m_rows.clear();
-    endResetModel();
-    emit countChanged();
-}
-
-void SquareCell::appendRows(const QList<Home>& articles)
-{
-    if (articles.isEmpty())
-        return;
-    const int first = int(m_rows.size());
-    beginInsertRows(QModelIndex(), first, first + int(articles.size()) - 1);
-    for (const Home& article : articles) {
-        ItemCell row;
-        row.update(article);
-        m_rows.append(row);
-    }
-    endInsertRows();
-    emit countChanged();
-}
-
-quint64 SquareCell::nextGeneration()
-{
-    return ++m_generation;
+    PagedListModel::Rules rules;
+    rules.emptyFirstPageEnds = true;
+    rules.emptyPageKeepsNumber = true;
+    m_list->setRules(rules);
+    m_list->setRequest(QStringLiteral("api/content/getContentList"), Interface::Method::GET, [this](int page) {
+        m_askedPage = page;
+        return m_delegate ? m_delegate->squareCellParameters(this, m_menu, page) : RequestParameters();
+    });
+    m_list->setReader([this](const QJsonValue& data) {
+        return m_delegate ? m_delegate->squareCellReadPage(this, data) : FeedList::readTypedPage(data);
+    });
+    m_list->onRowTapped = [this](int row) { didSelectRowAtIndexPath(row); };
+    m_list->onShareTapped = [this](int row) { shareRow(row); };
 }
 
 void SquareCell::beginRefreshing()
 {
-    if (m_headerRefreshing)
-        return;
-    m_headerRefreshing = true;
-    emit refreshChanged();
-    loadNew();
-}
-
-void SquareCell::endRefreshing()
-{
-    if (!m_headerRefreshing)
-        return;
-    m_headerRefreshing = false;
-    emit refreshChanged();
-}
-
-void SquareCell::endFooterRefreshing()
-{
-    if (!m_footerRefreshing)
-        return;
-    m_footerRefreshing = false;
-    emit refreshChanged();
-}
-
-void SquareCell::setNoMoreData(bool noMore)
-{
-    if (m_noMoreData == noMore)
-        return;
-    m_noMoreData = noMore;
-    emit refreshChanged();
-}
-
-void SquareCell::loadNew()
-{
-    if (m_delegate)
-        m_delegate->didSquareCellLoadNewDataWithMenu(this, m_menu);
-}
-
-void SquareCell::loadMore()
-{
-    if (m_delegate)
-        m_delegate->didSquareCellLoadMoreDataWithMenu(this, m_menu);
+    if (!m_list->refreshing())
+        m_list->refresh();
 }
 
 QImage SquareCell::coverImage(const QString& coverUrl)
@@ -157,9 +60,10 @@ QImage SquareCell::coverImage(const QString& coverUrl)
 
 void SquareCell::didSelectRowAtIndexPath(int row)
 {
-    if (row < 0 || row >= m_rows.size())
+    const Home* article = m_list->at(row);
+    if (!article)
         return;
-    m_home = m_rows.at(row).home;
+    m_home = *article;
     m_image = coverImage(m_home.cover);
     switch (m_home.shareType) {
     case 1:
@@ -178,9 +82,8 @@ void SquareCell::didSelectRowAtIndexPath(int row)
 
 void SquareCell::share()
 {
-    if (!ArticleShare::requireLogin())
-        return;
-    ArticleShare::showPanel(m_home, m_image, m_delegate ? m_delegate->squareCellScreenWidth() : 375);
+    if (ArticleShare::requireLogin())
+        ArticleShare::showPanel(m_home, m_image, screenWidth());
 }
 
 void SquareCell::shareAction()
@@ -190,21 +93,21 @@ void SquareCell::shareAction()
 
 void SquareCell::shareRow(int row)
 {
-    if (row < 0 || row >= m_rows.size())
+    const Home* article = m_list->at(row);
+    if (!article)
         return;
-    const Home article = m_rows.at(row).home;
-    const QImage cover = coverImage(article.cover);
+    const Home chosen = *article;
     if (!ArticleShare::requireLogin())
         return;
-    switch (article.shareType) {
+    switch (chosen.shareType) {
     case 0:
     case 1:
     case 3:
-        ArticleShare::showPanel(article, cover, m_delegate ? m_delegate->squareCellScreenWidth() : 375);
+        ArticleShare::showPanel(chosen, coverImage(chosen.cover), screenWidth());
         return;
     case 2:
     case 4:
-        ArticleShare::shareAction(article, cover);
+        ArticleShare::shareAction(chosen, coverImage(chosen.cover));
         return;
     default:
         return;

@@ -2,10 +2,9 @@
 
 #include "content/ItemCell.h"
 #include "model/Menu.h"
+#include "ui/PagedListModel.h"
 
-#include <QAbstractListModel>
 #include <QImage>
-#include <QList>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
@@ -17,84 +16,72 @@ class SquareCellDelegate
 {
 public:
     virtual ~SquareCellDelegate() = default;
-    virtual void didSquareCellLoadNewDataWithMenu(SquareCell* cell, const Menu& menu) = 0;
-    virtual void didSquareCellLoadMoreDataWithMenu(SquareCell* cell, const Menu& menu) = 0;
-    // The screen that shows the page: article pages are pushed on its stack.
-    virtual BaseViewController* squareCellViewController() = 0;
+    // The page asks for its first page (`page` 1) or its next one: the request's parameters.
+    virtual RequestParameters squareCellParameters(SquareCell* cell, const Menu& menu, int page) = 0;
+    // An answer's rows, read for the page that asked: they may belong to another page.
+    virtual TypedPagedListModel<Home>::Page squareCellReadPage(SquareCell* cell, const QJsonValue& data) = 0;
     virtual double squareCellScreenWidth() const = 0;
 };
 
-// One channel page of the home feed: its article rows as a list model (one role per value a
-// row shows), with the state of its pull-to-refresh header and its load-more footer. The home
-// screen fills and empties it; the page asks the home screen for content when its header is
-// pulled (first page) and when its list reaches the end (next page, through fetchMore).
+// The list of one feed page: the framework's paged list of a channel's articles, whose rows may
+// also come from an answer another page asked for.
+class FeedList : public TypedPagedListModel<Home>
+{
+    Q_OBJECT
+public:
+    explicit FeedList(QObject* parent = nullptr) : TypedPagedListModel<Home>(ItemCell::roles(), parent) {}
+
+    // A row delegate's taps (the row, and its share button), for the page that owns the list: a
+    // delegate reaches its list as `ListView.view.model`.
+    Q_INVOKABLE void rowTapped(int row) { if (onRowTapped) onRowTapped(row); }
+    Q_INVOKABLE void shareTapped(int row) { if (onShareTapped) onShareTapped(row); }
+    std::function<void(int row)> onRowTapped;
+    std::function<void(int row)> onShareTapped;
+
+    // Rows an answer of another page brought here.
+    void placeRows(const QList<Home>& rows, bool firstPage);
+    // The answer being placed holds rows for another page: they go there instead.
+    void placeElsewhere(FeedList* target, const QList<Home>& rows);
+
+protected:
+    void placePage(bool firstPage) override;
+
+private:
+    QPointer<QObject> m_elsewhere;
+    QList<Home> m_elsewhereRows;
+};
+
+// One channel page of the home feed. Its table (`tableView`) is the framework's paged list of
+// the channel's articles ("api/content/getContentList") with the feed's rules (an empty page ends
+// the list and keeps the page number) and rows whose roles are what a row shows (ItemCell); its
+// `refreshing` is the pull-to-refresh header, `loading` without it the load-more footer.
 //
-// A row tap opens the article page, the share panel or the system share sheet by the
-// article's `shareType`; the row's own share button likewise (ItemCell rules).
-class SquareCell : public QAbstractListModel
+// The home screen gives each request its parameters and reads each answer: rows of another
+// channel go to that channel's page. A row tap opens the article page, the share panel or the
+// system share sheet by the article's `shareType`; the row's own share button likewise.
+class SquareCell : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Feed pages are made by the home screen")
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
-    Q_PROPERTY(bool headerRefreshing READ headerRefreshing NOTIFY refreshChanged)
-    Q_PROPERTY(bool footerRefreshing READ footerRefreshing NOTIFY refreshChanged)
-    Q_PROPERTY(bool noMoreData READ noMoreData NOTIFY refreshChanged)
-    Q_PROPERTY(QString channelName READ channelName NOTIFY menuChanged)
+    Q_PROPERTY(PagedListModel* tableView READ tableView CONSTANT FINAL)
 public:
-    enum Role {
-        TitleRole = Qt::UserRole + 1,
-        CoverRole,
-        MoneyTextRole,
-        MoneyVisibleRole,
-        MoneyColorRole,
-        ReadTextRole,
-        ReadXRole,
-        ShareVisibleRole,
-        ShareImageRole,
-    };
+    explicit SquareCell(SquareCellDelegate* delegate, QObject* parent = nullptr);
 
-    explicit SquareCell(QObject* parent = nullptr);
+    FeedList* list() const { return m_list; }
+    PagedListModel* tableView() const { return m_list; }
+    int count() const { return m_list->count(); }
+    const QList<Home>& rows() const { return m_list->rows(); }
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-    // The next page is due when the page holds rows, has not met its end and is not loading.
-    bool canFetchMore(const QModelIndex& parent) const override;
-    void fetchMore(const QModelIndex& parent) override;
-
-    void setDelegate(SquareCellDelegate* delegate) { m_delegate = delegate; }
     const Menu& menu() const { return m_menu; }
-    void setMenu(const Menu& menu);
-    // The channel's last page number loaded.
-    void setMenuPage(int page) { m_menu.page = page; }
-    QString channelName() const { return m_menu.name; }
+    void setMenu(const Menu& menu) { m_menu = menu; }
+    // The page number of the request on its way (one at a time), or of the last one.
+    int askedPage() const { return m_askedPage; }
 
-    int count() const { return int(m_rows.size()); }
-    const QList<ItemCell>& rows() const { return m_rows; }
-    QList<Home> articles() const;
-    void removeAllRows();
-    void appendRows(const QList<Home>& articles);
-
-    // Each first-page request and each emptying starts a new generation: an answer that was
-    // asked for in an older one is dropped.
-    quint64 generation() const { return m_generation; }
-    quint64 nextGeneration();
-
-    // Header (first page) and footer (next page).
-    bool headerRefreshing() const { return m_headerRefreshing; }
-    bool footerRefreshing() const { return m_footerRefreshing; }
-    bool noMoreData() const { return m_noMoreData; }
-    // Starts the header: the page asks for its first page (nothing while it already refreshes).
+    // The header: asks for the first page (nothing while it already does).
     Q_INVOKABLE void beginRefreshing();
-    void endRefreshing();
-    void endFooterRefreshing();
-    void setNoMoreData(bool noMore);
-
     // The list reached its end: the next page when one is due.
-    Q_INVOKABLE void loadMoreIfDue() { fetchMore(QModelIndex()); }
-    void loadNew();
-    void loadMore();
+    Q_INVOKABLE void loadMoreIfDue() { m_list->fetchMore(QModelIndex()); }
 
     // A row tapped (the article, then the cover it shows, are kept as `home` and `image`).
     Q_INVOKABLE void didSelectRowAtIndexPath(int row);
@@ -109,19 +96,13 @@ public:
     // The image a row's cover view shows: the cover when it has arrived, else the placeholder.
     static QImage coverImage(const QString& coverUrl);
 
-signals:
-    void countChanged();
-    void refreshChanged();
-    void menuChanged();
-
 private:
-    SquareCellDelegate* m_delegate = nullptr;
+    double screenWidth() const { return m_delegate ? m_delegate->squareCellScreenWidth() : 375; }
+
+    SquareCellDelegate* m_delegate;
+    FeedList* m_list;
     Menu m_menu;
-    QList<ItemCell> m_rows;
-    quint64 m_generation = 0;
-    bool m_headerRefreshing = false;
-    bool m_footerRefreshing = false;
-    bool m_noMoreData = false;
+    int m_askedPage = 0;
     Home m_home;
     QImage m_image;
 };

@@ -10,7 +10,7 @@ QUrl UiContext::asset(const QString& name)
 {
     if (name.isEmpty() || name.contains(u'/') || name.contains(u".."))
         return QUrl();
-    for (const char* suffix : {".svg", ".png", ".jpg"}) {
+    for (const char* suffix : {".svg", ".png", ".jpg", ".gif"}) {
         const QString path = QStringLiteral(":/Yarrowlet/assets/") + name + QLatin1String(suffix);
         if (QFile::exists(path))
             return QUrl(QStringLiteral("qrc") + path);

@@ -66,7 +66,7 @@ class EndToEndTest : public QObject
                                              : answer[QStringLiteral("data")][QStringLiteral("money")]
                                                    .toVariant().toString();
                            });
-        QTest::qWaitFor([&] { return money.has_value(); }, 10000);
+        (void)QTest::qWaitFor([&] { return money.has_value(); }, 10000);
         return money.value_or(QString());
     }
 
@@ -195,21 +195,21 @@ private slots:
         QCOMPARE(sandbox->requests(QStringLiteral("api/content/getContentList")).first().value(QStringLiteral("token")),
                  ConfigManger::manger()->config().token);
         // The next page at the end of the list.
-        home->page(0)->fetchMore(QModelIndex());
+        home->page(0)->list()->fetchMore(QModelIndex());
         QTRY_COMPARE(home->page(0)->count(), 20);
 
         // Sign in: the feed reloads for the member.
         signInDemoMember();
         const User member = UserManger::manger()->user();
         QTRY_COMPARE(home->page(0)->count(), 10);
-        QTRY_VERIFY(!home->page(0)->headerRefreshing());
+        QTRY_VERIFY(!home->page(0)->list()->refreshing());
         QCOMPARE(sandbox->requests(QStringLiteral("api/content/getContentList")).last().value(QStringLiteral("token")),
                  member.token);
 
         // Quick share of the first row to a WeChat chat; WeChat answers success.
         FakeShareSdks sdks = FakeShareSdks::install();
         ShareManger::manger()->registerShareManger();
-        const Home article = home->page(0)->articles().first();
+        const Home article = home->page(0)->rows().first();
         QCOMPARE(article.shareType, 0);
         home->page(0)->shareRow(0);
         ShareSheet* sheet = nullptr;

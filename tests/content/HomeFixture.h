@@ -99,9 +99,19 @@ inline ScriptedAnswer feedPage(int type, int page, int count, int first = 1)
 inline QList<int> articleIds(const SquareCell* page)
 {
     QList<int> ids;
-    for (const Home& home : page->articles())
+    for (const Home& home : page->rows())
         ids.append(home.id.toInt());
     return ids;
+}
+
+// The page's header (first page loading) and footer (next page loading).
+inline bool headerRefreshing(const SquareCell* page)
+{
+    return page->list()->refreshing();
+}
+inline bool footerRefreshing(const SquareCell* page)
+{
+    return page->list()->loading() && !page->list()->refreshing();
 }
 } // namespace homefixture
 

@@ -229,7 +229,7 @@ private slots:
         f->scheduler.runAll(); // title B, and B's empty page refreshes
         QCOMPARE(home->selectedSegmentIndex(), 1);
         QCOMPARE(home->currentPage(), 1);
-        QVERIFY(home->page(1)->headerRefreshing());
+        QVERIFY(headerRefreshing(home->page(1)));
         QVERIFY(f->waitForFeedRequests(1));
         QCOMPARE(f->feedRequests().last().parameter("type"), QStringLiteral("2"));
     }
@@ -253,7 +253,7 @@ private slots:
         QTRY_COMPARE(f->service->requestsTo(kSet).size(), 1);
         f->scheduler.runAll();
         QCOMPARE(home->selectedSegmentIndex(), 4);
-        QVERIFY(home->page(4)->headerRefreshing());
+        QVERIFY(headerRefreshing(home->page(4)));
     }
 
     void openingAndClosingWithoutChanges()

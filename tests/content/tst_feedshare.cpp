@@ -15,7 +15,7 @@ namespace {
 QJsonObject articleJson(int shareType, const QJsonObject& extra = {})
 {
     QJsonObject o{{"id", 31}, {"title", "标题"}, {"description", "描述"}, {"url", "http://news.example.com/31"},
-                  {"cover", "http://img.example.com/31.png"}, {"income", "0.35"}, {"readCount", "88"},
+                  {"cover", "https://img.example.com/31.png"}, {"income", "0.35"}, {"readCount", "88"},
                   {"quickShare", 1}, {"showPrice", 1}, {"shareType", shareType}};
     for (auto it = extra.begin(); it != extra.end(); ++it)
         o.insert(it.key(), it.value());
@@ -25,11 +25,11 @@ QJsonObject articleJson(int shareType, const QJsonObject& extra = {})
 // A page without a screen around it.
 struct PageHost : SquareCellDelegate
 {
-    int newRequests = 0;
-    int moreRequests = 0;
-    void didSquareCellLoadNewDataWithMenu(SquareCell*, const Menu&) override { ++newRequests; }
-    void didSquareCellLoadMoreDataWithMenu(SquareCell*, const Menu&) override { ++moreRequests; }
-    BaseViewController* squareCellViewController() override { return nullptr; }
+    RequestParameters squareCellParameters(SquareCell*, const Menu&, int) override { return {}; }
+    TypedPagedListModel<Home>::Page squareCellReadPage(SquareCell*, const QJsonValue& data) override
+    {
+        return FeedList::readTypedPage(data);
+    }
     double squareCellScreenWidth() const override { return 375; }
 };
 
@@ -63,9 +63,8 @@ class FeedShareTest : public QObject
 
     SquareCell* pageWith(const QJsonObject& article)
     {
-        page = std::make_unique<SquareCell>();
-        page->setDelegate(&host);
-        page->appendRows({makeRecord<Home>(article)});
+        page = std::make_unique<SquareCell>(&host);
+        page->list()->setRows({makeRecord<Home>(article)});
         return page.get();
     }
     void configure(const QJsonObject& extra = {})
@@ -135,15 +134,25 @@ private slots:
         ItemCell row;
         row.update(makeRecord<Home>(articleJson(0, extra)));
         QCOMPARE(row.title, QStringLiteral("标题"));
-        QCOMPARE(row.readText, QStringLiteral("阅读: 88"));
-        QCOMPARE(row.moneyVisible, moneyVisible);
+        QCOMPARE(row.read, QStringLiteral("阅读: 88"));
+        QCOMPARE(row.moneyShown, moneyVisible);
         if (moneyVisible)
-            QCOMPARE(row.moneyText, QStringLiteral("￥0.35"));
-        QCOMPARE(row.moneyColor, moneyColor);
-        QCOMPARE(row.shareImage, shareImage);
-        QVERIFY(qAbs(row.readX - readX) < 1e-9);
-        QCOMPARE(row.shareVisible, shareVisible);
+            QCOMPARE(row.money, QStringLiteral("￥0.35"));
+        QCOMPARE(row.priceColor, moneyColor);
+        QCOMPARE(row.share, shareImage);
+        QVERIFY(qAbs(row.readLeft - readX) < 1e-9);
+        QCOMPARE(row.shareShown, shareVisible);
         QCOMPARE(ItemCell::height(), 92.8);
+
+        // A feed page shows the same values as its roles.
+        SquareCell* cell = pageWith(articleJson(0, extra));
+        const QHash<int, QByteArray> roles = cell->list()->roleNames();
+        const QModelIndex first = cell->list()->index(0);
+        QCOMPARE(cell->list()->data(first, roles.key("moneyVisible")).toBool(), moneyVisible);
+        QCOMPARE(cell->list()->data(first, roles.key("moneyColor")).value<QColor>(), moneyColor);
+        QCOMPARE(cell->list()->data(first, roles.key("shareImage")).toString(), shareImage);
+        QCOMPARE(cell->list()->data(first, roles.key("homeId")).toString(), QStringLiteral("31"));
+        QCOMPARE(cell->list()->data(first, roles.key("cover")).toUrl(), QUrl("https://img.example.com/31.png?imageView2/2/w/200/h/160"));
     }
 
     void tapsAndQuickShareByShareType_data()
@@ -339,26 +348,13 @@ private slots:
         QVERIFY(!events().contains(QStringLiteral("share_out")));
     }
 
-    void pageModelRules()
+    // Only covers a list may show are looked up; anything else is the placeholder.
+    void coverOfARow()
     {
-        SquareCell cell;
-        cell.setDelegate(&host);
-        QVERIFY(!cell.canFetchMore(QModelIndex()));
-        cell.appendRows({makeRecord<Home>(articleJson(0))});
-        QVERIFY(cell.canFetchMore(QModelIndex()));
-        cell.fetchMore(QModelIndex());
-        QCOMPARE(host.moreRequests, 1);
-        cell.fetchMore(QModelIndex()); // already loading
-        QCOMPARE(host.moreRequests, 1);
-        cell.beginRefreshing();
-        cell.beginRefreshing(); // already refreshing
-        QCOMPARE(host.newRequests, 1);
-        const quint64 before = cell.generation();
-        QCOMPARE(cell.nextGeneration(), before + 1);
-        const QModelIndex first = cell.index(0);
-        QCOMPARE(cell.data(first, SquareCell::TitleRole).toString(), QStringLiteral("标题"));
-        QCOMPARE(cell.data(first, SquareCell::ReadTextRole).toString(), QStringLiteral("阅读: 88"));
-        QVERIFY(!cell.data(cell.index(3), SquareCell::TitleRole).isValid());
+        QCOMPARE(SquareCell::coverImage(QStringLiteral("ftp://img.example.com/1.png")), CoverImages::placeholder());
+        QCOMPARE(SquareCell::coverImage(QString()), CoverImages::placeholder());
+        QCOMPARE(SquareCell::coverImage(QStringLiteral("http://img.example.com/not-cached.png")),
+                 CoverImages::placeholder());
     }
 };
 

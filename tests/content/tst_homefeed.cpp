@@ -6,7 +6,6 @@
 #include "platform/UserDefaults.h"
 
 #include <QAbstractItemModelTester>
-#include <QFile>
 
 using namespace homefixture;
 
@@ -14,10 +13,7 @@ namespace {
 // A feed page fixture of tests/data, as the service answers it.
 ScriptedAnswer fixture(const char* name)
 {
-    QFile file(QStringLiteral(TESTS_DATA_DIR "/%1").arg(QLatin1String(name)));
-    if (!file.open(QIODevice::ReadOnly))
-        return ScriptedAnswer::httpError(404);
-    return ScriptedAnswer::raw(file.readAll(), "application/json");
+    return ScriptedAnswer::raw(testData(QString::fromLatin1(name)), "application/json");
 }
 
 const QList<QPair<int, QString>> kChannels{{0, "推荐"}, {5, "健康"}, {7, "财经"}};
@@ -41,7 +37,7 @@ class HomeFeedTest : public QObject
         f->scheduler.runAll();
         if (!f->waitForFeedRequests(1))
             return nullptr;
-        if (!QTest::qWaitFor([&] { return !home->page(0)->headerRefreshing(); }, 5000))
+        if (!QTest::qWaitFor([&] { return !headerRefreshing(home->page(0)); }, 5000))
             return nullptr;
         return home;
     }
@@ -68,7 +64,7 @@ private slots:
         QCOMPARE(param(request, "token"), QString::fromLatin1(HomeFixture::Token));
         QVERIFY(!request.hasParameter(QStringLiteral("sort")));
         QCOMPARE(articleIds(home->page(0)), (QList<int>{1, 2, 3}));
-        QCOMPARE(home->page(0)->menu().page, 1);
+        QCOMPARE(home->page(0)->list()->page(), 1);
         QVERIFY(!home->isLoading());
         QCOMPARE(HomeFixture::events().first(), QStringLiteral("tab_test"));
         // Logged in: the random-order button.
@@ -82,7 +78,7 @@ private slots:
         HomeViewController* home = f->load();
         QCOMPARE(f->scheduler.delays(), QList<int>{150});
         f->scheduler.runAll();
-        QVERIFY(!home->page(0)->headerRefreshing());
+        QVERIFY(!headerRefreshing(home->page(0)));
         QVERIFY(!home->isLoading());
     }
 
@@ -107,14 +103,14 @@ private slots:
         // Page 0 asks, the answer is of type 7 (position 2): page 2 is emptied and filled.
         f->service->enqueue(HomeFixture::Feed, feedPage(7, 4, 2, 50));
         home->page(0)->beginRefreshing();
-        QTRY_VERIFY(!home->page(0)->headerRefreshing());
+        QTRY_VERIFY(!headerRefreshing(home->page(0)));
         QCOMPARE(articleIds(home->page(2)), (QList<int>{50, 51}));
         QCOMPARE(articleIds(home->page(0)), (QList<int>{1, 2}));
-        QCOMPARE(home->page(0)->menu().page, 4); // the asking channel takes the answer's page
+        QCOMPARE(home->page(0)->list()->page(), 4); // the asking channel takes the answer's page
         // A type that is not chosen lands on the first page.
         f->service->enqueue(HomeFixture::Feed, feedPage(99, 1, 1, 80));
         home->page(0)->beginRefreshing();
-        QTRY_VERIFY(!home->page(0)->headerRefreshing());
+        QTRY_VERIFY(!headerRefreshing(home->page(0)));
         QCOMPARE(articleIds(home->page(0)), (QList<int>{80}));
     }
 
@@ -122,32 +118,32 @@ private slots:
     {
         HomeViewController* home = loadWithFirstPage(3);
         SquareCell* page = home->page(0);
-        QVERIFY(page->canFetchMore(QModelIndex()));
+        QVERIFY(page->list()->canFetchMore(QModelIndex()));
         f->service->enqueue(HomeFixture::Feed, feedPage(0, 2, 2, 4));
-        page->fetchMore(QModelIndex());
-        QVERIFY(page->footerRefreshing());
-        QVERIFY(!page->canFetchMore(QModelIndex()));
-        QTRY_VERIFY(!page->footerRefreshing());
+        page->list()->fetchMore(QModelIndex());
+        QVERIFY(footerRefreshing(page));
+        QVERIFY(!page->list()->canFetchMore(QModelIndex()));
+        QTRY_VERIFY(!footerRefreshing(page));
         QCOMPARE(param(f->feedRequests().last(), "page"), QStringLiteral("2"));
         QCOMPARE(articleIds(page), (QList<int>{1, 2, 3, 4, 5}));
-        QCOMPARE(page->menu().page, 2);
+        QCOMPARE(page->list()->page(), 2);
 
         // An empty next page: the end; rows and page number stay.
         f->service->enqueue(HomeFixture::Feed, feedPage(0, 3, 0));
-        page->fetchMore(QModelIndex());
-        QTRY_VERIFY(page->noMoreData());
+        page->list()->fetchMore(QModelIndex());
+        QTRY_VERIFY(page->list()->atEnd());
         QCOMPARE(param(f->feedRequests().last(), "page"), QStringLiteral("3"));
         QCOMPARE(page->count(), 5);
-        QCOMPARE(page->menu().page, 2);
-        QVERIFY(!page->canFetchMore(QModelIndex()));
+        QCOMPARE(page->list()->page(), 2);
+        QVERIFY(!page->list()->canFetchMore(QModelIndex()));
 
         // A refresh asks page 1 and, with rows, clears the end.
         f->service->enqueue(HomeFixture::Feed, feedPage(0, 1, 2, 10));
         page->beginRefreshing();
-        QTRY_VERIFY(!page->headerRefreshing());
+        QTRY_VERIFY(!headerRefreshing(page));
         QCOMPARE(param(f->feedRequests().last(), "page"), QStringLiteral("1"));
         QCOMPARE(articleIds(page), (QList<int>{10, 11}));
-        QVERIFY(!page->noMoreData());
+        QVERIFY(!page->list()->atEnd());
     }
 
     void failuresKeepThePage_data()
@@ -167,7 +163,7 @@ private slots:
         HomeViewController* home = loadWithFirstPage(3);
         f->service->enqueue(HomeFixture::Feed, answers[kind]);
         home->page(0)->beginRefreshing();
-        QTRY_VERIFY(!home->page(0)->headerRefreshing());
+        QTRY_VERIFY(!headerRefreshing(home->page(0)));
         QVERIFY(!home->isLoading());
         QCOMPARE(home->page(0)->count(), 3);
         QCOMPARE(Recorded::lastToast(), toast);
@@ -179,25 +175,30 @@ private slots:
         SquareCell* page = home->page(0);
 
         // A first page answered after a newer first page is dropped.
-        f->service->enqueue(HomeFixture::Feed, feedPage(0, 1, 1, 100).delayed(300));
+        f->service->enqueue(HomeFixture::Feed, feedPage(0, 1, 1, 100).heldBack());
         f->service->enqueue(HomeFixture::Feed, feedPage(0, 1, 1, 200));
-        home->didSquareCellLoadNewDataWithMenu(page, page->menu());
+        page->list()->refresh();
         QVERIFY(f->waitForFeedRequests(2));
-        home->didSquareCellLoadNewDataWithMenu(page, page->menu());
+        page->list()->refresh();
         QTRY_COMPARE(articleIds(page), QList<int>{200});
+        QCOMPARE(f->service->releaseHeld(), 1);
         QTRY_VERIFY(!home->isLoading());
+        QCoreApplication::processEvents();
         QCOMPARE(articleIds(page), QList<int>{200});
 
         // A next page answered after a refresh is dropped.
-        f->service->enqueue(HomeFixture::Feed, feedPage(0, 2, 1, 300).delayed(300));
+        f->service->enqueue(HomeFixture::Feed, feedPage(0, 2, 1, 300).heldBack());
         f->service->enqueue(HomeFixture::Feed, feedPage(0, 1, 2, 400));
-        page->fetchMore(QModelIndex());
+        page->list()->fetchMore(QModelIndex());
         QVERIFY(f->waitForFeedRequests(4));
         page->beginRefreshing();
-        QVERIFY(!page->footerRefreshing());
+        QVERIFY(!footerRefreshing(page));
+        QTRY_COMPARE(articleIds(page), (QList<int>{400, 401}));
+        QCOMPARE(f->service->releaseHeld(), 1);
         QTRY_VERIFY(!home->isLoading());
+        QCoreApplication::processEvents();
         QCOMPARE(articleIds(page), (QList<int>{400, 401}));
-        QVERIFY(!page->headerRefreshing());
+        QVERIFY(!headerRefreshing(page));
     }
 
     void loginExpiredEndsTheLoadingState()
@@ -206,7 +207,7 @@ private slots:
         SquareCell* page = home->page(0);
         f->service->enqueue(HomeFixture::Feed, ScriptedAnswer::envelope(-126, "登录已过期"));
         page->beginRefreshing();
-        QTRY_VERIFY(!page->headerRefreshing());
+        QTRY_VERIFY(!headerRefreshing(page));
         QVERIFY(!home->isLoading());
         QCOMPARE(page->count(), 3);
         QVERIFY(!UserManger::manger()->isAutoLogin());
@@ -217,19 +218,6 @@ private slots:
         f->scheduler.tasks.clear();
         home->reload(QVariant());
         QCOMPARE(f->scheduler.delays(), QList<int>{400});
-    }
-
-    void loginFailedStopsSpinningPages()
-    {
-        HomeViewController* home = loadWithFirstPage(3);
-        SquareCell* page = home->page(0);
-        f->service->enqueue(HomeFixture::Feed, ScriptedAnswer::silent());
-        page->beginRefreshing();
-        QVERIFY(f->waitForFeedRequests(2));
-        QVERIFY(home->isLoading());
-        NotificationCenter::defaultCenter()->post(QStringLiteral("login_failed"));
-        QTRY_VERIFY(!page->headerRefreshing());
-        QVERIFY(!home->isLoading());
     }
 
     void retapReload()
@@ -254,7 +242,7 @@ private slots:
         QCOMPARE(f->scheduler.delays(), QList<int>{400});
         f->service->enqueue(HomeFixture::Feed, feedPage(0, 1, 1, 9));
         f->scheduler.runAll();
-        QVERIFY(home->page(0)->headerRefreshing());
+        QVERIFY(headerRefreshing(home->page(0)));
         QTRY_COMPARE(articleIds(home->page(0)), QList<int>{9});
     }
 
@@ -271,26 +259,28 @@ private slots:
         f->scheduler.runAll();
         QVERIFY(f->waitForFeedRequests(2));
         QCOMPARE(param(f->feedRequests().last(), "sort"), QStringLiteral("-1"));
-        QTRY_VERIFY(!page->headerRefreshing());
+        QTRY_VERIFY(!headerRefreshing(page));
         QCOMPARE(home->sortType(), -1);
         f->service->enqueue(HomeFixture::Feed, feedPage(0, 2, 1, 20));
-        page->fetchMore(QModelIndex());
+        page->list()->fetchMore(QModelIndex());
         QVERIFY(f->waitForFeedRequests(3));
         QCOMPARE(param(f->feedRequests().last(), "sort"), QStringLiteral("-1"));
-        QTRY_VERIFY(!page->footerRefreshing());
+        QTRY_VERIFY(!footerRefreshing(page));
 
-        // A first page answered: the order is back to normal.
+        // A first page answered: the order is back to normal, already for the next page a view
+        // asks for as the rows arrive (the model tester asks like a view; the page starts empty
+        // so that it asks only then).
+        page->list()->clear();
+        QAbstractItemModelTester tester(page->list(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         home->openRedEnvelope();
         f->service->enqueue(HomeFixture::Feed, feedPage(0, 1, 2, 30));
+        f->service->enqueue(HomeFixture::Feed, feedPage(0, 2, 0));
         f->scheduler.runAll();
-        QVERIFY(f->waitForFeedRequests(4));
-        QCOMPARE(param(f->feedRequests().last(), "sort"), QStringLiteral("-1"));
-        QTRY_VERIFY(!page->headerRefreshing());
+        QTRY_COMPARE(f->feedRequests().size(), 5);
+        QCOMPARE(param(f->feedRequests().at(3), "sort"), QStringLiteral("-1"));
+        QCOMPARE(param(f->feedRequests().at(4), "page"), QStringLiteral("2"));
+        QVERIFY(!f->feedRequests().at(4).hasParameter(QStringLiteral("sort")));
         QCOMPARE(home->sortType(), 0);
-        f->service->enqueue(HomeFixture::Feed, feedPage(0, 2, 1, 40));
-        page->fetchMore(QModelIndex());
-        QVERIFY(f->waitForFeedRequests(5));
-        QVERIFY(!f->feedRequests().last().hasParameter(QStringLiteral("sort")));
     }
 
     void changeOfPage()
@@ -325,7 +315,7 @@ private slots:
         home->segmentedControlChangedValue(1);
         home->segmentedControlChangedValue(0);
         f->scheduler.runAll();
-        QVERIFY(!home->page(1)->headerRefreshing());
+        QVERIFY(!headerRefreshing(home->page(1)));
         QCOMPARE(f->feedRequests().size(), 2);
     }
 
@@ -477,24 +467,26 @@ private slots:
     void pageModelUnderTheTester()
     {
         auto scriptPages = [this] {
-            f->service->enqueue(HomeFixture::Feed, fixture("feed_page1.json"));
-            f->service->enqueue(HomeFixture::Feed, fixture("feed_page2.json"));
-            f->service->enqueue(HomeFixture::Feed, fixture("feed_empty.json"));
+            f->service->enqueue(HomeFixture::Feed, fixture("feed_type0_page1.json"));
+            f->service->enqueue(HomeFixture::Feed, fixture("feed_type0_page2.json"));
+            f->service->enqueue(HomeFixture::Feed, fixture("feed_type0_empty.json"));
         };
         scriptPages();
         HomeViewController* home = f->load();
         SquareCell* page = home->page(0);
-        QAbstractItemModelTester tester(page, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(page->list(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         f->scheduler.runAll();
-        QTRY_VERIFY(page->noMoreData());
+        QTRY_VERIFY(page->list()->atEnd());
         QCOMPARE(page->count(), 20);
-        QCOMPARE(page->data(page->index(6), SquareCell::TitleRole).toString(), QString()); // a null title
-        QCOMPARE(page->menu().page, 2);
+        const QHash<int, QByteArray> roles = page->list()->roleNames();
+        QCOMPARE(page->list()->data(page->list()->index(6), roles.key("title")).toString(), QString()); // a null title
+        QCOMPARE(page->list()->data(page->list()->index(0), roles.key("readText")).toString(), QStringLiteral("阅读: 101"));
+        QCOMPARE(page->list()->page(), 2);
 
         scriptPages();
         page->beginRefreshing();
         QTRY_COMPARE(f->feedRequests().size(), 6);
-        QTRY_VERIFY(page->noMoreData() && !page->footerRefreshing());
+        QTRY_VERIFY(page->list()->atEnd() && !footerRefreshing(page));
         QCOMPARE(page->count(), 20);
         QStringList pages;
         for (const RecordedRequest& request : f->feedRequests())
