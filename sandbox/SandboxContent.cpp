@@ -73,8 +73,10 @@ QJsonObject SandboxContent::article(int channel, int number) const
     const int id = channel * 1000 + number;
     const int variant = number - 1;
     const QString subject = QString::fromUtf8(kSubjects[(channel * 5 + variant) % std::size(kSubjects)]);
+    // Templates name the subject (%1) and some also the channel (%2).
     const QString title = QString::fromUtf8(kTemplates[(channel + variant) % std::size(kTemplates)])
-                              .arg(subject, channelName);
+                              .replace(QLatin1String("%1"), subject)
+                              .replace(QLatin1String("%2"), channelName);
     const QString base = m_server->baseText();
     const QString articleUrl = QStringLiteral("%1/h5/article.html?id=%2").arg(base).arg(id);
 

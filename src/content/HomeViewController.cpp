@@ -3,6 +3,7 @@
 #include "content/BYArrow.h"
 #include "content/BYDeleteBar.h"
 #include "content/BYDetailsList.h"
+#include "content/ItemDetailViewController.h"
 #include "content/RewardPopup.h"
 #include "core/ConfigManger.h"
 #include "core/Interface.h"
@@ -12,6 +13,7 @@
 #include "model/JsonReaders.h"
 #include "platform/Analytics.h"
 #include "platform/UserDefaults.h"
+#include "ui/BaseNavigationController.h"
 #include "ui/Overlays.h"
 
 #include <QPointer>
@@ -202,6 +204,16 @@ void HomeViewController::segmentedControlChangedValue(int index)
     setCurrentPage(index);
     emit scrollToPage(index, false);
     pageChanged(index);
+}
+
+void HomeViewController::squareCellOpenArticle(SquareCell*, const Home& home, const QImage& image)
+{
+    BaseNavigationController* stack = navigationController();
+    if (!stack)
+        return;
+    auto* page = new ItemDetailViewController(home, image);
+    page->setHidesBottomBarWhenPushed(true);
+    stack->pushViewController(page, true);
 }
 
 SquareCell* HomeViewController::makePage()

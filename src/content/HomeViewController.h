@@ -81,6 +81,7 @@ public:
     RequestParameters squareCellParameters(SquareCell* cell, const Menu& menu, int page) override;
     TypedPagedListModel<Home>::Page squareCellReadPage(SquareCell* cell, const QJsonValue& data) override;
     double squareCellScreenWidth() const override { return m_screen.width(); }
+    void squareCellOpenArticle(SquareCell* cell, const Home& home, const QImage& image) override;
 
     // The channels in force (ConfigManger's chosen list, sorted), their titles.
     QList<Menu> menus() const;

@@ -75,7 +75,8 @@ void SquareCell::didSelectRowAtIndexPath(int row)
             shareAction();
         return;
     default:
-        qCInfo(lcFeed).noquote() << "feed: the article page is not part of the app yet; article" << m_home.id;
+        if (m_delegate)
+            m_delegate->squareCellOpenArticle(this, m_home, m_image);
         return;
     }
 }

@@ -21,6 +21,8 @@ public:
     // An answer's rows, read for the page that asked: they may belong to another page.
     virtual TypedPagedListModel<Home>::Page squareCellReadPage(SquareCell* cell, const QJsonValue& data) = 0;
     virtual double squareCellScreenWidth() const = 0;
+    // A row tap that opens the article page: the screen showing the page pushes it.
+    virtual void squareCellOpenArticle(SquareCell* cell, const Home& home, const QImage& image) = 0;
 };
 
 // The list of one feed page: the framework's paged list of a channel's articles, whose rows may

@@ -31,6 +31,13 @@ struct PageHost : SquareCellDelegate
         return FeedList::readTypedPage(data);
     }
     double squareCellScreenWidth() const override { return 375; }
+    void squareCellOpenArticle(SquareCell*, const Home& home, const QImage& image) override
+    {
+        opened.append(home.id);
+        openedWithCover = !image.isNull();
+    }
+    QStringList opened;
+    bool openedWithCover = false;
 };
 
 ShareSheet* shownSheet()
@@ -84,6 +91,8 @@ class FeedShareTest : public QObject
             return QStringLiteral("panel:%1").arg(sheet->items().size());
         if (!systemSheet->presented.isEmpty())
             return QStringLiteral("sheet");
+        if (!host.opened.isEmpty())
+            return QStringLiteral("article:%1").arg(host.opened.join(QLatin1Char(',')));
         return QStringLiteral("none");
     }
 
@@ -161,17 +170,17 @@ private slots:
         QTest::addColumn<bool>("loggedIn");
         QTest::addColumn<QString>("tap");
         QTest::addColumn<QString>("quickShare");
-        QTest::newRow("0") << 0 << true << "none" << "panel:5";
+        QTest::newRow("0") << 0 << true << "article:31" << "panel:5";
         QTest::newRow("1") << 1 << true << "panel:5" << "panel:5";
         QTest::newRow("2") << 2 << true << "sheet" << "sheet";
-        QTest::newRow("3") << 3 << true << "none" << "panel:5";
-        QTest::newRow("4") << 4 << true << "none" << "sheet";
-        QTest::newRow("7") << 7 << true << "none" << "none";
-        QTest::newRow("0, logged out") << 0 << false << "none" << "login";
+        QTest::newRow("3") << 3 << true << "article:31" << "panel:5";
+        QTest::newRow("4") << 4 << true << "article:31" << "sheet";
+        QTest::newRow("7") << 7 << true << "article:31" << "none";
+        QTest::newRow("0, logged out") << 0 << false << "article:31" << "login";
         QTest::newRow("1, logged out") << 1 << false << "login" << "login";
         QTest::newRow("2, logged out") << 2 << false << "login" << "login";
-        QTest::newRow("4, logged out") << 4 << false << "none" << "login";
-        QTest::newRow("7, logged out") << 7 << false << "none" << "login";
+        QTest::newRow("4, logged out") << 4 << false << "article:31" << "login";
+        QTest::newRow("7, logged out") << 7 << false << "article:31" << "login";
     }
     void tapsAndQuickShareByShareType()
     {
@@ -180,6 +189,7 @@ private slots:
         QFETCH(QString, tap);
         QFETCH(QString, quickShare);
         UserManger::manger()->setAutoLogin(loggedIn);
+        host = PageHost();
         SquareCell* cell = pageWith(articleJson(shareType));
 
         cell->didSelectRowAtIndexPath(0);
@@ -189,9 +199,12 @@ private slots:
         QCOMPARE(cell->home().id, QStringLiteral("31"));
         QVERIFY(!cell->image().isNull());
 
+        // The article page gets the row's cover (loaded or the placeholder).
+        QCOMPARE(host.openedWithCover, !host.opened.isEmpty());
         Overlays::resetForTests();
         systemSheet->presented.clear();
         f->delivered->clear();
+        host.opened.clear();
         cell->shareRow(0);
         if (quickShare == QStringLiteral("login"))
             QTRY_COMPARE(outcome(), quickShare);
