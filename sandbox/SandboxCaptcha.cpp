@@ -21,7 +21,11 @@ const QLineF kSegments[7] = {
 // Which segments each digit lights, bit 0 = a.
 const int kDigitSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
 
-QByteArray encode(const QImage& image)
+} // namespace
+
+namespace SandboxCaptcha {
+
+QByteArray encodePng(const QImage& image)
 {
     QByteArray data;
     QBuffer buffer(&data);
@@ -29,9 +33,6 @@ QByteArray encode(const QImage& image)
     image.save(&buffer, "PNG");
     return data;
 }
-} // namespace
-
-namespace SandboxCaptcha {
 
 QString digits(int count)
 {
@@ -78,7 +79,7 @@ QByteArray png(const QString& text)
         painter.restore();
     }
     painter.end();
-    return encode(image);
+    return encodePng(image);
 }
 
 QByteArray picture(const QString& name)
@@ -116,7 +117,7 @@ QByteArray picture(const QString& name)
                             d / 2, d / 2);
     }
     painter.end();
-    return encode(image);
+    return encodePng(image);
 }
 
 } // namespace SandboxCaptcha

@@ -3,6 +3,7 @@
 #include "SandboxConfig.h"
 #include "SandboxArticles.h"
 #include "SandboxContent.h"
+#include "SandboxImages.h"
 #include "SandboxMembers.h"
 #include "SandboxPages.h"
 #include "SandboxShares.h"
@@ -98,6 +99,7 @@ SandboxServer::SandboxServer(QObject* parent)
     , m_shares(std::make_unique<SandboxShares>(this))
     , m_content(std::make_unique<SandboxContent>(this))
     , m_articles(std::make_unique<SandboxArticles>(this))
+    , m_images(std::make_unique<SandboxImages>(this))
 {
     installRoutes();
 }
@@ -111,6 +113,7 @@ void SandboxServer::installRoutes()
     m_shares->install(m_builtIn);
     m_content->install(m_builtIn);
     m_articles->install(m_builtIn);
+    m_images->install(m_builtIn);
     m_routes = m_builtIn;
 }
 

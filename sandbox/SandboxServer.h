@@ -14,6 +14,7 @@ class SandboxConfig;
 class SandboxArticles;
 class SandboxContent;
 class SandboxHttpServer;
+class SandboxImages;
 class SandboxMembers;
 class SandboxShares;
 
@@ -49,6 +50,7 @@ public:
     SandboxShares* shares() { return m_shares.get(); }
     SandboxContent* content() { return m_content.get(); }
     SandboxArticles* articles() { return m_articles.get(); }
+    SandboxImages* images() { return m_images.get(); }
 
     // Every request received, unmasked and in order (tests check what the app sent).
     QList<SandboxRequest> requests() const { return m_requests; }
@@ -78,6 +80,7 @@ private:
     std::unique_ptr<SandboxShares> m_shares;
     std::unique_ptr<SandboxContent> m_content;
     std::unique_ptr<SandboxArticles> m_articles;
+    std::unique_ptr<SandboxImages> m_images;
     QHash<QString, Handler> m_builtIn;
     QHash<QString, Handler> m_routes;
     QList<SandboxRequest> m_requests;

@@ -1,5 +1,6 @@
 #include "content/ShareReport.h"
 
+#include "core/ConfigManger.h"
 #include "core/Interface.h"
 #include "core/UserManger.h"
 #include "core/Utilities.h"
@@ -39,6 +40,20 @@ void postSuccess(const QJsonObject& reply)
 QString token()
 {
     return UserManger::manger()->user().token;
+}
+
+void sendPreReport(const QString& contentId, const std::optional<QJsonObject>& itemWeixin, int platform, int type)
+{
+    QString appId = AppConfig::entry(itemWeixin, QStringLiteral("appId"));
+    if (appId.isEmpty())
+        appId = AppConfig::entry(ConfigManger::manger()->config().wxConfig, QStringLiteral("appId"));
+    RequestParameters parameters{{QStringLiteral("contentId"), contentId}};
+    if (!appId.isEmpty())
+        parameters.set(QStringLiteral("appId"), appId);
+    parameters.set(QStringLiteral("platform"), platform);
+    parameters.set(QStringLiteral("type"), type);
+    parameters.set(QStringLiteral("token"), token());
+    Interface::request(QStringLiteral("api/app/beforeAddShare"), Interface::Method::POST, parameters, nullptr, {});
 }
 
 } // namespace ShareReport

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // Sends one share report to the service: the status HUD spins while it is on its way and is
 // dismissed when the answer arrives, whatever it is.
@@ -25,5 +26,12 @@ void postSuccess(const QJsonObject& reply);
 
 // The member's token sent with every report.
 QString token();
+
+// The pre-report of a panel choice: POST "api/app/beforeAddShare" with "contentId", "appId" (the
+// item's own WeChat settings' "appId" when it has one, else the configuration's; left out when
+// neither has one), "platform", "type" (1 article, 2 image poster) and "token". Nothing is done
+// with the answer.
+void sendPreReport(const QString& contentId, const std::optional<QJsonObject>& itemWeixin, int platform,
+                   int type);
 
 } // namespace ShareReport

@@ -5,6 +5,7 @@
 #include "app/AppScreens.h"
 #include "content/HomeScreens.h"
 #include "content/ShareScreens.h"
+#include "image/ImageScreens.h"
 #include "signin/SignInScreens.h"
 #include "task/TaskScreens.h"
 
@@ -13,6 +14,7 @@ inline void registerKnownScreens()
     registerAppScreens();
     registerHomeScreens();
     registerShareScreens();
+    registerImageScreens();
     registerSignInScreens();
     registerTaskScreens();
 }
