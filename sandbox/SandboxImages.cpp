@@ -17,20 +17,22 @@ constexpr int kReplyFailed = 1;
 const QSize kSmallSize(300, 200);
 
 // A poster drawn with fills only (the sandbox has no fonts): a gradient, a few shapes, bars
-// standing for a headline, and a white square left blank for the QR code.
-QImage drawPoster(const SandboxPoster& poster)
+// standing for a headline, and a white square left blank for the QR code. `factor` draws it
+// smaller (thumbnails).
+QImage drawPoster(const SandboxPoster& poster, qreal factor = 1)
 {
     const QByteArray hash = QCryptographicHash::hash(poster.id.toUtf8(), QCryptographicHash::Md5);
     const QColor base(quint8(hash[0]) / 2 + 90, quint8(hash[1]) / 2 + 40, quint8(hash[2]) / 2 + 60);
     const QColor accent = QColor::fromHsv((base.hue() + 150) % 360, 160, 235);
     const int w = poster.size.width();
     const int h = poster.size.height();
-    QImage image(poster.size, QImage::Format_RGB32);
+    QImage image((QSizeF(poster.size) * factor).toSize(), QImage::Format_RGB32);
     QPainter painter(&image);
+    painter.scale(factor, factor);
     QLinearGradient gradient(0, 0, w, h);
     gradient.setColorAt(0, base.lighter(140));
     gradient.setColorAt(1, base.darker(130));
-    painter.fillRect(image.rect(), gradient);
+    painter.fillRect(QRect(QPoint(0, 0), poster.size), gradient);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
 
@@ -216,7 +218,7 @@ SandboxReply SandboxImages::image(const QString& id, bool large)
         return SandboxReply::png(largeImage(id));
     if (!m_small.contains(id)) {
         // The thumbnail: the poster's upper part at 3:2.
-        const QImage full = drawPoster(*poster).scaledToWidth(kSmallSize.width(), Qt::SmoothTransformation);
+        const QImage full = drawPoster(*poster, qreal(kSmallSize.width()) / poster->size.width());
         m_small.insert(id, SandboxCaptcha::encodePng(full.copy(QRect(QPoint(0, full.height() / 6), kSmallSize))));
     }
     return SandboxReply::png(m_small.value(id));

@@ -35,6 +35,7 @@ QList<ScreenshotScenes::Scene>& scenes()
 }
 
 constexpr int kLaunchWaitMs = 10000;
+constexpr int kPollMs = 100;
 
 QPointer<AppWelcomeView> guide;
 QPointer<QObject> popup;
@@ -165,6 +166,19 @@ struct Runner
         const ScreenshotScenes::Scene& scene = list.at(index);
         if (scene.setUp)
             scene.setUp();
+        waitUntilReady(self, 0);
+    }
+
+    // Polls the scene's ready test, then lets the views settle and draws.
+    void waitUntilReady(const std::shared_ptr<Runner>& self, int waited)
+    {
+        const ScreenshotScenes::Scene& scene = list.at(index);
+        if (scene.ready && !scene.ready() && waited < ScreenshotScenes::readyWaitMs) {
+            QTimer::singleShot(kPollMs, window, [self, waited] { self->waitUntilReady(self, waited + kPollMs); });
+            return;
+        }
+        if (scene.ready && !scene.ready())
+            qWarning().noquote() << "screenshot" << scene.name << "drawn before it was ready";
         QTimer::singleShot(scene.settleMs, window, [self] {
             const ScreenshotScenes::Scene& scene = self->list.at(self->index);
             const QImage image = self->window->grabWindow();
@@ -186,9 +200,9 @@ struct Runner
 } // namespace
 
 void ScreenshotScenes::add(const QString& name, std::function<void()> setUp, std::function<void()> tearDown,
-                           int settleMs)
+                           int settleMs, std::function<bool()> ready)
 {
-    scenes().append({name, std::move(setUp), std::move(tearDown), settleMs});
+    scenes().append({name, std::move(setUp), std::move(tearDown), settleMs, std::move(ready)});
 }
 
 QList<ScreenshotScenes::Scene> ScreenshotScenes::all()
@@ -234,6 +248,7 @@ void ScreenshotScenes::addShellScenes()
     addScreenScenes();
     addHomeScenes();
     addWebPageScenes();
+    addImageScenes();
 }
 
 void ScreenshotScenes::run(QQuickWindow* window, const QString& directory, std::function<void(int)> done)

@@ -18,15 +18,20 @@ struct Scene
     std::function<void()> setUp;
     std::function<void()> tearDown;
     int settleMs = 700; // how long the scene runs before it is drawn
+    // For scenes that wait for the service: drawn once this is true (or after readyWaitMs), and
+    // settleMs later.
+    std::function<bool()> ready;
 };
 
 // Long enough for the views' animations (pushes, fades) to come to rest.
 inline constexpr int defaultSettleMs = 700;
 // Web pages also need their page fetched and drawn.
 inline constexpr int webPageSettleMs = 3000;
+// How long a scene may wait for `ready`.
+inline constexpr int readyWaitMs = 8000;
 
 void add(const QString& name, std::function<void()> setUp, std::function<void()> tearDown = {},
-         int settleMs = defaultSettleMs);
+         int settleMs = defaultSettleMs, std::function<bool()> ready = {});
 QList<Scene> all();
 // The app's scenes: the boot screen, the tab shell, an alert, a toast, the welcome guide, then
 // the sign-in screens, the captcha card, the share panels and the desktop share chooser.
@@ -35,6 +40,9 @@ void addShellScenes();
 void addHomeScenes();
 // The service's pages: the task tab's mission page, an article page and its share panel.
 void addWebPageScenes();
+
+// The image-earning scenes: the poster grid, a poster page and its action sheet.
+void addImageScenes();
 
 // Runs every scene on the window, then calls done with the number of files that failed.
 void run(QQuickWindow* window, const QString& directory, std::function<void(int failures)> done);

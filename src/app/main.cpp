@@ -10,6 +10,7 @@
 #include "app/ScreenshotScenes.h"
 #include "core/ApiSessionClient.h"
 #include "core/Utilities.h"
+#include "image/ImageListViewController.h"
 #include "platform/AppLifecycle.h"
 #include "ui/ImageNetwork.h"
 #include "ui/Overlays.h"
@@ -117,6 +118,7 @@ int main(int argc, char* argv[])
                          [](const QString& received) { openWhenShellIsReady(received); });
     }
 
+    MainViewController::setRootFactory(MainViewController::ImageEntry, [] { return new ImageListViewController; });
     Utilities::preloadDeviceId();
     AppScreen::setSize(QSizeF(375, 667));
     Overlays::shared()->setScreenHeight(667);

@@ -1,6 +1,7 @@
 #include "image/ImageScreens.h"
 
 #include "image/ImageInfoViewController.h"
+#include "image/ImageListViewController.h"
 #include "ui/ScreenRegistry.h"
 
 #include <QPainter>
@@ -28,5 +29,6 @@ ImageInfoViewController* samplePosterPage()
 
 void registerImageScreens()
 {
+    ScreenRegistry::add(QStringLiteral("image/list"), [] { return new ImageListViewController; });
     ScreenRegistry::add(QStringLiteral("image/info"), [] { return samplePosterPage(); });
 }

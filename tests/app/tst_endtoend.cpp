@@ -25,8 +25,6 @@
 #include "model/ShareCodes.h"
 #include "model/ShareObject.h"
 #include "ShareSdkFake.h"
-#include "signin/LoginViewController.h"
-#include "signin/UIconTextField.h"
 #include "ui/Overlays.h"
 #include "ui/BaseNavigationController.h"
 #include "ui/WindowPresenter.h"
@@ -42,18 +40,6 @@ class EndToEndTest : public QObject
     Q_OBJECT
     std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<SandboxServer> sandbox;
-
-    // Signs the demo member in on the login screen and waits until the screen has gone.
-    static void signInDemoMember()
-    {
-        auto* login = new LoginViewController;
-        QVERIFY(WindowPresenter::shared()->present(login, false));
-        login->phone_field()->setText(QStringLiteral("13800000000"));
-        login->password_field()->setText(QStringLiteral("123456"));
-        login->login();
-        QTRY_VERIFY(UserManger::manger()->isAutoLogin());
-        QTRY_VERIFY(WindowPresenter::shared()->presentedNavigation() == nullptr);
-    }
 
     // The member's balance in the service's next member answer.
     QString moneyOf(const QString& token)
@@ -100,7 +86,7 @@ private slots:
         QVERIFY(Interface::readFileFromPath(QStringLiteral("all_menu.txt")).has_value());
 
         // Sign in with the demo member.
-        signInDemoMember();
+        QVERIFY(signInDemoMember());
         const User member = UserManger::manger()->user();
         QVERIFY(!member.token.isEmpty());
         QVERIFY(!member.memberId.isEmpty());
@@ -160,7 +146,7 @@ private slots:
     {
         AppDelegate::shared()->didFinishLaunchingWithOptions();
         QTRY_VERIFY(AppDelegate::shared()->rootViewController() != nullptr);
-        signInDemoMember();
+        QVERIFY(signInDemoMember());
 
         // The app quits with its sandbox; the next run starts another one, on another port.
         auto next = std::make_unique<SandboxServer>();
@@ -199,7 +185,7 @@ private slots:
         QTRY_COMPARE(home->page(0)->count(), 20);
 
         // Sign in: the feed reloads for the member.
-        signInDemoMember();
+        QVERIFY(signInDemoMember());
         const User member = UserManger::manger()->user();
         QTRY_COMPARE(home->page(0)->count(), 10);
         QTRY_VERIFY(!home->page(0)->list()->refreshing());

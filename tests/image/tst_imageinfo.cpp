@@ -436,7 +436,6 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(ScriptedAnswer)
 
 QTEST_MAIN(TestImageInfo)
 #include "tst_imageinfo.moc"

@@ -20,11 +20,14 @@
 #include "platform/ImagePicker.h"
 #include "platform/Keychain.h"
 #include "platform/UrlOpener.h"
+#include "signin/LoginViewController.h"
+#include "signin/UIconTextField.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QBuffer>
 #include <QImage>
+#include <QTest>
 #include <QJsonDocument>
 #include <QtTest>
 
@@ -150,4 +153,16 @@ void LogCapture::take(QtMsgType, const QMessageLogContext&, const QString& messa
 {
     if (currentCapture)
         currentCapture->m_messages.append(message);
+}
+
+bool signInDemoMember()
+{
+    auto* login = new LoginViewController;
+    if (!WindowPresenter::shared()->present(login, false))
+        return false;
+    login->phone_field()->setText(QStringLiteral("13800000000"));
+    login->password_field()->setText(QStringLiteral("123456"));
+    login->login();
+    return QTest::qWaitFor([] { return UserManger::manger()->isAutoLogin(); }, 5000)
+           && QTest::qWaitFor([] { return WindowPresenter::shared()->presentedNavigation() == nullptr; }, 5000);
 }

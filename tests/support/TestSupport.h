@@ -44,6 +44,10 @@ class Menu;
 // The `type` of each channel, in order.
 QList<int> typesOf(const QList<Menu>& menus);
 
+// Signs the sandbox's demo member (13800000000 / 123456) in on the login screen, presented over
+// the window, and waits until the screen has gone; false when that did not happen.
+bool signInDemoMember();
+
 // Takes every log message, in place of printing it, from its creation until stop() (or its end).
 class LogCapture
 {
