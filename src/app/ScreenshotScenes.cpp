@@ -178,7 +178,7 @@ struct Runner
             return;
         }
         if (scene.ready && !scene.ready())
-            qWarning().noquote() << "screenshot" << scene.name << "drawn before it was ready";
+            qCWarning(lcApp).noquote() << "screenshot" << scene.name << "drawn before it was ready";
         QTimer::singleShot(scene.settleMs, window, [self] {
             const ScreenshotScenes::Scene& scene = self->list.at(self->index);
             const QImage image = self->window->grabWindow();

@@ -1,5 +1,7 @@
 #include "content/ArticleShare.h"
 
+#include "content/ShareReport.h"
+
 #include "content/ShareManger.h"
 #include "content/ShareSheet.h"
 #include "content/SystemShare.h"
@@ -12,25 +14,6 @@
 #include "ui/StatusHud.h"
 
 namespace ArticleShare {
-
-namespace {
-// The WeChat app id of a share: the article's own, else the configuration's; null when neither.
-QString wechatAppId(const Home& article)
-{
-    if (article.weixin) {
-        const QString own = JsonValue::toText(legalValueForKey(*article.weixin, QStringLiteral("appId")));
-        if (!own.isEmpty())
-            return own;
-    }
-    const std::optional<QJsonObject>& config = ConfigManger::manger()->config().wxConfig;
-    if (config) {
-        const QString configured = JsonValue::toText(legalValueForKey(*config, QStringLiteral("appId")));
-        if (!configured.isEmpty())
-            return configured;
-    }
-    return QString();
-}
-} // namespace
 
 bool requireLogin()
 {
@@ -111,17 +94,7 @@ void choosePlatform(const Home& article, ShareObject object, int code)
 
 void reportAppId(const Home& article, int code)
 {
-    RequestParameters parameters{{QStringLiteral("contentId"), article.id}};
-    // With no WeChat app id anywhere the key is left out rather than sent empty.
-    const QString appId = wechatAppId(article);
-    if (!appId.isNull())
-        parameters.set(QStringLiteral("appId"), appId);
-    parameters.set(QStringLiteral("platform"), code);
-    parameters.set(QStringLiteral("type"), SharePurposeArticle);
-    parameters.set(QStringLiteral("token"), UserManger::manger()->user().token);
-    // Nothing waits for the answer; the share manager lives as long as the app.
-    Interface::request(QStringLiteral("api/app/beforeAddShare"), Interface::Method::POST, parameters,
-                       ShareManger::manger(), {});
+    ShareReport::sendPreReport(article.id, article.weixin, code, SharePurposeArticle);
 }
 
 void shareAction(const Home& article, const QImage& cover)

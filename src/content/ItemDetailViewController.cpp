@@ -1,6 +1,7 @@
 #include "content/ItemDetailViewController.h"
 
 #include "content/ShareManger.h"
+#include "content/ShareReport.h"
 #include "content/ShareSheet.h"
 #include "content/SystemShare.h"
 #include "core/ConfigManger.h"
@@ -182,17 +183,7 @@ void ItemDetailViewController::sharePanelCode(int code, ShareObject object)
 
 void ItemDetailViewController::reportAppId(int code)
 {
-    QString appId = m_home.weixin ? JsonValue::toText(m_home.weixin->value(QStringLiteral("appId"))) : QString();
-    if (appId.isEmpty())
-        appId = AppConfig::entry(ConfigManger::manger()->config().wxConfig, QStringLiteral("appId"));
-    RequestParameters parameters{{QStringLiteral("contentId"), m_home.id}};
-    // Without an app id on either record the key is left out rather than sent empty.
-    if (!appId.isEmpty())
-        parameters.set(QStringLiteral("appId"), appId);
-    parameters.set(QStringLiteral("platform"), code);
-    parameters.set(QStringLiteral("type"), 1);
-    parameters.set(QStringLiteral("token"), UserManger::manger()->user().token);
-    Interface::request(QStringLiteral("api/app/beforeAddShare"), Interface::Method::POST, parameters, this, {});
+    ShareReport::sendPreReport(m_home.id, m_home.weixin, code, SharePurposeArticle);
 }
 
 void ItemDetailViewController::shareAction()

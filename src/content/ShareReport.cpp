@@ -1,5 +1,6 @@
 #include "content/ShareReport.h"
 
+#include "content/ShareManger.h"
 #include "core/ConfigManger.h"
 #include "core/Interface.h"
 #include "core/UserManger.h"
@@ -44,16 +45,21 @@ QString token()
 
 void sendPreReport(const QString& contentId, const std::optional<QJsonObject>& itemWeixin, int platform, int type)
 {
-    QString appId = AppConfig::entry(itemWeixin, QStringLiteral("appId"));
+    const auto appIdOf = [](const std::optional<QJsonObject>& weixin) {
+        return weixin ? JsonValue::toText(legalValueForKey(*weixin, QStringLiteral("appId"))) : QString();
+    };
+    QString appId = appIdOf(itemWeixin);
     if (appId.isEmpty())
-        appId = AppConfig::entry(ConfigManger::manger()->config().wxConfig, QStringLiteral("appId"));
+        appId = appIdOf(ConfigManger::manger()->config().wxConfig);
     RequestParameters parameters{{QStringLiteral("contentId"), contentId}};
     if (!appId.isEmpty())
         parameters.set(QStringLiteral("appId"), appId);
     parameters.set(QStringLiteral("platform"), platform);
     parameters.set(QStringLiteral("type"), type);
     parameters.set(QStringLiteral("token"), token());
-    Interface::request(QStringLiteral("api/app/beforeAddShare"), Interface::Method::POST, parameters, nullptr, {});
+    // Nothing waits for the answer; the share manager lives as long as the app.
+    Interface::request(QStringLiteral("api/app/beforeAddShare"), Interface::Method::POST, parameters,
+                       ShareManger::manger(), {});
 }
 
 } // namespace ShareReport

@@ -14,5 +14,6 @@ Q_DECLARE_LOGGING_CATEGORY(lcAnalytics) // "yarrowlet.analytics": analytics call
 Q_DECLARE_LOGGING_CATEGORY(lcDevice)    // "yarrowlet.device": device, system and text checks
 Q_DECLARE_LOGGING_CATEGORY(lcPages)     // "yarrowlet.pages": the service's web pages and their commands
 Q_DECLARE_LOGGING_CATEGORY(lcFeed)      // "yarrowlet.feed": the home feed and its rows
+Q_DECLARE_LOGGING_CATEGORY(lcImage)     // "yarrowlet.image": the image tab, posters, album saves
 Q_DECLARE_LOGGING_CATEGORY(lcUi)        // "yarrowlet.ui": the window layer, its hooks, list images
 Q_DECLARE_LOGGING_CATEGORY(lcApp)       // "yarrowlet.app": start-up, deep links, screenshots

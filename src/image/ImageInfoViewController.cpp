@@ -5,7 +5,8 @@
 #include "content/ShareReport.h"
 #include "content/ShareSheet.h"
 #include "core/ConfigManger.h"
-#include "core/ImageLoader.h"
+#include "core/LogCategories.h"
+#include "ui/ImageLoader.h"
 #include "core/Interface.h"
 #include "core/UserManger.h"
 #include "image/TZImagePoster.h"
@@ -183,7 +184,7 @@ void ImageInfoViewController::drawImage()
     m_poster = composed.image;
     m_posterHasQr = composed.hasQrCode;
     if (!m_posterHasQr)
-        qWarning().noquote() << "poster" << m_image->tz_id << "has no room for its QR code";
+        qCWarning(lcImage).noquote() << "poster" << m_image->tz_id << "has no room for its QR code";
     const double width = m_poster.deviceIndependentSize().width();
     m_minimumZoom = width > 0 ? AppScreen::width() / width : 1;
     m_zoom = m_minimumZoom;
@@ -363,7 +364,7 @@ void ImageInfoViewController::imageDidFinishSaving(const QString& error)
             share();
         return;
     }
-    qWarning().noquote() << "saving the poster failed:" << error;
+    qCWarning(lcImage).noquote() << "saving the poster failed:" << error;
     const ImagePicker::Authorization authorization = ImagePicker::shared()->photoLibraryAuthorization();
     if (authorization == ImagePicker::Authorization::Denied
         || authorization == ImagePicker::Authorization::Restricted) {

@@ -5,6 +5,7 @@
 #include "SandboxImages.h"
 #include "SandboxServer.h"
 #include "SandboxShares.h"
+#include "ShareSdkFake.h"
 #include "TestSupport.h"
 
 #include "content/ShareManger.h"
@@ -15,7 +16,6 @@
 #include "image/ImageListViewController.h"
 #include "platform/PhotoAlbum.h"
 #include "platform/QrCodeDetector.h"
-#include "platform/ShareSdkFake.h"
 #include "ui/BaseNavigationController.h"
 #include "ui/Overlays.h"
 #include "ui/WindowPresenter.h"

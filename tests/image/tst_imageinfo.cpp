@@ -1,3 +1,4 @@
+#include "Recorded.h"
 #include "content/PictureShareMenuView.h"
 #include "content/ShareSheet.h"
 #include "image/ImageInfoViewController.h"
@@ -39,7 +40,7 @@ QImage largePoster()
 QStringList eventIds()
 {
     QStringList ids;
-    for (const Analytics::Call& call : Analytics::calls()) {
+    for (const Analytics::Call& call : Recorded::analytics()) {
         if (call.what == QStringLiteral("event"))
             ids.append(call.values.value(QStringLiteral("eventId")).toString());
     }
@@ -102,7 +103,7 @@ class TestImageInfo : public QObject
         return page;
     }
 
-    QStringList hudEvents() const { return StatusHud::shared()->history(); }
+    QStringList hudEvents() const { return Recorded::hud(); }
 
 private slots:
     void init()
@@ -116,7 +117,7 @@ private slots:
         PhotoAlbum::setShared(album);
         picker = std::make_shared<RecordingImagePicker>();
         ImagePicker::setShared(picker);
-        Analytics::resetForTests();
+        Recorded::clearAnalytics();
         root = new RootScreen;
         stack = new BaseNavigationController(root);
         stack->stackWillAppear(false);
@@ -302,7 +303,7 @@ private slots:
 
         // Nothing to identify either.
         page->actionSheetClicked(1);
-        QCOMPARE(Overlays::shared()->lastToast(), QStringLiteral("未识别到二维码"));
+        QCOMPARE(Recorded::lastToast(), QStringLiteral("未识别到二维码"));
         QCOMPARE(stack->depth(), 2);
     }
 

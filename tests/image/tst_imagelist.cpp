@@ -1,3 +1,4 @@
+#include "Recorded.h"
 #include "image/ImageInfoViewController.h"
 #include "image/ImageListViewController.h"
 #include "image/TZImageListCell.h"
@@ -61,7 +62,7 @@ private slots:
         f = std::make_unique<ShareFixture>();
         QVERIFY(f->start());
         UserManger::manger()->setAutoLogin(true);
-        Analytics::resetForTests();
+        Recorded::clearAnalytics();
         screen = new ImageListViewController;
         stack = new BaseNavigationController(screen);
     }
@@ -75,7 +76,7 @@ private slots:
     {
         f->service->enqueue(kList, page(1, 100, 10));
         appear();
-        QCOMPARE(Analytics::calls().first().values.value("eventId").toString(), QStringLiteral("tab_pic"));
+        QCOMPARE(Recorded::analytics().first().values.value("eventId").toString(), QStringLiteral("tab_pic"));
         QCOMPARE(ids(*screen).size(), 10);
         const RecordedRequest request = listRequests().first();
         QCOMPARE(request.method, QByteArray("GET"));
@@ -171,7 +172,7 @@ private slots:
         f->service->enqueue(kList, answer);
         screen->loadMore();
         waitForIdle();
-        QCOMPARE(StatusHud::shared()->history().last(), hud);
+        QCOMPARE(Recorded::hud().last(), hud);
         QCOMPARE(ids(*screen).size(), 10);
         f->service->enqueue(kList, answer);
         screen->loadNew();
