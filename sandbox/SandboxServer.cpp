@@ -6,6 +6,7 @@
 #include "SandboxMembers.h"
 #include "SandboxPages.h"
 #include "SandboxShares.h"
+#include "SandboxGifts.h"
 
 #include <QAbstractHttpServer>
 #include <QFile>
@@ -98,6 +99,7 @@ SandboxServer::SandboxServer(QObject* parent)
     , m_shares(std::make_unique<SandboxShares>(this))
     , m_content(std::make_unique<SandboxContent>(this))
     , m_articles(std::make_unique<SandboxArticles>(this))
+    , m_gifts(std::make_unique<SandboxGifts>(this))
 {
     installRoutes();
 }
@@ -111,6 +113,7 @@ void SandboxServer::installRoutes()
     m_shares->install(m_builtIn);
     m_content->install(m_builtIn);
     m_articles->install(m_builtIn);
+    m_gifts->install(m_builtIn);
     m_routes = m_builtIn;
 }
 

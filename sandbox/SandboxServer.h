@@ -16,6 +16,7 @@ class SandboxContent;
 class SandboxHttpServer;
 class SandboxMembers;
 class SandboxShares;
+class SandboxGifts;
 
 // Switches a person trying the app (or a test) can flip.
 struct SandboxOptions
@@ -49,6 +50,7 @@ public:
     SandboxShares* shares() { return m_shares.get(); }
     SandboxContent* content() { return m_content.get(); }
     SandboxArticles* articles() { return m_articles.get(); }
+    SandboxGifts* gifts() { return m_gifts.get(); }
 
     // Every request received, unmasked and in order (tests check what the app sent).
     QList<SandboxRequest> requests() const { return m_requests; }
@@ -78,6 +80,7 @@ private:
     std::unique_ptr<SandboxShares> m_shares;
     std::unique_ptr<SandboxContent> m_content;
     std::unique_ptr<SandboxArticles> m_articles;
+    std::unique_ptr<SandboxGifts> m_gifts;
     QHash<QString, Handler> m_builtIn;
     QHash<QString, Handler> m_routes;
     QList<SandboxRequest> m_requests;

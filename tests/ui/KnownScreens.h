@@ -5,6 +5,7 @@
 #include "app/AppScreens.h"
 #include "content/HomeScreens.h"
 #include "content/ShareScreens.h"
+#include "member/MemberScreens.h"
 #include "signin/SignInScreens.h"
 #include "task/TaskScreens.h"
 
@@ -13,6 +14,7 @@ inline void registerKnownScreens()
     registerAppScreens();
     registerHomeScreens();
     registerShareScreens();
+    registerMemberScreens();
     registerSignInScreens();
     registerTaskScreens();
 }
