@@ -35,6 +35,8 @@ void addShellScenes();
 void addHomeScenes();
 // The service's pages: the task tab's mission page, an article page and its share panel.
 void addWebPageScenes();
+// The member tab, its two sign-in cards and the red packet's states (MemberScenes.cpp).
+void addMemberScenes();
 
 // Runs every scene on the window, then calls done with the number of files that failed.
 void run(QQuickWindow* window, const QString& directory, std::function<void(int failures)> done);

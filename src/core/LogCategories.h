@@ -15,4 +15,5 @@ Q_DECLARE_LOGGING_CATEGORY(lcDevice)    // "yarrowlet.device": device, system an
 Q_DECLARE_LOGGING_CATEGORY(lcPages)     // "yarrowlet.pages": the service's web pages and their commands
 Q_DECLARE_LOGGING_CATEGORY(lcFeed)      // "yarrowlet.feed": the home feed and its rows
 Q_DECLARE_LOGGING_CATEGORY(lcUi)        // "yarrowlet.ui": the window layer, its hooks, list images
+Q_DECLARE_LOGGING_CATEGORY(lcMember)    // "yarrowlet.member": the member tab, its menu, sign-in, red packets, invite poster
 Q_DECLARE_LOGGING_CATEGORY(lcApp)       // "yarrowlet.app": start-up, deep links, screenshots
