@@ -1,0 +1,88 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Yarrowlet
+
+// The member tab: the notice bar above the header and the menu grid; pulled down, it refreshes.
+Rectangle {
+    id: view
+    required property ProfileViewController controller
+
+    color: Qt.rgba(240 / 255, 240 / 255, 240 / 255, 1)
+    clip: true
+
+    Flickable {
+        id: grid
+        objectName: "menuGrid"
+        width: view.width
+        height: view.height
+        y: view.controller.tipShown ? 30 : 0
+        Behavior on y { NumberAnimation { duration: 300 } }
+        contentWidth: view.width
+        contentHeight: content.height + 50
+        boundsBehavior: Flickable.DragOverBounds
+        onDragEnded: if (grid.contentY < -60) view.controller.refreshData()
+
+        Column {
+            id: content
+            width: grid.width
+            spacing: 0.5
+
+            ProfileHeaderView {
+                width: content.width
+                height: view.controller.headerHeight
+                header: view.controller.header
+            }
+            Grid {
+                columns: 3
+                spacing: 0.5
+                Repeater {
+                    model: view.controller.menu
+                    delegate: FunctionCell {
+                        id: cell
+                        width: view.controller.itemWidth
+                        height: view.controller.itemHeight
+                        onTapped: view.controller.selectItem(cell.index)
+                    }
+                }
+            }
+        }
+    }
+
+    Text {
+        visible: view.controller.refreshing || grid.contentY < -20
+        anchors.horizontalCenter: view.horizontalCenter
+        y: 6
+        text: view.controller.refreshing ? "正在刷新…" : "松开即可刷新"
+        font.pixelSize: 12
+        color: "#888888"
+    }
+
+    Rectangle {
+        objectName: "tipBar"
+        width: view.width
+        height: 30
+        color: Qt.rgba(252 / 255, 242 / 255, 104 / 255, 1)
+        opacity: view.controller.tipShown ? 0.9 : 0
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: 300 } }
+        Text {
+            anchors.fill: parent
+            anchors.rightMargin: 30
+            text: view.controller.tipTitle
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Text.AlignHCenter
+            font.family: "Helvetica"; font.pixelSize: 14
+            color: tipArea.pressed ? "lightgrey" : "black"
+            MouseArea { id: tipArea; anchors.fill: parent; onClicked: view.controller.showNoticeDetail() }
+        }
+        Image {
+            x: parent.width - 30; width: 30; height: 30
+            source: Ui.asset("home_alert_close")
+            sourceSize.width: 30; sourceSize.height: 30
+            MouseArea { anchors.fill: parent; onClicked: view.controller.closeTip() }
+        }
+    }
+}
