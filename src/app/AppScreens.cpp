@@ -4,6 +4,7 @@
 #include "app/MainViewController.h"
 #include "app/PlaceholderViewController.h"
 #include "app/ViewController.h"
+#include "image/ImageListViewController.h"
 #include "task/TaskDetailViewController.h"
 #include "member/ProfileTargets.h"
 #include "member/ProfileViewController.h"
@@ -22,6 +23,8 @@ void registerAppScreens()
 
 void installTabRoots()
 {
+    MainViewController::setRootFactory(MainViewController::ImageEntry,
+                                       [] { return new ImageListViewController; });
     MainViewController::setRootFactory(MainViewController::TaskEntry,
                                        [] { return new TaskDetailViewController; });
 

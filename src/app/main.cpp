@@ -10,7 +10,6 @@
 #include "app/ScreenshotScenes.h"
 #include "core/ApiSessionClient.h"
 #include "core/Utilities.h"
-#include "image/ImageListViewController.h"
 #include "platform/AppLifecycle.h"
 #include "ui/ImageNetwork.h"
 #include "ui/Overlays.h"
@@ -118,7 +117,6 @@ int main(int argc, char* argv[])
                          [](const QString& received) { openWhenShellIsReady(received); });
     }
 
-    MainViewController::setRootFactory(MainViewController::ImageEntry, [] { return new ImageListViewController; });
     Utilities::preloadDeviceId();
     AppScreen::setSize(QSizeF(375, 667));
     Overlays::shared()->setScreenHeight(667);
