@@ -1,6 +1,7 @@
 #include "SandboxMembers.h"
 
 #include "SandboxCaptcha.h"
+#include "SandboxGifts.h"
 #include "SandboxServer.h"
 
 #include <QCryptographicHash>
@@ -406,5 +407,7 @@ SandboxReply SandboxMembers::getMemberInfo(const SandboxRequest& request)
     SandboxMember* member = byToken(token);
     if (!member)
         return loginExpired();
-    return SandboxReply::ok(memberJson(*member, token));
+    QJsonObject record = memberJson(*member, token);
+    m_server->gifts()->decorate(member->memberId, record);
+    return SandboxReply::ok(record);
 }

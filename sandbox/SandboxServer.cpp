@@ -7,6 +7,7 @@
 #include "SandboxMembers.h"
 #include "SandboxPages.h"
 #include "SandboxShares.h"
+#include "SandboxGifts.h"
 
 #include <QAbstractHttpServer>
 #include <QFile>
@@ -100,6 +101,7 @@ SandboxServer::SandboxServer(QObject* parent)
     , m_content(std::make_unique<SandboxContent>(this))
     , m_articles(std::make_unique<SandboxArticles>(this))
     , m_images(std::make_unique<SandboxImages>(this))
+    , m_gifts(std::make_unique<SandboxGifts>(this))
 {
     installRoutes();
 }
@@ -114,6 +116,7 @@ void SandboxServer::installRoutes()
     m_content->install(m_builtIn);
     m_articles->install(m_builtIn);
     m_images->install(m_builtIn);
+    m_gifts->install(m_builtIn);
     m_routes = m_builtIn;
 }
 

@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "ui/AppScreen.h"
+#include "app/AppScreens.h"
 #include "app/AppWelcomeView.h"
 #include "app/MainViewController.h"
 #include "app/PlaceholderViewController.h"

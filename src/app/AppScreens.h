@@ -4,6 +4,6 @@
 // in the ScreenRegistry, so the QML view test loads each of them. Safe to call more than once.
 void registerAppScreens();
 
-// Makes the screens built so far the roots of their tabs (the task page); a tab without one
+// Makes the screens built so far the roots of their tabs (the task page, the member tab and the screens it opens); a tab without one
 // keeps its placeholder. The app calls it once before the launch.
 void installTabRoots();

@@ -36,6 +36,8 @@ public:
 
 signals:
     void loaded();
+    // The banner is on screen (the member header grows by its height).
+    void shown();
     void failed(const QString& reason);
     void clicked();
 };

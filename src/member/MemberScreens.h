@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the member tab and its pop-ups with the screen registry.
+void registerMemberScreens();

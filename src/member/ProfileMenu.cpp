@@ -1,0 +1,76 @@
+#include "member/ProfileMenu.h"
+
+namespace ProfileMenu {
+
+namespace {
+struct KeyRow
+{
+    const char* key;
+    const char* image;
+    const char* title;
+    Kind typeOne;
+    ProfileTarget target;
+};
+
+// The built-in tiles and what type 1 does for each key.
+const KeyRow kRows[] = {
+    {"cashRecord", "personal_cashRecord", "提现记录", Kind::Screen, ProfileTarget::CashRecord},
+    {"contactUs", "personal_contact", "联系我们", Kind::Nothing, ProfileTarget::CashRecord},
+    {"edit", "personal_edit", "编辑资料", Kind::Screen, ProfileTarget::ProfileForm},
+    {"game", "personal_game", "雅洛游戏", Kind::Nothing, ProfileTarget::CashRecord},
+    {"school", "personal_school", "新手学堂", Kind::Screen, ProfileTarget::School},
+    {"setting", "personal_setting", "设置", Kind::Screen, ProfileTarget::Settings},
+    {"sharePupil", "personal_share", "分享收徒", Kind::Screen, ProfileTarget::Recruiting},
+    {"signin", "personal_sign", "签到领钱", Kind::SignIn, ProfileTarget::CashRecord},
+    {"callPupil", "personal_alert_pupil", "唤醒徒弟", Kind::Screen, ProfileTarget::Pupils},
+    {"incomeRanking", "personal_user_rank", "转客排行", Kind::Screen, ProfileTarget::Ranking},
+};
+
+const KeyRow* rowFor(const QString& key)
+{
+    for (const KeyRow& row : kRows) {
+        if (key == QLatin1String(row.key))
+            return &row;
+    }
+    return nullptr;
+}
+} // namespace
+
+Action actionFor(const QString& key, int type)
+{
+    const KeyRow* row = rowFor(key);
+    if (row && row->typeOne == Kind::SignIn)
+        return {Kind::SignIn};
+    switch (type) {
+    case 1:
+        return row ? Action{row->typeOne, row->target} : Action{};
+    case 2:
+        return {Kind::Web};
+    case 3:
+        return {Kind::Browser};
+    default:
+        return {};
+    }
+}
+
+QString contactUrl(const QString& url, const QString& shortVersion)
+{
+    const qsizetype at = url.indexOf(QLatin1String("%s"));
+    if (at < 0)
+        return url;
+    return url.left(at) + shortVersion;
+}
+
+Tile tileFor(const UserMenu& entry)
+{
+    const KeyRow* row = rowFor(entry.key);
+    Tile tile;
+    tile.title = !entry.name.isEmpty() ? entry.name
+                 : row                 ? QString::fromUtf8(row->title)
+                                       : QString();
+    tile.placeholderImage = row ? QString::fromLatin1(row->image) : QString();
+    tile.iconUrl = entry.ico;
+    return tile;
+}
+
+} // namespace ProfileMenu

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "member/ProfileTargets.h"
+#include "model/UserMenu.h"
+
+#include <QString>
+
+// The member tab's menu: what a tile shows and what a tap on it does, decided from the entry's
+// "key" and "type" alone, so the whole table is tested without a screen.
+namespace ProfileMenu {
+
+enum class Kind {
+    Nothing, // the tap does nothing
+    Screen,  // push the screen of `target`
+    Web,     // push the in-app web page of the entry's url, titled with its name
+    Browser, // the entry's url in the system browser (http/https only)
+    SignIn,  // the daily sign-in request
+};
+
+struct Action
+{
+    Kind kind = Kind::Nothing;
+    ProfileTarget target = ProfileTarget::CashRecord; // for Kind::Screen
+    bool operator==(const Action& other) const
+    {
+        return kind == other.kind && (kind != Kind::Screen || target == other.target);
+    }
+};
+
+// The dispatch table: "signin" signs in whatever the type; type 2 opens the web page and type 3
+// the browser for every other key; type 1 opens the key's own screen (nothing for "contactUs",
+// "game" and unknown keys); any other type does nothing.
+Action actionFor(const QString& key, int type);
+
+// "contactUs": the text before the first "%s" followed by the short version; what follows the
+// "%s" is dropped. The "%s" is replaced as text, never used as a format. Other urls are returned
+// as they are.
+QString contactUrl(const QString& url, const QString& shortVersion);
+
+// A tile as the grid shows it: the entry's name, else the built-in title of its key; the built-in
+// image of the key (empty for unknown keys) stands in until the entry's icon loads.
+struct Tile
+{
+    QString title;
+    QString placeholderImage;
+    QString iconUrl;
+};
+Tile tileFor(const UserMenu& entry);
+
+} // namespace ProfileMenu

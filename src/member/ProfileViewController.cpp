@@ -1,0 +1,331 @@
+#include "member/ProfileViewController.h"
+
+#include "content/SystemShare.h"
+#include "core/ConfigManger.h"
+#include "core/Interface.h"
+#include "core/UserManger.h"
+#include "member/MemberLinks.h"
+#include "member/ProfileMenu.h"
+#include "member/ReusableProfileHeaderView.h"
+#include "member/SystemEnvelope.h"
+#include "member/YarroSiginAlertView.h"
+#include "platform/Analytics.h"
+#include "ui/BaseNavigationController.h"
+#include "ui/BaseWebController.h"
+#include "ui/StatusHud.h"
+
+#include <QDebug>
+
+#include <cmath>
+
+namespace {
+const QString kNoNetwork = QStringLiteral("当前网络不稳定，请稍后重试！");
+
+int replyCode(const QJsonObject& reply)
+{
+    return reply.value(QStringLiteral("code")).toInt(1);
+}
+} // namespace
+
+ProfileViewController::ProfileViewController(double width, QObject* parent)
+    : BaseViewController(parent)
+    , m_width(width)
+    , m_header(new ReusableProfileHeaderView(width, this))
+{
+    m_header->setPush([this](BaseViewController* screen) { push(screen); });
+    m_header->setAdShowBlock([this](bool shown) {
+        m_loadAdSucess = shown;
+        emit userChanged();
+    });
+}
+
+ProfileViewController::~ProfileViewController()
+{
+    if (m_envelope)
+        m_envelope->dismiss();
+}
+
+QObject* ProfileViewController::headerObject() const
+{
+    return m_header;
+}
+
+void ProfileViewController::updateTitle()
+{
+    if (!m_user.memberId.isEmpty())
+        setTitle(QStringLiteral("我的邀请码(%1)").arg(m_user.memberId));
+}
+
+void ProfileViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    Analytics::event(QStringLiteral("tab_me"));
+    m_user = UserManger::manger()->user();
+    updateTitle();
+    m_header->update(m_user);
+    emit userChanged();
+    loadDataSource();
+}
+
+void ProfileViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    downloadImage();
+}
+
+void ProfileViewController::viewDidAppear(bool animated)
+{
+    BaseViewController::viewDidAppear(animated);
+    if (UserManger::manger()->isExit())
+        UserManger::manger()->logout();
+    if (UserManger::manger()->isAutoLogin())
+        loadDataSource();
+}
+
+void ProfileViewController::tapTabBarAgain()
+{
+    setRefreshing(true);
+    refreshData();
+}
+
+void ProfileViewController::refreshData()
+{
+    loadDataSource();
+}
+
+void ProfileViewController::setRefreshing(bool refreshing)
+{
+    if (m_refreshing == refreshing)
+        return;
+    m_refreshing = refreshing;
+    emit refreshingChanged();
+}
+
+QVariantList ProfileViewController::menuItems() const
+{
+    QVariantList items;
+    for (const UserMenu& entry : m_user.appMyMenu) {
+        const ProfileMenu::Tile tile = ProfileMenu::tileFor(entry);
+        items.append(QVariantMap{{QStringLiteral("title"), tile.title},
+                                 {QStringLiteral("placeholder"), tile.placeholderImage},
+                                 {QStringLiteral("icon"), tile.iconUrl}});
+    }
+    return items;
+}
+
+double ProfileViewController::headerHeight() const
+{
+    double height = m_loadAdSucess ? ReusableProfileHeaderView::blockHeight + ReusableProfileHeaderView::bannerHeight
+                                   : ReusableProfileHeaderView::blockHeight;
+    if (m_user.carousel && !m_user.carousel->isEmpty())
+        height += m_width * 170 / 640;
+    return height;
+}
+
+void ProfileViewController::loadDataSource()
+{
+    if (m_envelope) {
+        m_envelope->dismiss();
+        m_envelope = nullptr;
+    }
+    const QString token = UserManger::manger()->user().token;
+    RequestParameters parameters;
+    parameters.set(QStringLiteral("token"), token.isNull() ? QString(QLatin1String("")) : token);
+    Interface::request(
+        QStringLiteral("api/member/getMemberInfo"), Interface::Method::POST, parameters, this,
+        [this](const QJsonValue& answer, const Error& error) {
+            if (error || !answer.isObject())
+                return;
+            const QJsonObject reply = answer.toObject();
+            if (replyCode(reply) != 0) {
+                showHint(reply.value(QStringLiteral("message")).toVariant());
+                return;
+            }
+            applyAnswer(reply);
+        },
+        [this] { setRefreshing(false); });
+}
+
+void ProfileViewController::applyAnswer(const QJsonObject& reply)
+{
+    Interface::writeFile(reply, QStringLiteral("usr.txt"));
+    m_user = makeRecord<User>(reply.value(QStringLiteral("data")));
+    updateTitle();
+    m_header->update(m_user);
+    emit userChanged();
+    if (!m_tipOnce) {
+        m_tipOnce = true;
+        addTipWithString(m_user.notice);
+    } else {
+        const QString title = m_user.notice ? m_user.notice->value(QStringLiteral("title")).toString() : QString();
+        if (m_tipShown && !title.isEmpty()) {
+            m_tipTitle = title;
+            emit tipChanged();
+        } else {
+            closeTip();
+        }
+    }
+    showRedPackage(!m_user.gift.id.isEmpty() || !m_user.campaign.id.isEmpty());
+}
+
+void ProfileViewController::showRedPackage(bool show)
+{
+    if (!show || m_envelope)
+        return;
+    if (!m_user.campaign.id.isEmpty())
+        m_envelope = new SystemEnvelope(m_user.campaign);
+    else if (!m_user.gift.id.isEmpty())
+        m_envelope = new SystemEnvelope(m_user.gift);
+    else
+        return;
+    m_envelope->show();
+}
+
+void ProfileViewController::addTipWithString(const std::optional<QJsonObject>& notice)
+{
+    const QString title = notice ? notice->value(QStringLiteral("title")).toString() : QString();
+    if (title.isEmpty())
+        return;
+    m_tipTitle = title;
+    m_tipShown = true;
+    emit tipChanged();
+}
+
+void ProfileViewController::closeTip()
+{
+    if (!m_tipShown)
+        return;
+    m_tipShown = false;
+    emit tipChanged();
+}
+
+void ProfileViewController::showNoticeDetail()
+{
+    if (!m_user.notice)
+        return;
+    const QJsonObject notice = *m_user.notice;
+    const QString title = notice.value(QStringLiteral("title")).toString();
+    const QString url = notice.value(QStringLiteral("url")).toString();
+    if (title.isEmpty() || url.isEmpty())
+        return;
+    const QString link = MemberLinks::withToken(url, UserManger::manger()->user().token);
+    const QJsonValue type = notice.value(QStringLiteral("type"));
+    const int kind = type.isString() ? type.toString().toInt() : type.toInt();
+    if (kind == 3)
+        MemberLinks::openInBrowser(link);
+    else
+        push(new BaseWebController(link));
+}
+
+void ProfileViewController::push(BaseViewController* screen)
+{
+    if (!screen)
+        return;
+    screen->setHidesBottomBarWhenPushed(true);
+    if (BaseNavigationController* navigation = navigationController())
+        navigation->pushViewController(screen, true);
+    else
+        screen->deleteLater();
+}
+
+void ProfileViewController::selectItem(int index)
+{
+    if (index < 0 || index >= m_user.appMyMenu.size())
+        return;
+    UserMenu& entry = m_user.appMyMenu[index];
+    const bool contact = entry.key == QLatin1String("contactUs");
+    if (contact)
+        entry.url = ProfileMenu::contactUrl(entry.url, ConfigManger::manger()->shortVersion());
+    const ProfileMenu::Action action = ProfileMenu::actionFor(entry.key, entry.type);
+    switch (action.kind) {
+    case ProfileMenu::Kind::Nothing:
+        break;
+    case ProfileMenu::Kind::SignIn:
+        signIn();
+        break;
+    case ProfileMenu::Kind::Web:
+        gotoNomoarlVctr(entry);
+        break;
+    case ProfileMenu::Kind::Browser:
+        MemberLinks::openInBrowser(entry.url);
+        break;
+    case ProfileMenu::Kind::Screen:
+        push(ProfileTargets::make(action.target, {entry.url, entry.name}));
+        break;
+    }
+    if (contact)
+        Analytics::event(QStringLiteral("me_connect"));
+}
+
+void ProfileViewController::gotoNomoarlVctr(const UserMenu& entry)
+{
+    auto* page = new BaseWebController(entry.url);
+    page->setTitle(entry.name);
+    push(page);
+}
+
+void ProfileViewController::signIn()
+{
+    RequestParameters parameters;
+    parameters.set(QStringLiteral("token"), UserManger::manger()->user().token);
+    Interface::request(
+        QStringLiteral("api/member/signIn"), Interface::Method::POST, parameters, this,
+        [this](const QJsonValue& answer, const Error& error) {
+            if (error || !answer.isObject()) {
+                StatusHud::showError(kNoNetwork);
+                return;
+            }
+            const QJsonObject reply = answer.toObject();
+            const int code = replyCode(reply);
+            if (code == 0) {
+                auto* card = new YarroSiginAlertView;
+                card->setIncome(reply.value(QStringLiteral("data")).toObject().value(QStringLiteral("income")));
+                card->setBlock([self = QPointer<ProfileViewController>(this)] {
+                    if (self)
+                        self->share();
+                });
+                card->show();
+                loadDataSource();
+            } else if (code == ReplyCodeAlreadySignedIn) {
+                auto* card = new YarroSiginedAlertView;
+                card->setBlock([self = QPointer<ProfileViewController>(this)] {
+                    if (self)
+                        self->share();
+                });
+                card->show();
+            } else {
+                StatusHud::showError(reply.value(QStringLiteral("message")).toString());
+            }
+        });
+}
+
+void ProfileViewController::share()
+{
+    shareAction();
+}
+
+void ProfileViewController::shareAction()
+{
+    // The sheet's only item is the poster: without one there is nothing to share yet.
+    if (m_shareToWxTimelineImage.isNull()) {
+        showHint(QStringLiteral("邀请海报正在准备，请稍后再试"));
+        return;
+    }
+    SystemShare::shareInvite(m_shareToWxTimelineImage, m_type, [this](int code) {
+        m_type = code;
+    });
+}
+
+void ProfileViewController::downloadImage()
+{
+    m_assets.refresh(this, [this] { drawShareToWXTimelineImage(); });
+}
+
+void ProfileViewController::drawShareToWXTimelineImage()
+{
+    const QImage poster = InvitePoster(m_assets.shareBackgroundImage(), InviteLink());
+    if (poster.isNull())
+        return;
+    m_shareToWxTimelineImage = poster;
+    UserManger::manger()->setShareToWxTimelineImage(poster);
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "member/InvitePoster.h"
+#include "member/SystemEnvelope.h"
+#include "model/User.h"
+#include "ui/BaseViewController.h"
+#include "ui/TabRoot.h"
+
+#include <QImage>
+#include <QJsonObject>
+#include <QPointer>
+#include <QVariantList>
+
+class ReusableProfileHeaderView;
+
+
+// The member tab: the header with the member's figures, the server-driven menu grid, the notice
+// bar, the red packet, the daily sign-in with its cards and the invite share of the poster.
+// Every appearance refreshes the member record and the poster's parts.
+class ProfileViewController : public BaseViewController, public TabRoot
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject* header READ headerObject CONSTANT)
+    Q_PROPERTY(QVariantList menuItems READ menuItems NOTIFY userChanged)
+    Q_PROPERTY(double headerHeight READ headerHeight NOTIFY userChanged)
+    Q_PROPERTY(double itemWidth READ itemWidth CONSTANT)
+    Q_PROPERTY(double itemHeight READ itemHeight CONSTANT)
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
+    Q_PROPERTY(bool tipShown READ tipShown NOTIFY tipChanged)
+    Q_PROPERTY(QString tipTitle READ tipTitle NOTIFY tipChanged)
+public:
+    // The reply code of a sign-in already done today.
+    static constexpr int ReplyCodeAlreadySignedIn = -132;
+    static constexpr double tipHeight = 30;
+
+    explicit ProfileViewController(double width = 375, QObject* parent = nullptr);
+    ~ProfileViewController() override;
+
+    QUrl viewUrl() const override { return QUrl(QStringLiteral("qrc:/Yarrowlet/member/ProfileView.qml")); }
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void tapTabBarAgain() override;
+
+    ReusableProfileHeaderView* header() const { return m_header; }
+    QObject* headerObject() const;
+    const User& user() const { return m_user; }
+    QVariantList menuItems() const;
+    double headerHeight() const;
+    double itemWidth() const { return (m_width - 1) / 3; }
+    double itemHeight() const { return std::floor((m_width - 1) * 0.8 / 3); }
+    bool refreshing() const { return m_refreshing; }
+    bool tipShown() const { return m_tipShown; }
+    QString tipTitle() const { return m_tipTitle; }
+    bool loadAdSucess() const { return m_loadAdSucess; }
+    SystemEnvelope* envelope() const { return m_envelope; }
+    QImage shareToWxTimelineImage() const { return m_shareToWxTimelineImage; }
+    QImage shareBackgroundImage() const { return m_assets.shareBackgroundImage(); }
+    int type() const { return m_type; }
+
+    // The pull-to-refresh action.
+    Q_INVOKABLE void refreshData();
+    // Dismisses a red packet card, then asks for the member record.
+    void loadDataSource();
+    void showRedPackage(bool show);
+    void addTipWithString(const std::optional<QJsonObject>& notice);
+    Q_INVOKABLE void closeTip();
+    Q_INVOKABLE void showNoticeDetail();
+    // A tap on the grid's item.
+    Q_INVOKABLE void selectItem(int index);
+    void gotoNomoarlVctr(const UserMenu& entry);
+    // The daily sign-in request.
+    void signIn();
+    // The callback of the sign-in cards: the invite share.
+    void share();
+    void shareAction();
+    void downloadImage();
+    void drawShareToWXTimelineImage();
+
+signals:
+    void userChanged();
+    void refreshingChanged();
+    void tipChanged();
+
+private:
+    void applyAnswer(const QJsonObject& reply);
+    void push(BaseViewController* screen);
+    void setRefreshing(bool refreshing);
+    void updateTitle();
+
+    double m_width;
+    ReusableProfileHeaderView* m_header;
+    User m_user;
+    bool m_loadAdSucess = false;
+    bool m_tipOnce = false;
+    bool m_tipShown = false;
+    QString m_tipTitle;
+    bool m_refreshing = false;
+    QPointer<SystemEnvelope> m_envelope;
+    InviteAssets m_assets;
+    QImage m_shareToWxTimelineImage;
+    int m_type = 0;
+};
