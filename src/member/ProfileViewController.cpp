@@ -149,10 +149,7 @@ void ProfileViewController::loadDataSource()
 void ProfileViewController::applyAnswer(const QJsonObject& reply)
 {
     Interface::writeFile(reply, QStringLiteral("usr.txt"));
-    m_user = makeRecord<User>(reply.value(QStringLiteral("data")));
-    updateTitle();
-    m_header->update(m_user);
-    emit userChanged();
+    setUser(makeRecord<User>(reply.value(QStringLiteral("data"))));
     if (!m_tipOnce) {
         m_tipOnce = true;
         addTipWithString(m_user.notice);
@@ -166,6 +163,14 @@ void ProfileViewController::applyAnswer(const QJsonObject& reply)
         }
     }
     showRedPackage(!m_user.gift.id.isEmpty() || !m_user.campaign.id.isEmpty());
+}
+
+void ProfileViewController::setUser(const User& user)
+{
+    m_user = user;
+    updateTitle();
+    m_header->update(m_user);
+    emit userChanged();
 }
 
 void ProfileViewController::showRedPackage(bool show)

@@ -59,6 +59,9 @@ public:
     QImage shareBackgroundImage() const { return m_assets.shareBackgroundImage(); }
     int type() const { return m_type; }
 
+    // Shows a member record (the header, menu and title) without storing it.
+    void setUser(const User& user);
+
     // The pull-to-refresh action.
     Q_INVOKABLE void refreshData();
     // Dismisses a red packet card, then asks for the member record.

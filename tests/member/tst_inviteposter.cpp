@@ -91,7 +91,8 @@ private slots:
         // The background fills the poster; the code sits at (71, 200), 140 pt on a side.
         QCOMPARE(poster.pixelColor(4, 4), QColor(200, 30, 40));
         QCOMPARE(poster.pixelColor(560, 780), QColor(200, 30, 40));
-        const QImage code = poster.copy(142, 400, 280, 280);
+        QImage code = poster.copy(142, 400, 280, 280);
+        code.setDevicePixelRatio(1);
         QCOMPARE(code.convertToFormat(QImage::Format_RGB32),
                  QrCodeImage(link, 280).convertToFormat(QImage::Format_RGB32));
         QCOMPARE(decode(poster), link);

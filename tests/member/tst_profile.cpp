@@ -68,9 +68,11 @@ class ProfileTest : public QObject
     {
         f->service->setAnswer(QStringLiteral("api/member/getMemberInfo"), ScriptedAnswer::json(answer));
         profile = new ProfileViewController(375);
+        QSignalSpy changed(profile, &ProfileViewController::userChanged);
         navigation = new BaseNavigationController(profile);
         profile->loadViewIfNeeded();
-        QTRY_VERIFY(!profile->user().memberId.isEmpty());
+        // The first change is the stored member; the second is the answer.
+        QTRY_VERIFY(changed.count() >= 2);
     }
     int pushedCount() const { return navigation ? int(navigation->viewControllers().size()) - 1 : 0; }
 
