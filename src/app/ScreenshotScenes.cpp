@@ -1,9 +1,5 @@
 #include "app/ScreenshotScenes.h"
 
-#include "member/ProfileViewController.h"
-#include "member/SystemEnvelope.h"
-#include "member/YarroSiginAlertView.h"
-
 #include "app/AppDelegate.h"
 #include "app/AppWelcomeView.h"
 #include "app/MainViewController.h"
@@ -11,9 +7,6 @@
 #include "content/PictureShareMenuView.h"
 #include "content/ShareSheet.h"
 #include "core/LogCategories.h"
-#include "member/ProfileViewController.h"
-#include "member/SystemEnvelope.h"
-#include "member/YarroSiginAlertView.h"
 #include "model/AppConfigParts.h"
 #include "model/ShareCodes.h"
 #include "platform/ShareSdkDesktop.h"
@@ -22,8 +15,6 @@
 #include "signin/YarroImageCodeView.h"
 #include "ui/BaseNavigationController.h"
 #include "ui/Overlays.h"
-
-#include <QJsonArray>
 #include "ui/ShowAlert.h"
 #include "ui/WindowPresenter.h"
 
@@ -103,65 +94,6 @@ ShareConfig platform(int code, const QString& title)
                                                {QStringLiteral("show"), 1}});
 }
 
-// The member tab with a demo member, the two sign-in cards and the red packet's states.
-void addMemberScenes(const std::function<void(SharePopup*)>& showPopup)
-{
-    using ScreenshotScenes::add;
-    add(QStringLiteral("tab-member"),
-        [] {
-            MainViewController* main = AppDelegate::shared()->rootViewController();
-            if (!main)
-                return;
-            main->setSelectedIndex(main->tabCount() - 1);
-            if (auto* profile = qobject_cast<ProfileViewController*>(main->profile())) {
-                QJsonArray menu;
-                const char* keys[] = {"signin", "sharePupil", "callPupil", "cashRecord", "incomeRanking",
-                                      "school", "edit", "contactUs", "setting"};
-                for (const char* key : keys)
-                    menu.append(QJsonObject{{QStringLiteral("key"), QString::fromLatin1(key)}, {QStringLiteral("type"), 1}});
-                profile->setUser(makeRecord<User>(QJsonObject{
-                    {QStringLiteral("memberId"), QStringLiteral("100001")}, {QStringLiteral("money"), 12.5},
-                    {QStringLiteral("todayIncome"), QStringLiteral("1.20")}, {QStringLiteral("yesterdayIncome"), QStringLiteral("3.40")},
-                    {QStringLiteral("pupilNum"), QStringLiteral("1")}, {QStringLiteral("todayPupilPayIncome"), QStringLiteral("0.40")},
-                    {QStringLiteral("isAuth"), true}, {QStringLiteral("appMyMenu"), menu}}));
-                profile->addTipWithString(QJsonObject{{QStringLiteral("title"), QStringLiteral("新手必读：分享文章到朋友圈收益翻倍")}});
-            }
-        },
-        [] {
-            if (MainViewController* main = AppDelegate::shared()->rootViewController())
-                main->setSelectedIndex(0);
-        });
-    add(QStringLiteral("signin-reward"),
-        [showPopup] {
-            auto* card = new YarroSiginAlertView;
-            card->setIncome(QStringLiteral("0.3"));
-            showPopup(card);
-        },
-        closePopup);
-    add(QStringLiteral("signin-done"), [showPopup] { showPopup(new YarroSiginedAlertView); }, closePopup);
-    const auto campaign = [] {
-        Campaign record;
-        record.id = QStringLiteral("301");
-        record.title = QStringLiteral("雅洛新春红包");
-        return record;
-    };
-    add(QStringLiteral("envelope-closed"), [showPopup, campaign] { showPopup(new SystemEnvelope(campaign())); }, closePopup);
-    add(QStringLiteral("envelope-opened"),
-        [showPopup, campaign] {
-            auto* envelope = new SystemEnvelope(campaign());
-            envelope->showResultForScreenshot(SystemEnvelope::Opened, QStringLiteral("雅洛新春红包"), QStringLiteral("0.88"));
-            showPopup(envelope);
-        },
-        closePopup);
-    add(QStringLiteral("envelope-taken"),
-        [showPopup, campaign] {
-            auto* envelope = new SystemEnvelope(campaign());
-            envelope->showResultForScreenshot(SystemEnvelope::Taken, QStringLiteral("来晚了，红包已经被抢完了"), QString());
-            showPopup(envelope);
-        },
-        closePopup);
-}
-
 void addScreenScenes()
 {
     using ScreenshotScenes::add;
@@ -202,7 +134,6 @@ void addScreenScenes()
         },
         closePopup);
     add(QStringLiteral("picture-share"), [showPopup] { showPopup(new PictureShareMenuView); }, closePopup);
-    addMemberScenes(showPopup);
     add(QStringLiteral("desktop-chooser"),
         [] {
             popup = DesktopChooser::show(QStringLiteral("分享到微信"), QStringLiteral("每天读好文，轻松赚零花"),
@@ -318,6 +249,7 @@ void ScreenshotScenes::addShellScenes()
     addHomeScenes();
     addWebPageScenes();
     addImageScenes();
+    addMemberScenes();
 }
 
 void ScreenshotScenes::run(QQuickWindow* window, const QString& directory, std::function<void(int)> done)

@@ -40,6 +40,8 @@ void addShellScenes();
 void addHomeScenes();
 // The service's pages: the task tab's mission page, an article page and its share panel.
 void addWebPageScenes();
+// The member tab, its two sign-in cards and the red packet's states (MemberScenes.cpp).
+void addMemberScenes();
 
 // The image-earning scenes: the poster grid, a poster page and its action sheet.
 void addImageScenes();

@@ -16,4 +16,5 @@ Q_DECLARE_LOGGING_CATEGORY(lcPages)     // "yarrowlet.pages": the service's web 
 Q_DECLARE_LOGGING_CATEGORY(lcFeed)      // "yarrowlet.feed": the home feed and its rows
 Q_DECLARE_LOGGING_CATEGORY(lcImage)     // "yarrowlet.image": the image tab, posters, album saves
 Q_DECLARE_LOGGING_CATEGORY(lcUi)        // "yarrowlet.ui": the window layer, its hooks, list images
+Q_DECLARE_LOGGING_CATEGORY(lcMember)    // "yarrowlet.member": the member tab, its menu, sign-in, red packets, invite poster
 Q_DECLARE_LOGGING_CATEGORY(lcApp)       // "yarrowlet.app": start-up, deep links, screenshots

@@ -1,13 +1,13 @@
 #include "member/InvitePoster.h"
 
 #include "core/ConfigManger.h"
-#include "core/ImageLoader.h"
+#include "ui/ImageLoader.h"
 #include "core/Interface.h"
 #include "core/UserManger.h"
 #include "ui/QrCodeImage.h"
 
 #include <QBuffer>
-#include <QDebug>
+#include "core/LogCategories.h"
 #include <QFile>
 #include <QPainter>
 #include <QSaveFile>
@@ -44,10 +44,15 @@ QImage InvitePoster(const QImage& background, const QString& link, qreal scale)
     return poster;
 }
 
+namespace {
+// A stored part larger than any poster background is not read.
+constexpr qint64 kMaxDocumentBytes = 10 * 1024 * 1024;
+} // namespace
+
 QImage InviteAssets::readImage(const QString& name)
 {
     QFile file(Interface::documentsPath(name));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > ImageLoader::maxBytes)
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxDocumentBytes)
         return QImage();
     return ImageLoader::decode(file.readAll());
 }
@@ -95,7 +100,7 @@ void InviteAssets::refresh(QObject* context, std::function<void()> onBackground)
                               [this, onBackground](const QImage& image) {
                                   --m_pending;
                                   if (image.isNull()) {
-                                      qInfo() << "invite background: the download gave no image";
+                                      qCInfo(lcMember) << "invite background: the download gave no image";
                                       return;
                                   }
                                   m_background = image;

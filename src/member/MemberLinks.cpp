@@ -3,7 +3,7 @@
 #include "core/Interface.h"
 #include "platform/UrlOpener.h"
 
-#include <QDebug>
+#include "core/LogCategories.h"
 #include <QUrl>
 
 namespace MemberLinks {
@@ -11,7 +11,7 @@ namespace MemberLinks {
 QString withToken(const QString& url, const QString& token)
 {
     if (!Interface::isServiceUrl(QUrl(url, QUrl::StrictMode))) {
-        qInfo() << "member tab: no token for a page outside the service";
+        qCInfo(lcMember) << "member tab: no token for a page outside the service";
         return url;
     }
     return QStringLiteral("%1#%2").arg(url, token);
@@ -23,7 +23,7 @@ bool openInBrowser(const QString& url)
     const QString scheme = target.scheme().toLower();
     if (!target.isValid() || target.host().isEmpty()
         || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
-        qInfo() << "member tab: only web addresses open in the browser";
+        qCInfo(lcMember) << "member tab: only web addresses open in the browser";
         return false;
     }
     return UrlOpener::shared()->openUrl(target);

@@ -1,6 +1,6 @@
 #include "member/ProfileTargets.h"
 
-#include <QDebug>
+#include "core/LogCategories.h"
 #include <QHash>
 
 namespace {
@@ -30,7 +30,7 @@ BaseViewController* make(ProfileTarget target, const ProfileTargetArgs& args)
 {
     const auto it = makers().constFind(int(target));
     if (it == makers().constEnd()) {
-        qInfo().noquote() << "member tab:" << name(target) << "is not part of the app yet";
+        qCInfo(lcMember).noquote() << "member tab:" << name(target) << "is not part of the app yet";
         return nullptr;
     }
     return (*it)(args);

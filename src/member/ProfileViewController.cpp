@@ -14,7 +14,6 @@
 #include "ui/BaseWebController.h"
 #include "ui/StatusHud.h"
 
-#include <QDebug>
 
 #include <cmath>
 
@@ -31,6 +30,7 @@ ProfileViewController::ProfileViewController(double width, QObject* parent)
     : BaseViewController(parent)
     , m_width(width)
     , m_header(new ReusableProfileHeaderView(width, this))
+    , m_menu(new ProfileMenuModel(this))
 {
     m_header->setPush([this](BaseViewController* screen) { push(screen); });
     m_header->setAdShowBlock([this](bool shown) {
@@ -45,11 +45,6 @@ ProfileViewController::~ProfileViewController()
         m_envelope->dismiss();
 }
 
-QObject* ProfileViewController::headerObject() const
-{
-    return m_header;
-}
-
 void ProfileViewController::updateTitle()
 {
     if (!m_user.memberId.isEmpty())
@@ -60,10 +55,7 @@ void ProfileViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
     Analytics::event(QStringLiteral("tab_me"));
-    m_user = UserManger::manger()->user();
-    updateTitle();
-    m_header->update(m_user);
-    emit userChanged();
+    setUser(UserManger::manger()->user());
     loadDataSource();
 }
 
@@ -99,18 +91,6 @@ void ProfileViewController::setRefreshing(bool refreshing)
         return;
     m_refreshing = refreshing;
     emit refreshingChanged();
-}
-
-QVariantList ProfileViewController::menuItems() const
-{
-    QVariantList items;
-    for (const UserMenu& entry : m_user.appMyMenu) {
-        const ProfileMenu::Tile tile = ProfileMenu::tileFor(entry);
-        items.append(QVariantMap{{QStringLiteral("title"), tile.title},
-                                 {QStringLiteral("placeholder"), tile.placeholderImage},
-                                 {QStringLiteral("icon"), tile.iconUrl}});
-    }
-    return items;
 }
 
 double ProfileViewController::headerHeight() const
@@ -170,6 +150,7 @@ void ProfileViewController::setUser(const User& user)
     m_user = user;
     updateTitle();
     m_header->update(m_user);
+    m_menu->setEntries(m_user.appMyMenu);
     emit userChanged();
 }
 

@@ -9,9 +9,10 @@
 #include <QImage>
 #include <QJsonObject>
 #include <QPointer>
-#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
-class ReusableProfileHeaderView;
+#include "member/ProfileMenuModel.h"
+#include "member/ReusableProfileHeaderView.h"
 
 
 // The member tab: the header with the member's figures, the server-driven menu grid, the notice
@@ -20,14 +21,16 @@ class ReusableProfileHeaderView;
 class ProfileViewController : public BaseViewController, public TabRoot
 {
     Q_OBJECT
-    Q_PROPERTY(QObject* header READ headerObject CONSTANT)
-    Q_PROPERTY(QVariantList menuItems READ menuItems NOTIFY userChanged)
-    Q_PROPERTY(double headerHeight READ headerHeight NOTIFY userChanged)
-    Q_PROPERTY(double itemWidth READ itemWidth CONSTANT)
-    Q_PROPERTY(double itemHeight READ itemHeight CONSTANT)
-    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
-    Q_PROPERTY(bool tipShown READ tipShown NOTIFY tipChanged)
-    Q_PROPERTY(QString tipTitle READ tipTitle NOTIFY tipChanged)
+    QML_ELEMENT
+    QML_UNCREATABLE("The member tab is made by the tab shell")
+    Q_PROPERTY(ReusableProfileHeaderView* header READ header CONSTANT FINAL)
+    Q_PROPERTY(ProfileMenuModel* menu READ menu CONSTANT FINAL)
+    Q_PROPERTY(double headerHeight READ headerHeight NOTIFY userChanged FINAL)
+    Q_PROPERTY(double itemWidth READ itemWidth CONSTANT FINAL)
+    Q_PROPERTY(double itemHeight READ itemHeight CONSTANT FINAL)
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged FINAL)
+    Q_PROPERTY(bool tipShown READ tipShown NOTIFY tipChanged FINAL)
+    Q_PROPERTY(QString tipTitle READ tipTitle NOTIFY tipChanged FINAL)
 public:
     // The reply code of a sign-in already done today.
     static constexpr int ReplyCodeAlreadySignedIn = -132;
@@ -44,9 +47,8 @@ public:
     void tapTabBarAgain() override;
 
     ReusableProfileHeaderView* header() const { return m_header; }
-    QObject* headerObject() const;
+    ProfileMenuModel* menu() const { return m_menu; }
     const User& user() const { return m_user; }
-    QVariantList menuItems() const;
     double headerHeight() const;
     double itemWidth() const { return (m_width - 1) / 3; }
     double itemHeight() const { return std::floor((m_width - 1) * 0.8 / 3); }
@@ -94,6 +96,7 @@ private:
 
     double m_width;
     ReusableProfileHeaderView* m_header;
+    ProfileMenuModel* m_menu;
     User m_user;
     bool m_loadAdSucess = false;
     bool m_tipOnce = false;

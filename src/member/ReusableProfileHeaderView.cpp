@@ -7,6 +7,7 @@
 #include "member/ProfileTargets.h"
 #include "platform/Ads.h"
 #include "ui/BaseWebController.h"
+#include "ui/PagedListModel.h"
 
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -27,6 +28,11 @@ ReusableProfileHeaderView::ReusableProfileHeaderView(double width, QObject* pare
 }
 
 ReusableProfileHeaderView::~ReusableProfileHeaderView() = default;
+
+QUrl ReusableProfileHeaderView::avatar() const
+{
+    return PagedListModel::imageUrl(m_avatar);
+}
 
 QString ReusableProfileHeaderView::figure(const QString& text)
 {
@@ -51,9 +57,7 @@ void ReusableProfileHeaderView::update(const User& user)
     if (stored.carousel) {
         for (const QJsonValue& value : *stored.carousel) {
             const QJsonObject entry = value.toObject();
-            m_carousel.append(QVariantMap{
-                {QStringLiteral("imgUrl"), entry.value(QStringLiteral("imgUrl")).toString()},
-            });
+            m_carousel.append(PagedListModel::imageUrl(entry.value(QStringLiteral("imgUrl")).toString()).toString());
         }
     }
     emit changed();

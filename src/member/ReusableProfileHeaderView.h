@@ -3,7 +3,8 @@
 #include "model/User.h"
 
 #include <QObject>
-#include <QVariantList>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <memory>
@@ -18,17 +19,19 @@ class BaseViewController;
 class ReusableProfileHeaderView : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString avatar READ avatar NOTIFY changed)
-    Q_PROPERTY(bool authed READ authed NOTIFY changed)
-    Q_PROPERTY(QString balance READ balance NOTIFY changed)
-    Q_PROPERTY(QString todayIncome READ todayIncome NOTIFY changed)
-    Q_PROPERTY(QString yesterdayIncome READ yesterdayIncome NOTIFY changed)
-    Q_PROPERTY(QString pupilNum READ pupilNum NOTIFY changed)
-    Q_PROPERTY(QString pupilIncome READ pupilIncome NOTIFY changed)
-    Q_PROPERTY(QVariantList carousel READ carousel NOTIFY changed)
-    Q_PROPERTY(double carouselHeight READ carouselHeight NOTIFY changed)
-    Q_PROPERTY(bool hasBanner READ hasBanner CONSTANT)
-    Q_PROPERTY(double width READ width CONSTANT)
+    QML_ELEMENT
+    QML_UNCREATABLE("The header belongs to the member tab")
+    Q_PROPERTY(QUrl avatar READ avatar NOTIFY changed FINAL)
+    Q_PROPERTY(bool authed READ authed NOTIFY changed FINAL)
+    Q_PROPERTY(QString balance READ balance NOTIFY changed FINAL)
+    Q_PROPERTY(QString todayIncome READ todayIncome NOTIFY changed FINAL)
+    Q_PROPERTY(QString yesterdayIncome READ yesterdayIncome NOTIFY changed FINAL)
+    Q_PROPERTY(QString pupilNum READ pupilNum NOTIFY changed FINAL)
+    Q_PROPERTY(QString pupilIncome READ pupilIncome NOTIFY changed FINAL)
+    Q_PROPERTY(QStringList carousel READ carousel NOTIFY changed FINAL)
+    Q_PROPERTY(double carouselHeight READ carouselHeight NOTIFY changed FINAL)
+    Q_PROPERTY(bool hasBanner READ hasBanner CONSTANT FINAL)
+    Q_PROPERTY(double width READ width CONSTANT FINAL)
 public:
     static constexpr double blockHeight = 189;
     static constexpr double bannerHeight = 50;
@@ -44,14 +47,16 @@ public:
     // Fills the block from the member; the carousel comes from the stored member.
     void update(const User& user);
 
-    QString avatar() const { return m_avatar; }
+    // The avatar's address, empty unless the image network may fetch it.
+    QUrl avatar() const;
     bool authed() const { return m_authed; }
     QString balance() const { return m_balance; }
     QString todayIncome() const { return m_today; }
     QString yesterdayIncome() const { return m_yesterday; }
     QString pupilNum() const { return m_pupilNum; }
     QString pupilIncome() const { return m_pupilIncome; }
-    QVariantList carousel() const { return m_carousel; }
+    // The carousel's image addresses (an empty one for an entry without a usable "imgUrl").
+    QStringList carousel() const { return m_carousel; }
     double carouselHeight() const { return m_carousel.isEmpty() ? 0 : m_width * 170 / 640; }
     bool hasBanner() const { return m_banner != nullptr; }
     double width() const { return m_width; }
@@ -92,5 +97,5 @@ private:
     QString m_yesterday = QStringLiteral("0.00");
     QString m_pupilNum;
     QString m_pupilIncome = QStringLiteral("0.00");
-    QVariantList m_carousel;
+    QStringList m_carousel;
 };

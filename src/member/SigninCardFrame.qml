@@ -1,10 +1,11 @@
 import QtQuick
+import Yarrowlet
 
 // What both sign-in cards share: the dimming layer (a tap on it does nothing), the white card
 // centred on the window, scaling in from 0.5, and the round close button 34 pt below the card.
 Item {
     id: frame
-    required property QtObject card
+    required property SigninCard card
     property real cardHeight: 310
     property bool clipCard: true
     default property alias content: surface.data

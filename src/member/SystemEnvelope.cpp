@@ -6,7 +6,7 @@
 #include "model/BaseModel.h"
 #include "ui/StatusHud.h"
 
-#include <QDebug>
+#include "core/LogCategories.h"
 
 SystemEnvelope::SystemEnvelope(const Campaign& campaign)
     : m_gift(campaign)
@@ -67,7 +67,7 @@ void SystemEnvelope::open_redPackage()
         path, Interface::Method::POST, parameters, this,
         [this](const QJsonValue& answer, const Error& error) {
             if (error || !answer.isObject()) {
-                qInfo().noquote() << "red packet:" << error.description;
+                qCInfo(lcMember).noquote() << "red packet:" << error.description;
                 StatusHud::showError(QStringLiteral("当前网络不稳定，请稍后重试！"));
                 setState(Closed);
                 dismiss();

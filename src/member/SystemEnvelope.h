@@ -4,6 +4,8 @@
 #include "model/Campaign.h"
 #include "model/Gift.h"
 
+#include <QtQml/qqmlregistration.h>
+
 #include <variant>
 
 // The red packet card. A campaign is grabbed ("api/gift/loot", "campaign_id"), a gift opened
@@ -14,15 +16,17 @@
 class SystemEnvelope : public SharePopup
 {
     Q_OBJECT
-    Q_PROPERTY(int state READ state NOTIFY stateChanged)
-    Q_PROPERTY(bool isCampaign READ isCampaign CONSTANT)
-    Q_PROPERTY(QString openTitle READ openTitle CONSTANT)
-    Q_PROPERTY(QString headerHint READ headerHint NOTIFY stateChanged)
-    Q_PROPERTY(QString footerHint READ footerHint CONSTANT)
-    Q_PROPERTY(QString remark READ remark NOTIFY stateChanged)
-    Q_PROPERTY(QString amount READ amount NOTIFY stateChanged)
+    QML_ELEMENT
+    QML_UNCREATABLE("Red packets are opened by the member tab")
+    Q_PROPERTY(State state READ state NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool isCampaign READ isCampaign CONSTANT FINAL)
+    Q_PROPERTY(QString openTitle READ openTitle CONSTANT FINAL)
+    Q_PROPERTY(QString headerHint READ headerHint NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString footerHint READ footerHint NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString remark READ remark NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString amount READ amount NOTIFY stateChanged FINAL)
 public:
-    enum State { Closed = 0, Requesting = 1, Opened = 2, Taken = 3 };
+    enum State { Closed, Requesting, Opened, Taken };
     Q_ENUM(State)
 
     // The reply code of a red packet that can no longer be taken.
@@ -33,7 +37,7 @@ public:
 
     QString viewUrl() const override;
 
-    int state() const { return m_state; }
+    State state() const { return m_state; }
     bool isCampaign() const { return std::holds_alternative<Campaign>(m_gift); }
     // "抢红包" for a campaign, "拆红包" for a gift.
     QString openTitle() const;

@@ -1,15 +1,16 @@
 import QtQuick
+import Yarrowlet
 
 // The red packet card: a closed envelope whose open button grabs or opens the packet; when it
 // opens, the halves slide apart and reveal the amount won.
 Item {
     id: view
-    required property QtObject controller
+    required property SystemEnvelope controller
     readonly property color red: Qt.rgba(223 / 255, 52 / 255, 53 / 255, 1)
     readonly property color orange: Qt.rgba(1, 102 / 255, 0, 1)
-    readonly property bool opened: controller.state === 2
-    readonly property bool requesting: controller.state === 1
-    readonly property bool taken: controller.state === 3
+    readonly property bool opened: view.controller.state === SystemEnvelope.Opened
+    readonly property bool requesting: view.controller.state === SystemEnvelope.Requesting
+    readonly property bool taken: view.controller.state === SystemEnvelope.Taken
 
     anchors.fill: parent
 
@@ -156,7 +157,7 @@ Item {
             }
             MouseArea {
                 anchors.fill: parent
-                enabled: view.controller.state === 0
+                enabled: view.controller.state === SystemEnvelope.Closed
                 onClicked: view.controller.open_redPackage()
             }
         }

@@ -4,6 +4,7 @@
 
 #include <QJsonArray>
 #include <QJsonValue>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <optional>
@@ -15,7 +16,9 @@
 class SigninCard : public SharePopup
 {
     Q_OBJECT
-    Q_PROPERTY(QString priceLine READ priceLine CONSTANT)
+    QML_ELEMENT
+    QML_UNCREATABLE("Sign-in cards are shown by the member tab and the pages")
+    Q_PROPERTY(QString priceLine READ priceLine CONSTANT FINAL)
 public:
     using Block = std::function<void()>;
 
@@ -42,8 +45,10 @@ private:
 class YarroSiginAlertView : public SigninCard
 {
     Q_OBJECT
-    Q_PROPERTY(QString rewardLine READ rewardLine CONSTANT)
-    Q_PROPERTY(QString money READ money NOTIFY moneyChanged)
+    QML_NAMED_ELEMENT(YarroSiginAlertViewController)
+    QML_UNCREATABLE("Sign-in cards are shown by the member tab and the pages")
+    Q_PROPERTY(QString rewardLine READ rewardLine CONSTANT FINAL)
+    Q_PROPERTY(QString money READ money NOTIFY moneyChanged FINAL)
 public:
     YarroSiginAlertView();
     QString viewUrl() const override;
@@ -65,6 +70,8 @@ private:
 class YarroSiginedAlertView : public SigninCard
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(YarroSiginedAlertViewController)
+    QML_UNCREATABLE("Sign-in cards are shown by the member tab and the pages")
 public:
     YarroSiginedAlertView() = default;
     QString viewUrl() const override;

@@ -1,10 +1,11 @@
 import QtQuick
+import Yarrowlet
 
 // The reward card of a successful daily sign-in.
 SigninCardFrame {
     id: view
-    required property QtObject controller
-    card: controller
+    required property YarroSiginAlertViewController controller
+    card: view.controller
     cardHeight: 310
 
     Rectangle {

@@ -1,10 +1,11 @@
 import QtQuick
+import Yarrowlet
 
 // The card of a sign-in already done today.
 SigninCardFrame {
     id: view
-    required property QtObject controller
-    card: controller
+    required property YarroSiginedAlertViewController controller
+    card: view.controller
     cardHeight: 210
     clipCard: false
 

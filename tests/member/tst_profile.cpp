@@ -86,7 +86,6 @@ private slots:
         UrlOpener::setShared(opener);
         sheet = std::make_shared<FakeSystemShareSheet>();
         SystemShareSheet::install(sheet);
-        Analytics::resetForTests();
         ProfileTargets::resetForTests();
     }
     void cleanup()
@@ -179,7 +178,7 @@ private slots:
             menuEntry("lottery", 3, "javascript:alert(1)"),
             menuEntry("contactUs", 2, base + "about.html?ver=%s&x=1", "联系我们"),
         }}}));
-        QCOMPARE(profile->menuItems().size(), 6);
+        QCOMPARE(profile->menu()->rowCount(), 6);
         ProfileTargets::plug(ProfileTarget::Settings,
                              [](const ProfileTargetArgs& a) { return new TargetScreen(a); });
 
@@ -210,7 +209,7 @@ private slots:
         QVERIFY(web);
         QCOMPARE(web->url(), base + "about.html?ver=" + ConfigManger::manger()->shortVersion());
         QCOMPARE(profile->user().appMyMenu.at(5).url, web->url());
-        QVERIFY(std::any_of(Analytics::calls().begin(), Analytics::calls().end(),
+        QVERIFY(std::any_of(Recorded::analytics().begin(), Recorded::analytics().end(),
                             [](const Analytics::Call& c) { return c.values.value("eventId").toString() == QLatin1String("me_connect"); }));
 
         profile->selectItem(17); // outside the menu
@@ -278,7 +277,7 @@ private slots:
         // No poster yet: the button closes the card and says so; no sheet.
         popup<YarroSiginAlertView>()->buttonAction();
         QVERIFY(sheet->presented.isEmpty());
-        QCOMPARE(Overlays::shared()->lastToast(), QStringLiteral("邀请海报正在准备，请稍后再试"));
+        QCOMPARE(Recorded::lastToast(), QStringLiteral("邀请海报正在准备，请稍后再试"));
 
         f->service->enqueue(QStringLiteral("api/member/signIn"),
                             ScriptedAnswer::envelope(ProfileViewController::ReplyCodeAlreadySignedIn, "已签到"));
@@ -308,11 +307,11 @@ private slots:
         showTab(memberAnswer({{"appMyMenu", QJsonArray{menuEntry("signin", 1)}}}));
         f->service->enqueue(QStringLiteral("api/member/signIn"), ScriptedAnswer::envelope(7, "签到维护中"));
         profile->selectItem(0);
-        QTRY_COMPARE(StatusHud::shared()->text(), QStringLiteral("签到维护中"));
+        QTRY_COMPARE(Recorded::lastHudEvent(), QStringLiteral("error:签到维护中"));
         QVERIFY(!popup<SigninCard>());
         f->service->enqueue(QStringLiteral("api/member/signIn"), ScriptedAnswer::httpError(500));
         profile->selectItem(0);
-        QTRY_COMPARE(StatusHud::shared()->text(), QStringLiteral("当前网络不稳定，请稍后重试！"));
+        QTRY_COMPARE(Recorded::lastHudEvent(), QStringLiteral("error:当前网络不稳定，请稍后重试！"));
         QVERIFY(!popup<SigninCard>());
     }
 
@@ -388,9 +387,9 @@ private slots:
         f->service->enqueue(QStringLiteral("api/gift/loot"),
                             ScriptedAnswer::envelope(0, "", QJsonObject{{"remark", "新春红包"}, {"money", "0.880"}}));
         envelope->open_redPackage();
-        QCOMPARE(envelope->state(), int(SystemEnvelope::Requesting));
+        QCOMPARE(envelope->state(), SystemEnvelope::Requesting);
         envelope->open_redPackage(); // a second tap while requesting sends nothing
-        QTRY_COMPARE(envelope->state(), int(SystemEnvelope::Opened));
+        QTRY_COMPARE(envelope->state(), SystemEnvelope::Opened);
         const auto loots = f->service->requestsTo(QStringLiteral("api/gift/loot"));
         QCOMPARE(loots.size(), 1);
         QCOMPARE(loots.first().parameter("campaign_id"), QStringLiteral("301"));
@@ -437,9 +436,9 @@ private slots:
         envelope->open_redPackage();
         if (state < 0) {
             QTRY_VERIFY(!envelope);
-            QCOMPARE(StatusHud::shared()->text(), hud);
+            QCOMPARE(Recorded::lastHudEvent(), "error:" + hud);
         } else {
-            QTRY_COMPARE(envelope->state(), state);
+            QTRY_COMPARE(int(envelope->state()), state);
             QCOMPARE(envelope->headerHint(), QStringLiteral("来晚了"));
             QVERIFY(envelope->footerHint().isEmpty());
             QVERIFY(Overlays::shared()->hasPopup(envelope));
