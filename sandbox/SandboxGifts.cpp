@@ -6,7 +6,7 @@
 #include <QDate>
 
 namespace {
-constexpr qint64 kSignInCents = 30;
+constexpr qint64 kSignInCents = 15; // within the configured daily range (0.10-0.20)
 
 QString today()
 {

@@ -73,17 +73,14 @@ Item {
         border.width: 0.5
         border.color: headerView.lineGrey
 
-        Rectangle {
+        Item {
             id: avatar
-            x: 12.5; y: 12.5; width: 75; height: 75; radius: 37.5
-            color: "#d8d8d8"
-            clip: true
-            Text {
-                anchors.centerIn: parent
-                text: "\u{1F464}"
-                font.pixelSize: 36
-                color: "white"
+            x: 12.5; y: 12.5; width: 75; height: 75
+            Image {
+                anchors.fill: parent
                 visible: avatarImage.status !== Image.Ready
+                source: Ui.asset("Head-icon")
+                sourceSize.width: 150; sourceSize.height: 150
             }
             Image {
                 id: avatarImage
@@ -92,6 +89,12 @@ Item {
                 asynchronous: true
                 sourceSize.width: 150; sourceSize.height: 150
                 fillMode: Image.PreserveAspectCrop
+            }
+            // A white ring over the corners makes the square picture round on the white block.
+            Rectangle {
+                x: -16; y: -16; width: 75 + 32; height: 75 + 32; radius: 37.5 + 16
+                color: "transparent"
+                border.width: 16; border.color: "white"
             }
             MouseArea { anchors.fill: parent; onClicked: headerView.header.completeUserProfile() }
         }

@@ -52,7 +52,7 @@ Rectangle {
     Text {
         visible: view.controller.refreshing || grid.contentY < -20
         anchors.horizontalCenter: view.horizontalCenter
-        y: 6
+        y: grid.y + 6
         text: view.controller.refreshing ? "正在刷新…" : "松开即可刷新"
         font.pixelSize: 12
         color: "#888888"

@@ -56,7 +56,10 @@ void ProfileViewController::viewDidLoad()
     BaseViewController::viewDidLoad();
     Analytics::event(QStringLiteral("tab_me"));
     setUser(UserManger::manger()->user());
-    loadDataSource();
+    // Logged out there is no member to ask for: the request would only earn a "login expired"
+    // toast over the login screen that the tab bar brings up.
+    if (UserManger::manger()->isAutoLogin())
+        loadDataSource();
 }
 
 void ProfileViewController::viewWillAppear(bool animated)

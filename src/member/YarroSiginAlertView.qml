@@ -8,11 +8,11 @@ SigninCardFrame {
     card: view.controller
     cardHeight: 310
 
-    Rectangle {
+    Image {
         id: icon
-        x: (250 - 40) / 2; y: 15; width: 40; height: 40; radius: 20
-        color: Qt.rgba(223 / 255, 60 / 255, 85 / 255, 1)
-        Text { anchors.centerIn: parent; text: "签"; color: "white"; font.pixelSize: 20 }
+        x: (250 - 40) / 2; y: 15; width: 40; height: 40
+        source: Ui.asset("msg_sigin")
+        sourceSize.width: 80; sourceSize.height: 80
     }
     Text {
         id: title

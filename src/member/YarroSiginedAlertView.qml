@@ -9,12 +9,11 @@ SigninCardFrame {
     cardHeight: 210
     clipCard: false
 
-    Rectangle {
+    Image {
         id: bulb
-        x: (250 - 81) / 2; y: -40; width: 81; height: 81; radius: 40.5
-        color: Qt.rgba(1, 200 / 255, 60 / 255, 1)
-        border.color: "white"; border.width: 4
-        Text { anchors.centerIn: parent; text: "💡"; font.pixelSize: 38 }
+        x: (250 - 81) / 2; y: -40; width: 81; height: 81
+        source: Ui.asset("bulbicon")
+        sourceSize.width: 162; sourceSize.height: 162
     }
     Text {
         id: title

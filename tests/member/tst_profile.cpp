@@ -87,6 +87,7 @@ private slots:
         sheet = std::make_shared<FakeSystemShareSheet>();
         SystemShareSheet::install(sheet);
         ProfileTargets::resetForTests();
+        UserManger::manger()->setAutoLogin(true);
     }
     void cleanup()
     {
@@ -214,6 +215,26 @@ private slots:
 
         profile->selectItem(17); // outside the menu
         QCOMPARE(pushedCount(), 1);
+    }
+
+    // Logged in, the first appearance asks for the member on load and again on appearing;
+    // logged out, the tab asks for nothing (the tab bar brings the login screen up instead).
+    void memberRequestsOnAppearing()
+    {
+        f->service->setAnswer(QStringLiteral("api/member/getMemberInfo"), ScriptedAnswer::json(memberAnswer()));
+        for (const bool loggedIn : {true, false}) {
+            UserManger::manger()->setAutoLogin(loggedIn);
+            const qsizetype before = f->service->requestsTo(QStringLiteral("api/member/getMemberInfo")).size();
+            auto* tab = new ProfileViewController(375);
+            BaseNavigationController stack(tab);
+            tab->loadViewIfNeeded();
+            tab->viewWillAppear(false);
+            tab->viewDidAppear(false);
+            QVERIFY(f->service->settle());
+            QCOMPARE(f->service->requestsTo(QStringLiteral("api/member/getMemberInfo")).size() - before,
+                     loggedIn ? 2 : 0);
+            QVERIFY(Recorded::toasts().isEmpty());
+        }
     }
 
     void headerShowsTheFigures()
