@@ -4,6 +4,7 @@
 #include "SandboxArticles.h"
 #include "SandboxContent.h"
 #include "SandboxImages.h"
+#include "SandboxJournal.h"
 #include "SandboxMembers.h"
 #include "SandboxPages.h"
 #include "SandboxShares.h"
@@ -100,6 +101,7 @@ SandboxServer::SandboxServer(QObject* parent)
     , m_content(std::make_unique<SandboxContent>(this))
     , m_articles(std::make_unique<SandboxArticles>(this))
     , m_images(std::make_unique<SandboxImages>(this))
+    , m_journal(std::make_unique<SandboxJournal>(this))
 {
     installRoutes();
 }
@@ -114,6 +116,7 @@ void SandboxServer::installRoutes()
     m_content->install(m_builtIn);
     m_articles->install(m_builtIn);
     m_images->install(m_builtIn);
+    m_journal->install(m_builtIn);
     m_routes = m_builtIn;
 }
 

@@ -15,6 +15,7 @@ class SandboxArticles;
 class SandboxContent;
 class SandboxHttpServer;
 class SandboxImages;
+class SandboxJournal;
 class SandboxMembers;
 class SandboxShares;
 
@@ -81,6 +82,7 @@ private:
     std::unique_ptr<SandboxContent> m_content;
     std::unique_ptr<SandboxArticles> m_articles;
     std::unique_ptr<SandboxImages> m_images;
+    std::unique_ptr<SandboxJournal> m_journal;
     QHash<QString, Handler> m_builtIn;
     QHash<QString, Handler> m_routes;
     QList<SandboxRequest> m_requests;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Interface.h"
+#include "ui/PagedListModel.h"
+
+class BaseViewController;
+
+// The member centre's paged lists ask with the member's token and the page number, end the
+// status HUD whenever a load ends (also when a GET answered -126 never reaches the list) and
+// report a failed load with a toast: the answer's "message", and the no-network text only where
+// the screen shows one.
+namespace MemberList {
+void setUp(PagedListModel* list, BaseViewController* screen, const QString& path,
+           Interface::Method method, bool toastWithoutAnswer);
+// The member's token for a request.
+QString token();
+} // namespace MemberList

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/BaseWebController.h"
+
+// The withdrawal page: the service's own web page on the member's cash address, a " 提现记录"
+// item that opens the records, and the page's three commands (WithdrawPageBridge).
+class WithdrawWebViewController : public BaseWebController
+{
+    Q_OBJECT
+public:
+    explicit WithdrawWebViewController(const QString& url = QString(), QObject* parent = nullptr);
+
+    void viewDidLoad() override;
+    bool shouldStartLoad(const QUrl& url, bool mainFrame) override;
+    // The records item.
+    void rightItemTapped() override;
+    void cashRecord();
+};
