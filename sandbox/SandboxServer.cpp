@@ -7,6 +7,7 @@
 #include "SandboxJournal.h"
 #include "SandboxMembers.h"
 #include "SandboxPages.h"
+#include "SandboxPupils.h"
 #include "SandboxShares.h"
 
 #include <QAbstractHttpServer>
@@ -102,6 +103,7 @@ SandboxServer::SandboxServer(QObject* parent)
     , m_articles(std::make_unique<SandboxArticles>(this))
     , m_images(std::make_unique<SandboxImages>(this))
     , m_journal(std::make_unique<SandboxJournal>(this))
+    , m_pupils(std::make_unique<SandboxPupils>(this))
 {
     installRoutes();
 }
@@ -117,6 +119,7 @@ void SandboxServer::installRoutes()
     m_articles->install(m_builtIn);
     m_images->install(m_builtIn);
     m_journal->install(m_builtIn);
+    m_pupils->install(m_builtIn);
     m_routes = m_builtIn;
 }
 

@@ -17,6 +17,7 @@ class SandboxHttpServer;
 class SandboxImages;
 class SandboxJournal;
 class SandboxMembers;
+class SandboxPupils;
 class SandboxShares;
 
 // Switches a person trying the app (or a test) can flip.
@@ -52,6 +53,7 @@ public:
     SandboxContent* content() { return m_content.get(); }
     SandboxArticles* articles() { return m_articles.get(); }
     SandboxImages* images() { return m_images.get(); }
+    SandboxPupils* pupils() { return m_pupils.get(); }
 
     // Every request received, unmasked and in order (tests check what the app sent).
     QList<SandboxRequest> requests() const { return m_requests; }
@@ -83,6 +85,7 @@ private:
     std::unique_ptr<SandboxArticles> m_articles;
     std::unique_ptr<SandboxImages> m_images;
     std::unique_ptr<SandboxJournal> m_journal;
+    std::unique_ptr<SandboxPupils> m_pupils;
     QHash<QString, Handler> m_builtIn;
     QHash<QString, Handler> m_routes;
     QList<SandboxRequest> m_requests;

@@ -2,6 +2,7 @@
 
 #include "app/AppWelcomeView.h"
 #include "app/MainViewController.h"
+#include "app/MemberPages.h"
 #include "app/PlaceholderViewController.h"
 #include "app/ViewController.h"
 #include "task/TaskDetailViewController.h"
@@ -21,4 +22,5 @@ void installTabRoots()
 {
     MainViewController::setRootFactory(MainViewController::TaskEntry,
                                        [] { return new TaskDetailViewController; });
+    installMemberPages();
 }

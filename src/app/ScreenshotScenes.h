@@ -40,7 +40,8 @@ void addShellScenes();
 void addHomeScenes();
 // The service's pages: the task tab's mission page, an article page and its share panel.
 void addWebPageScenes();
-// The member centre's pages: income details, withdrawal records and a record's pop-up, ranking.
+// The member centre's pages (MemberPageScenes.cpp): income details, the withdrawal page, its
+// records and a record's pop-up, the recruiting page, pupils, wake-up messages, ranking, school.
 void addMemberPageScenes();
 
 // The image-earning scenes: the poster grid, a poster page and its action sheet.

@@ -4,7 +4,7 @@ import Yarrowlet
 // The income details: the banner slot (when open), then the income lines.
 Rectangle {
     id: view
-    required property QtObject controller
+    required property CashDetailViewController controller
     color: Qt.rgba(240 / 255, 240 / 255, 240 / 255, 1)
     border.width: 0.5
     border.color: view.color
@@ -24,6 +24,7 @@ Rectangle {
         height: view.height - banner.height
         pages: view.controller.list
         onRefreshRequested: view.controller.loadNew()
+        onLoadMoreRequested: view.controller.loadMore()
         delegate: Rectangle {
             id: row
             required property string title
@@ -61,13 +62,14 @@ Rectangle {
             }
             Rectangle {
                 x: row.width - 77.5; y: 11; width: 62.5; height: 50
-                visible: row.imageUrl.toString() !== ""
+                visible: String(row.imageUrl) !== ""
                 color: Qt.rgba(240 / 255, 240 / 255, 240 / 255, 1)
                 Image {
                     anchors.fill: parent
                     source: row.imageUrl
                     asynchronous: true
-                    sourceSize: Qt.size(125, 100)
+                    sourceSize.width: 125
+                    sourceSize.height: 100
                     fillMode: Image.PreserveAspectCrop
                     clip: true
                 }

@@ -14,8 +14,10 @@ class BannerAd;
 class CashDetailViewController : public BaseViewController
 {
     Q_OBJECT
-    Q_PROPERTY(PagedListModel* list READ list CONSTANT)
-    Q_PROPERTY(bool bannerShown READ bannerShown CONSTANT)
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are made in C++; a view gets its screen as `controller`.")
+    Q_PROPERTY(PagedListModel* list READ list CONSTANT FINAL)
+    Q_PROPERTY(bool bannerShown READ bannerShown CONSTANT FINAL)
 public:
     explicit CashDetailViewController(QObject* parent = nullptr);
     ~CashDetailViewController() override;

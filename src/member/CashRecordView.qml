@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Yarrowlet
 
@@ -5,7 +7,7 @@ import Yarrowlet
 // pop-up over the screen.
 Rectangle {
     id: view
-    required property QtObject controller
+    required property CashRecordViewController controller
     color: Qt.rgba(240 / 255, 240 / 255, 240 / 255, 1)
 
     Rectangle {
@@ -38,6 +40,7 @@ Rectangle {
         height: view.height - header.height
         pages: view.controller.list
         onRefreshRequested: view.controller.loadNew()
+        onLoadMoreRequested: view.controller.loadMore()
         delegate: Rectangle {
             id: row
             required property int index

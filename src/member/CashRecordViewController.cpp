@@ -2,13 +2,11 @@
 
 #include "core/Interface.h"
 #include "member/MemberList.h"
-#include "model/JsonReaders.h"
 #include "platform/Analytics.h"
 #include "ui/BaseNavigationController.h"
 #include "ui/ShowAlert.h"
 #include "ui/StatusHud.h"
 
-#include <QJsonObject>
 #include <QPointer>
 
 CashRecordViewController::CashRecordViewController(QObject* parent)
@@ -97,15 +95,8 @@ void CashRecordViewController::applyCancleWithDraw(const CashRecord& record)
                        {{QStringLiteral("token"), MemberList::token()}, {QStringLiteral("id"), id}},
                        screen,
                        [screen](const QJsonValue& answer, const Error& error) {
-                           if (error || !answer.isObject()) {
-                               screen->showHint(PagedListModel::noAnswerText());
+                           if (!MemberList::succeeded(screen, answer, error))
                                return;
-                           }
-                           const QJsonObject object = answer.toObject();
-                           if (Read::integer(object, QStringLiteral("code")) != 0) {
-                               screen->showHint(Read::formatted(object, QStringLiteral("message")));
-                               return;
-                           }
                            screen->showHint(QStringLiteral("取消提现成功"));
                            // After this request's spinner has ended: the reload shows its own.
                            QMetaObject::invokeMethod(screen, &CashRecordViewController::loadNew,

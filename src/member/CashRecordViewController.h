@@ -12,9 +12,11 @@
 class CashRecordViewController : public BaseViewController
 {
     Q_OBJECT
-    Q_PROPERTY(PagedListModel* list READ list CONSTANT)
-    Q_PROPERTY(QObject* recordAlert READ recordAlertObject CONSTANT)
-    Q_PROPERTY(bool nullTipShown READ nullTipShown NOTIFY nullTipShownChanged)
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are made in C++; a view gets its screen as `controller`.")
+    Q_PROPERTY(PagedListModel* list READ list CONSTANT FINAL)
+    Q_PROPERTY(TXRecodAlertView* recordAlert READ recordAlert CONSTANT FINAL)
+    Q_PROPERTY(bool nullTipShown READ nullTipShown NOTIFY nullTipShownChanged FINAL)
 public:
     explicit CashRecordViewController(QObject* parent = nullptr);
 
@@ -32,7 +34,6 @@ public:
     PagedListModel* list() const { return m_list; }
     TypedPagedListModel<CashRecord>* rows() const { return m_list; }
     TXRecodAlertView* recordAlert() const { return m_alert; }
-    QObject* recordAlertObject() const { return m_alert; }
     // "您目前还没有\n 提现申请哦!" over the empty table after a first page without rows.
     bool nullTipShown() const { return m_nullTipShown; }
 

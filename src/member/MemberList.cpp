@@ -2,7 +2,10 @@
 
 #include "core/UserManger.h"
 #include "ui/BaseViewController.h"
+#include "model/JsonReaders.h"
 #include "ui/StatusHud.h"
+
+#include <QJsonObject>
 
 namespace MemberList {
 
@@ -26,6 +29,20 @@ void setUp(PagedListModel* list, BaseViewController* screen, const QString& path
                          if (answered || toastWithoutAnswer)
                              screen->showHint(text);
                      });
+}
+
+bool succeeded(BaseViewController* screen, const QJsonValue& answer, const Error& error)
+{
+    if (error || !answer.isObject()) {
+        screen->showHint(PagedListModel::noAnswerText());
+        return false;
+    }
+    const QJsonObject object = answer.toObject();
+    if (Read::integer(object, QStringLiteral("code")) != 0) {
+        screen->showHint(Read::formatted(object, QStringLiteral("message")));
+        return false;
+    }
+    return true;
 }
 
 } // namespace MemberList

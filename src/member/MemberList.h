@@ -14,4 +14,7 @@ void setUp(PagedListModel* list, BaseViewController* screen, const QString& path
            Interface::Method method, bool toastWithoutAnswer);
 // The member's token for a request.
 QString token();
+// A member action's answer: true for "code" 0; otherwise the screen's toast says why (the
+// no-network text without an answer, else the answer's "message") and it is false.
+bool succeeded(BaseViewController* screen, const QJsonValue& answer, const Error& error);
 } // namespace MemberList

@@ -1,18 +1,19 @@
 import QtQuick
 import Yarrowlet
+import "../content"
 
 // A list of a paged list model with a pull-to-refresh header above the first row and an
 // automatic load-more footer below the last: the view asks for the next page by itself when the
 // rows are scrolled to the end, and a pull past the header's height asks for page 1 again.
 Item {
     id: pagedList
-    required property QtObject pages
+    required property PagedListModel pages
     property alias delegate: rows.delegate
     property alias rowsView: rows
-    // The end-of-list text of the footer.
-    property string endText: "已经全部加载完毕"
     // A pull past the header: the screen reloads page 1.
     signal refreshRequested()
+    // The rows were scrolled to the end: the screen asks for the next page.
+    signal loadMoreRequested()
 
     readonly property real pullDistance: 55
     readonly property real pulled: Math.max(0, rows.originY - rows.contentY - rows.topMargin)
@@ -32,18 +33,12 @@ Item {
                 pagedList.refreshRequested()
         }
 
-        footer: Item {
-            width: ListView.view ? ListView.view.width : 0
-            height: pagedList.pages.count > 0 ? 44 : 0
-            visible: pagedList.pages.count > 0
-            Text {
-                anchors.centerIn: parent
-                text: pagedList.pages.loading && !pagedList.pages.refreshing ? "正在加载更多的数据..."
-                    : pagedList.pages.atEnd ? pagedList.endText : "上拉加载更多"
-                textFormat: Text.PlainText
-                font.pixelSize: 14
-                color: "gray"
-            }
+        footer: FeedFooterView {}
+
+        // The footer came into view: the next page (the list asks by itself only as rows arrive).
+        onAtYEndChanged: {
+            if (atYEnd && count > 0)
+                pagedList.loadMoreRequested()
         }
     }
 

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 // The column header of the ranking and pupil lists: three centred titles and a thin line.

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Yarrowlet
 
@@ -5,7 +7,7 @@ import Yarrowlet
 // detail lines and the button bar.
 Item {
     id: layer
-    required property QtObject alert
+    required property TXRecodAlertView alert
     visible: layer.alert.shown || box.opacity > 0
     readonly property real inset: layer.width > 320 ? 75 : 65
     readonly property color blue: Qt.rgba(87 / 255, 168 / 255, 249 / 255, 1)
@@ -45,7 +47,8 @@ Item {
                     width: 22; height: 22
                     anchors.verticalCenter: parent.verticalCenter
                     source: layer.alert.titleImage === "" ? "" : Ui.asset(layer.alert.titleImage)
-                    sourceSize: Qt.size(44, 44)
+                    sourceSize.width: 44
+                    sourceSize.height: 44
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter

@@ -3,6 +3,7 @@
 #include "model/MemberRecords.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 
@@ -13,16 +14,18 @@
 class TXRecodAlertView : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool shown READ shown NOTIFY changed)
-    Q_PROPERTY(QString titleText READ titleText NOTIFY changed)
-    Q_PROPERTY(int type READ type NOTIFY changed)
-    Q_PROPERTY(QString titleImage READ titleImage NOTIFY changed)
-    Q_PROPERTY(QString titleColor READ titleColor NOTIFY changed)
-    Q_PROPERTY(QString headText READ headText NOTIFY changed)
-    Q_PROPERTY(QString headColor READ headColor NOTIFY changed)
-    Q_PROPERTY(QStringList lines READ lines NOTIFY changed)
-    Q_PROPERTY(QString cancelText READ cancelText NOTIFY changed)
-    Q_PROPERTY(QString otherText READ otherText NOTIFY changed)
+    QML_ELEMENT
+    QML_UNCREATABLE("The pop-up belongs to the withdrawal records screen.")
+    Q_PROPERTY(bool shown READ shown NOTIFY changed FINAL)
+    Q_PROPERTY(QString titleText READ titleText NOTIFY changed FINAL)
+    Q_PROPERTY(int type READ type NOTIFY changed FINAL)
+    Q_PROPERTY(QString titleImage READ titleImage NOTIFY changed FINAL)
+    Q_PROPERTY(QString titleColor READ titleColor NOTIFY changed FINAL)
+    Q_PROPERTY(QString headText READ headText NOTIFY changed FINAL)
+    Q_PROPERTY(QString headColor READ headColor NOTIFY changed FINAL)
+    Q_PROPERTY(QStringList lines READ lines NOTIFY changed FINAL)
+    Q_PROPERTY(QString cancelText READ cancelText NOTIFY changed FINAL)
+    Q_PROPERTY(QString otherText READ otherText NOTIFY changed FINAL)
 public:
     using Handler = std::function<void(TXRecodAlertView* alert, int button)>;
 

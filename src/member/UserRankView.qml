@@ -4,7 +4,7 @@ import Yarrowlet
 // The income ranking: the column header and the ranked members.
 Rectangle {
     id: view
-    required property QtObject controller
+    required property UserRankViewController controller
     color: Qt.rgba(240 / 255, 240 / 255, 240 / 255, 1)
 
     RankHeader {

@@ -9,7 +9,9 @@
 class UserRankViewController : public BaseViewController
 {
     Q_OBJECT
-    Q_PROPERTY(PagedListModel* list READ list CONSTANT)
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are made in C++; a view gets its screen as `controller`.")
+    Q_PROPERTY(PagedListModel* list READ list CONSTANT FINAL)
 public:
     explicit UserRankViewController(QObject* parent = nullptr);
 

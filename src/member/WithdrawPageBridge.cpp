@@ -2,37 +2,31 @@
 
 namespace WithdrawPageBridge {
 
-namespace {
-QString unescaped(const QString& text)
-{
-    return QUrl::fromPercentEncoding(text.toUtf8());
-}
-
-// The text after the first `marker` up to the next one (or the end).
-std::optional<QString> between(const QString& text, const QString& marker)
-{
-    const qsizetype at = text.indexOf(marker);
-    if (at < 0)
-        return std::nullopt;
-    const qsizetype start = at + marker.size();
-    const qsizetype next = text.indexOf(marker, start);
-    return unescaped(text.mid(start, next < 0 ? -1 : next - start));
-}
-} // namespace
-
 std::optional<QString> recordAlertOf(const QString& urlText)
 {
-    return between(urlText, QStringLiteral("alert="));
+    return WebPageBridge::unescapedBetween(urlText, QStringLiteral("alert="));
 }
 
 std::optional<QString> messageAlertOf(const QString& urlText)
 {
-    return between(urlText, QStringLiteral("="));
+    return WebPageBridge::unescapedBetween(urlText, QStringLiteral("="));
 }
 
-Decision decide(const QUrl& url, bool allowed)
+QString nameOf(Command command)
 {
-    const QString text = url.toString(QUrl::FullyEncoded);
+    switch (command) {
+    case Command::Load: return QStringLiteral("load");
+    case Command::Ignore: return QStringLiteral("ignored");
+    case Command::Login: return QStringLiteral("login");
+    case Command::ShowRecord: return QStringLiteral("showRecord");
+    case Command::Message: return QStringLiteral("message");
+    }
+    return QString();
+}
+
+Decision decide(const WebPageBridge::Navigation& navigation, const QUrl& openedUrl)
+{
+    const QString text = WebPageBridge::urlText(navigation.url);
     Decision decision;
     if (text.contains(QLatin1String("view?target=login"))) {
         decision.command = Command::Login;
@@ -48,7 +42,7 @@ Decision decide(const QUrl& url, bool allowed)
     } else {
         return decision;
     }
-    if (!allowed)
+    if (!WebPageBridge::mayRunCommand(navigation, openedUrl))
         return {Command::Ignore, QString()};
     return decision;
 }

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "content/WebPageBridge.h"
+
 #include <QString>
 #include <QUrl>
 
-#include <optional>
-
 // The command URLs of the service's withdrawal page, decided without a web view. A command is
 // recognised by containment in the URL's full text, in a fixed order; the first match wins and
-// a command URL is never loaded. Commands run only when they come from the main frame of the
-// withdrawal page itself (the host the screen opened); from anywhere else they are dropped.
+// a command URL is never loaded. Commands run only under the pages' shared rule
+// (WebPageBridge::mayRunCommand: the main frame of a page of the withdrawal page's own origin,
+// not through a redirect); from anywhere else they are dropped.
 namespace WithdrawPageBridge {
 
 enum class Command {
@@ -27,12 +28,15 @@ struct Decision
     bool loads() const { return command == Command::Load; }
 };
 
-// `allowed`: the navigation comes from the main frame of the withdrawal page.
-Decision decide(const QUrl& url, bool allowed);
+// `openedUrl`: the withdrawal page the screen opened.
+Decision decide(const WebPageBridge::Navigation& navigation, const QUrl& openedUrl);
 
 // ShowRecord: the text after "alert=" up to a further "alert=", unescaped; absent without one.
 std::optional<QString> recordAlertOf(const QString& urlText);
 // Message: the text after the first "=" up to the next "=", unescaped; absent without a "=".
 std::optional<QString> messageAlertOf(const QString& urlText);
+
+// The command's name for logs.
+QString nameOf(Command command);
 
 } // namespace WithdrawPageBridge

@@ -1,5 +1,6 @@
 #include "member/WithdrawWebViewController.h"
 
+#include "core/LogCategories.h"
 #include "core/UserManger.h"
 #include "member/CashRecordViewController.h"
 #include "member/WithdrawPageBridge.h"
@@ -7,7 +8,6 @@
 #include "ui/BaseNavigationController.h"
 #include "ui/ShowAlert.h"
 
-#include <QDebug>
 #include <QPointer>
 
 WithdrawWebViewController::WithdrawWebViewController(const QString& url, QObject* parent)
@@ -36,17 +36,17 @@ void WithdrawWebViewController::cashRecord()
         delete records;
 }
 
-bool WithdrawWebViewController::shouldStartLoad(const QUrl& url, bool mainFrame)
+bool WithdrawWebViewController::shouldStartLoad(const QUrl& url, NavigationType type, bool mainFrame)
 {
     using WithdrawPageBridge::Command;
     const WithdrawPageBridge::Decision decision =
-        WithdrawPageBridge::decide(url, isOwnHostMainFrame(pageUrl(), mainFrame));
+        WithdrawPageBridge::decide({url, type, mainFrame, pageUrl()}, QUrl(this->url()));
     QPointer<WithdrawWebViewController> screen(this);
     switch (decision.command) {
     case Command::Load:
         return true;
     case Command::Ignore:
-        qInfo() << "withdrawal page: a command was not run";
+        qCInfo(lcPages) << "withdrawal page: a command was not run";
         return false;
     case Command::Login:
         UserManger::manger()->setIsExit(true);

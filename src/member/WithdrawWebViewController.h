@@ -7,11 +7,13 @@
 class WithdrawWebViewController : public BaseWebController
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Web pages are made in C++; WebPage.qml gets its page as `controller`.")
 public:
     explicit WithdrawWebViewController(const QString& url = QString(), QObject* parent = nullptr);
 
     void viewDidLoad() override;
-    bool shouldStartLoad(const QUrl& url, bool mainFrame) override;
+    bool shouldStartLoad(const QUrl& url, NavigationType type, bool mainFrame) override;
     // The records item.
     void rightItemTapped() override;
     void cashRecord();

@@ -1,6 +1,8 @@
 // The member centre's pages: income details, withdrawal records and their pop-up, the
 // withdrawal page's commands and the income ranking, against the in-process sandbox (and the
 // service double where an answer must be scripted).
+#include "MemberTestSupport.h"
+#include "Recorded.h"
 #include "ServiceDouble.h"
 #include "TestSupport.h"
 
@@ -26,12 +28,9 @@
 
 using WithdrawPageBridge::Command;
 
-namespace {
-QVariant roleValue(const PagedListModel* model, int row, const QByteArray& role)
-{
-    return model->data(model->index(row), model->roleNames().key(role));
-}
+using MemberTest::roleValue;
 
+namespace {
 QStringList ids(const TypedPagedListModel<CashRecord>* model)
 {
     QStringList list;
@@ -48,19 +47,7 @@ class TestMemberPages : public QObject
     std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<SandboxServer> sandbox;
 
-    // Signs the demo member in with the service and keeps the answer as the app does.
-    void signIn()
-    {
-        bool done = false;
-        Interface::request(QStringLiteral("api/member/login"), Interface::Method::POST,
-                           {{QStringLiteral("telephone"), QStringLiteral("13800000000")},
-                            {QStringLiteral("password"), QStringLiteral("123456")}},
-                           nullptr, [&](const QJsonValue& answer, const Error&) {
-                               QVERIFY(Interface::writeFile(answer.toObject(), QStringLiteral("usr.txt")));
-                           }, [&] { done = true; });
-        QTRY_VERIFY(done);
-        QVERIFY(!UserManger::manger()->user().token.isEmpty());
-    }
+    void signIn() { QVERIFY(MemberTest::signIn()); }
 
     // A screen on a navigation stack of its own, loaded.
     template <class Screen>
@@ -134,36 +121,52 @@ private slots:
         QTEST(meaning.cancellable, "cancellable");
     }
 
+    // The page's command table, and the shared rule of who may send a command: the main frame
+    // of a page of the withdrawal page's own origin, not through a redirect.
     void withdrawalCommands_data()
     {
         QTest::addColumn<QString>("url");
-        QTest::addColumn<bool>("allowed");
+        QTest::addColumn<QString>("from");
         QTest::addColumn<int>("command");
         QTest::addColumn<QString>("text");
         const QString base = QStringLiteral("http://127.0.0.1:9/h5/");
-        QTest::newRow("login") << base + "view?target=login" << true << int(Command::Login) << "";
+        QTest::newRow("login") << base + "view?target=login" << "page" << int(Command::Login) << "";
         QTest::newRow("record with UTF-8 text")
-            << base + "view?target=showRecord&alert=%E6%88%90%E5%8A%9F" << true
-            << int(Command::ShowRecord) << "成功";
+            << base + "view?target=showRecord&alert=%E6%88%90%E5%8A%9F" << "page" << int(Command::ShowRecord) << "成功";
         QTest::newRow("record text up to a second alert=")
-            << base + "view?target=showRecord&alert=ok&alert=more" << true << int(Command::ShowRecord) << "ok&";
+            << base + "view?target=showRecord&alert=ok&alert=more" << "page" << int(Command::ShowRecord) << "ok&";
         QTest::newRow("record without alert= is not run")
-            << base + "view?target=showRecord" << true << int(Command::Ignore) << "";
+            << base + "view?target=showRecord" << "page" << int(Command::Ignore) << "";
+        QTest::newRow("login wins over a record")
+            << base + "view?target=showRecord&alert=x&view?target=login" << "page" << int(Command::Login) << "";
         QTest::newRow("message between the first two =")
-            << base + "message?alert=%E4%BD%99%E9%A2%9D=" << true << int(Command::Message) << "余额";
-        QTest::newRow("message without = is not run") << base + "message?alert" << true << int(Command::Ignore) << "";
-        QTest::newRow("another target loads") << base + "view?target=home" << true << int(Command::Load) << "";
-        QTest::newRow("a plain page loads") << base + "cash.html" << false << int(Command::Load) << "";
-        QTest::newRow("login from elsewhere is dropped")
-            << base + "view?target=login" << false << int(Command::Ignore) << "";
-        QTest::newRow("record from elsewhere is dropped")
-            << base + "view?target=showRecord&alert=x" << false << int(Command::Ignore) << "";
+            << base + "message?alert=%E4%BD%99%E9%A2%9D=" << "page" << int(Command::Message) << "余额";
+        QTest::newRow("message without = is not run") << base + "message?alert" << "page" << int(Command::Ignore) << "";
+        QTest::newRow("another target loads") << base + "view?target=home" << "page" << int(Command::Load) << "";
+        QTest::newRow("a plain page loads, from anywhere") << base + "cash.html" << "other origin" << int(Command::Load) << "";
+        QTest::newRow("login from another origin is dropped")
+            << base + "view?target=login" << "other origin" << int(Command::Ignore) << "";
+        QTest::newRow("record from a frame is dropped")
+            << base + "view?target=showRecord&alert=x" << "frame" << int(Command::Ignore) << "";
+        QTest::newRow("message through a redirect is dropped")
+            << base + "message?alert=x=" << "redirect" << int(Command::Ignore) << "";
+        QTest::newRow("login before any page is dropped")
+            << base + "view?target=login" << "no page" << int(Command::Ignore) << "";
     }
     void withdrawalCommands()
     {
         QFETCH(QString, url);
-        QFETCH(bool, allowed);
-        const WithdrawPageBridge::Decision decision = WithdrawPageBridge::decide(QUrl(url), allowed);
+        QFETCH(QString, from);
+        const QUrl opened(QStringLiteral("http://127.0.0.1:9/h5/cash.html#token"));
+        WebPageBridge::Navigation navigation;
+        navigation.url = QUrl(url);
+        navigation.type = from == u"redirect" ? BaseWebController::RedirectNavigation
+                                              : BaseWebController::LinkClickedNavigation;
+        navigation.mainFrame = from != u"frame";
+        navigation.pageUrl = from == u"other origin" ? QUrl(QStringLiteral("http://127.0.0.1:10/h5/cash.html"))
+                             : from == u"no page"    ? QUrl()
+                                                     : QUrl(QStringLiteral("http://127.0.0.1:9/h5/cash.html"));
+        const WithdrawPageBridge::Decision decision = WithdrawPageBridge::decide(navigation, opened);
         QTEST(int(decision.command), "command");
         QTEST(decision.text, "text");
         QCOMPARE(decision.loads(), decision.command == Command::Load);
@@ -241,15 +244,15 @@ private slots:
         service.setAnswer(QStringLiteral("api/journal/getJournal"), ScriptedAnswer::httpError(500));
         CashDetailViewController income;
         income.loadViewIfNeeded();
-        QTRY_COMPARE(Overlays::shared()->lastToast(), QStringLiteral("当前网络不稳定，请稍后重试！"));
+        QTRY_COMPARE(Recorded::lastToast(), QStringLiteral("当前网络不稳定，请稍后重试！"));
         QTRY_VERIFY(!StatusHud::shared()->isActive());
 
-        Overlays::resetForTests();
+        Recorded::start();
         CashRecordViewController records;
         records.loadViewIfNeeded();
         QTRY_VERIFY(!records.list()->loading());
         QTRY_VERIFY(!StatusHud::shared()->isActive());
-        QVERIFY(Overlays::shared()->toastHistory().isEmpty());
+        QVERIFY(Recorded::toasts().isEmpty());
         QVERIFY(!records.nullTipShown());
     }
 
@@ -348,7 +351,7 @@ private slots:
         screen->didSelectRow(0);
         alert->other();
         Overlays::shared()->tapButton(1); // "继续"
-        QTRY_COMPARE(Overlays::shared()->lastToast(), QStringLiteral("取消提现成功"));
+        QTRY_COMPARE(Recorded::lastToast(), QStringLiteral("取消提现成功"));
         QTRY_COMPARE(rows->count(), 10);
         QTRY_VERIFY(!rows->loading());
         QCOMPARE(rows->at(0)->id, queuedId);
@@ -358,7 +361,7 @@ private slots:
         const QStringList before = ids(rows);
         screen->applyCancleWithDraw(*rows->at(2));
         Overlays::shared()->tapButton(1);
-        QTRY_COMPARE(Overlays::shared()->lastToast(), QStringLiteral("该提现已无法取消"));
+        QTRY_COMPARE(Recorded::lastToast(), QStringLiteral("该提现已无法取消"));
         QCOMPARE(ids(rows), before);
     }
 
@@ -377,16 +380,16 @@ private slots:
 
         const QUrl foreign(QStringLiteral("http://example.invalid/view?target=showRecord&alert=x"));
         page->pageStateChanged(QUrl(QStringLiteral("http://example.invalid/")), false);
-        QVERIFY(!page->acceptNavigation(foreign, true));
+        QVERIFY(!page->acceptNavigation(foreign, BaseWebController::LinkClickedNavigation, true));
         QCOMPARE(Overlays::shared()->alertCount(), 0);
 
         page->pageStateChanged(QUrl(cash), false);
-        QVERIFY(!page->acceptNavigation(QUrl(sandbox->baseText() + "/h5/view?target=showRecord&alert=x"), false));
+        QVERIFY(!page->acceptNavigation(QUrl(sandbox->baseText() + "/h5/view?target=showRecord&alert=x"), BaseWebController::LinkClickedNavigation, false));
         QCOMPARE(Overlays::shared()->alertCount(), 0);
 
-        QVERIFY(page->acceptNavigation(QUrl(sandbox->baseText() + "/h5/cash.html"), true));
+        QVERIFY(page->acceptNavigation(QUrl(sandbox->baseText() + "/h5/cash.html"), BaseWebController::LinkClickedNavigation, true));
         QVERIFY(!page->acceptNavigation(
-            QUrl(sandbox->baseText() + "/h5/view?target=showRecord&alert=%E6%88%90%E5%8A%9F"), true));
+            QUrl(sandbox->baseText() + "/h5/view?target=showRecord&alert=%E6%88%90%E5%8A%9F"), BaseWebController::LinkClickedNavigation, true));
         QCOMPARE(Overlays::shared()->alertMessage(), QStringLiteral("成功"));
         QCOMPARE(Overlays::shared()->alertButtons(), QStringList{QStringLiteral("确定")});
         Overlays::shared()->tapButton(0);
@@ -399,7 +402,7 @@ private slots:
         // The page asks to log in again: log out on return, back to the root.
         auto* again = open(new WithdrawWebViewController(cash), navigation);
         again->pageStateChanged(QUrl(cash), false);
-        QVERIFY(!again->acceptNavigation(QUrl(sandbox->baseText() + "/h5/view?target=login"), true));
+        QVERIFY(!again->acceptNavigation(QUrl(sandbox->baseText() + "/h5/view?target=login"), BaseWebController::LinkClickedNavigation, true));
         QVERIFY(UserManger::manger()->isExit());
         QCOMPARE(navigation.topViewController(), root);
     }
