@@ -134,14 +134,16 @@ SandboxReply SandboxJournal::apply(const SandboxRequest& request)
     const QString amount = request.value(QStringLiteral("amount")) == QLatin1String("100")
                                ? QStringLiteral("100.00") : QStringLiteral("10.00");
     if (member->moneyCents < amount.toDouble() * 100)
-        return SandboxReply::html("<script>location.href='message?alert="
-                                  + QUrl::toPercentEncoding(QStringLiteral("余额不足，无法提现")) + "=';</script>");
+        return SandboxReply::html("<p>余额不足</p><a class=\"cmd\" href=\"message?alert="
+                                  + QUrl::toPercentEncoding(QStringLiteral("余额不足，无法提现")) + "=\">为什么？</a>");
     member->moneyCents -= qint64(amount.toDouble() * 100);
     withdrawals(member->memberId)
         .prepend({QString::number(m_nextId++), 0, amount, QStringLiteral("2026-12-14"),
                   QStringLiteral("alipay"), QStringLiteral("138****8000"), member->nickname, QString()});
-    return SandboxReply::html("<script>location.href='view?target=showRecord&alert="
-                              + QUrl::toPercentEncoding(QStringLiteral("提现申请已提交")) + "';</script>");
+    // The app runs page commands only from a tap, not from a script or a redirect: the page
+    // offers the next step as a link.
+    return SandboxReply::html("<p>提现申请已提交</p><a class=\"cmd red\" href=\"view?target=showRecord&alert="
+                              + QUrl::toPercentEncoding(QStringLiteral("提现申请已提交")) + "\">完成</a>");
 }
 
 SandboxReply SandboxJournal::ranking(const SandboxRequest& request)
