@@ -4,8 +4,10 @@
 #include "SandboxArticles.h"
 #include "SandboxContent.h"
 #include "SandboxImages.h"
+#include "SandboxJournal.h"
 #include "SandboxMembers.h"
 #include "SandboxPages.h"
+#include "SandboxPupils.h"
 #include "SandboxShares.h"
 #include "SandboxGifts.h"
 
@@ -102,6 +104,8 @@ SandboxServer::SandboxServer(QObject* parent)
     , m_articles(std::make_unique<SandboxArticles>(this))
     , m_images(std::make_unique<SandboxImages>(this))
     , m_gifts(std::make_unique<SandboxGifts>(this))
+    , m_journal(std::make_unique<SandboxJournal>(this))
+    , m_pupils(std::make_unique<SandboxPupils>(this))
 {
     installRoutes();
 }
@@ -117,6 +121,8 @@ void SandboxServer::installRoutes()
     m_articles->install(m_builtIn);
     m_images->install(m_builtIn);
     m_gifts->install(m_builtIn);
+    m_journal->install(m_builtIn);
+    m_pupils->install(m_builtIn);
     m_routes = m_builtIn;
 }
 

@@ -15,7 +15,9 @@ class SandboxArticles;
 class SandboxContent;
 class SandboxHttpServer;
 class SandboxImages;
+class SandboxJournal;
 class SandboxMembers;
+class SandboxPupils;
 class SandboxShares;
 class SandboxGifts;
 
@@ -53,6 +55,7 @@ public:
     SandboxArticles* articles() { return m_articles.get(); }
     SandboxImages* images() { return m_images.get(); }
     SandboxGifts* gifts() { return m_gifts.get(); }
+    SandboxPupils* pupils() { return m_pupils.get(); }
 
     // Every request received, unmasked and in order (tests check what the app sent).
     QList<SandboxRequest> requests() const { return m_requests; }
@@ -84,6 +87,8 @@ private:
     std::unique_ptr<SandboxArticles> m_articles;
     std::unique_ptr<SandboxImages> m_images;
     std::unique_ptr<SandboxGifts> m_gifts;
+    std::unique_ptr<SandboxJournal> m_journal;
+    std::unique_ptr<SandboxPupils> m_pupils;
     QHash<QString, Handler> m_builtIn;
     QHash<QString, Handler> m_routes;
     QList<SandboxRequest> m_requests;

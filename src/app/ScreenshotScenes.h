@@ -42,6 +42,9 @@ void addHomeScenes();
 void addWebPageScenes();
 // The member tab, its two sign-in cards and the red packet's states (MemberScenes.cpp).
 void addMemberScenes();
+// The member centre's pages (MemberPageScenes.cpp): income details, the withdrawal page, its
+// records and a record's pop-up, the recruiting page, pupils, wake-up messages, ranking, school.
+void addMemberPageScenes();
 
 // The image-earning scenes: the poster grid, a poster page and its action sheet.
 void addImageScenes();

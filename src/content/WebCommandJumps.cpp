@@ -13,6 +13,10 @@
 #include "model/Home.h"
 #include "model/JsonReaders.h"
 #include "platform/ShareSdk.h"
+#include "member/CashDetailViewController.h"
+#include "member/NGCViewController.h"
+#include "member/PupilRankViewController.h"
+#include "member/PupilViewController.h"
 #include "signin/ForgetPasswordController.h"
 #include "ui/BaseNavigationController.h"
 #include "ui/ShowAlert.h"
@@ -73,14 +77,15 @@ void WebCommandController::jump(const QString& target)
     } else if (target == u"me_earnpk") {
         notYetInTheApp(target, "SettingViewController");
     } else if (target == u"me_school") {
-        notYetInTheApp(target, "NGCViewController (newMemberSchool)");
+        push(new NGCViewController(
+            AppConfig::entry(ConfigManger::manger()->config().h5Url, QStringLiteral("newMemberSchool"))));
     } else if (target == u"me_sonplan") {
         if (m_rules.opensRecruitPage)
-            notYetInTheApp(target, "PupilViewController");
+            push(new PupilViewController);
     } else if (target == u"me_sonwakeup") {
-        notYetInTheApp(target, "PupilRankViewController");
+        push(new PupilRankViewController);
     } else if (target == u"me_moneylist") {
-        notYetInTheApp(target, "CashDetailViewController");
+        push(new CashDetailViewController);
     } else if (target == u"me_connectus") {
         const QString about = AppConfig::entry(ConfigManger::manger()->config().h5Url, QStringLiteral("about"));
         const QString url = ForgetPasswordController::contactUrl(about, ConfigManger::manger()->shortVersion());

@@ -81,20 +81,22 @@ QString nameOf(Command command)
     }
 }
 
-std::optional<QString> valueOf(const QString& text)
+std::optional<QString> unescapedBetween(const QString& text, const QString& marker)
 {
-    const std::optional<QString> raw = between(text, QStringLiteral("value="));
+    const std::optional<QString> raw = between(text, marker);
     if (!raw)
         return std::nullopt;
     return unescaped(*raw);
 }
 
+std::optional<QString> valueOf(const QString& text)
+{
+    return unescapedBetween(text, QStringLiteral("value="));
+}
+
 std::optional<QString> contentIdOf(const QString& text)
 {
-    const std::optional<QString> raw = between(text, QStringLiteral("contentId="));
-    if (!raw)
-        return std::nullopt;
-    return unescaped(*raw);
+    return unescapedBetween(text, QStringLiteral("contentId="));
 }
 
 QMap<QString, QString> shareParametersOf(const QString& text)
@@ -125,6 +127,12 @@ std::array<std::optional<QString>, 3> positionalParametersOf(const QString& text
     return values;
 }
 
+bool mayRunCommand(const Navigation& navigation, const QUrl& openedUrl)
+{
+    return navigation.mainFrame && navigation.type != BaseWebController::RedirectNavigation
+           && BaseWebController::isSameOrigin(openedUrl, navigation.pageUrl);
+}
+
 Decision decide(const Navigation& navigation, const PageRules& rules)
 {
     Decision decision;
@@ -143,8 +151,7 @@ Decision decide(const Navigation& navigation, const PageRules& rules)
         return decision;
     }
 
-    if (!navigation.mainFrame || navigation.type == BaseWebController::RedirectNavigation
-        || !BaseWebController::isSameOrigin(rules.openedUrl, navigation.pageUrl)) {
+    if (!mayRunCommand(navigation, rules.openedUrl)) {
         decision.command = Command::Ignore;
         return decision;
     }

@@ -76,6 +76,14 @@ struct Decision
 
 Decision decide(const Navigation& navigation, const PageRules& rules);
 
+// Whether a command carried by this navigation may run: it comes from the main frame of a page
+// of the same origin as `openedUrl`, and not through a redirect. The service's other pages that
+// send commands (the withdrawal page) use the same rule.
+bool mayRunCommand(const Navigation& navigation, const QUrl& openedUrl);
+// The text after the first `marker` up to the next one (or the end), percent-unescaped as
+// UTF-8; absent when the text has no marker.
+std::optional<QString> unescapedBetween(const QString& text, const QString& marker);
+
 // The command a URL text contains, in table order (Load when none).
 Command commandOf(const QString& urlText);
 // The extraction rules, on the URL's full text.

@@ -323,6 +323,10 @@ private slots:
         QTest::newRow("article: list pops to the root") << false << "text_list" << "" << "root";
         QTest::newRow("task: list selects the first tab") << true << "text_list" << "" << "tab 0";
         QTest::newRow("article: recruit does nothing") << false << "me_sonplan" << "" << "nothing";
+        QTest::newRow("task: recruiting page") << true << "me_sonplan" << "" << "PupilViewController";
+        QTest::newRow("school") << false << "me_school" << "" << "NGCViewController https://m.example.com/school.html";
+        QTest::newRow("wake-up list") << true << "me_sonwakeup" << "" << "PupilRankViewController";
+        QTest::newRow("income list") << false << "me_moneylist" << "" << "CashDetailViewController";
         QTest::newRow("unknown target") << true << "me_nothing" << "" << "nothing";
         QTest::newRow("exact match only") << true << "me_connectus&x=1" << "https://m.example.com/a.html?v=x"
                                           << "nothing";
@@ -335,16 +339,23 @@ private slots:
         QFETCH(QString, result);
         BaseWebController* page = onTaskPage ? static_cast<BaseWebController*>(taskPage()) : articlePage();
         QJsonObject config{{"missionUrl", f->at("h5/task.html")}};
+        QJsonObject h5{{"newMemberSchool", "https://m.example.com/school.html"}};
         if (!about.isEmpty())
-            config.insert("h5Url", QJsonObject{{"about", about}});
+            h5.insert("about", about);
+        config.insert("h5Url", h5);
         ConfigManger::manger()->setConfig(makeRecord<AppConfig>(config));
         const int depth = f->stack->depth();
         QVERIFY(!command(page, "h5/task?target=Jump&value=" + target));
         QCoreApplication::processEvents(); // queued notifications are delivered
 
         QString got = QStringLiteral("nothing");
-        if (f->stack->depth() > depth)
-            got = "web " + qobject_cast<BaseWebController*>(WebPageFixture::top(f->stack.get()))->url();
+        if (f->stack->depth() > depth) {
+            BaseViewController* top = WebPageFixture::top(f->stack.get());
+            const QString kind = QString::fromLatin1(top->metaObject()->className());
+            auto* web = qobject_cast<BaseWebController*>(top);
+            got = kind == u"BaseWebController" ? "web " + web->url() : web ? kind + " " + web->url() : kind;
+            QVERIFY(top->hidesBottomBarWhenPushed());
+        }
         else if (f->stack->depth() < depth)
             got = QStringLiteral("root");
         for (const QList<QVariant>& call : *f->delivered) {

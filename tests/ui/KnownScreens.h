@@ -7,6 +7,7 @@
 #include "content/ShareScreens.h"
 #include "image/ImageScreens.h"
 #include "member/MemberScreens.h"
+#include "member/MemberPageScreens.h"
 #include "signin/SignInScreens.h"
 #include "task/TaskScreens.h"
 
@@ -17,6 +18,7 @@ inline void registerKnownScreens()
     registerShareScreens();
     registerImageScreens();
     registerMemberScreens();
+    registerMemberPageScreens();
     registerSignInScreens();
     registerTaskScreens();
 }
