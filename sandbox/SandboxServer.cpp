@@ -6,6 +6,7 @@
 #include "SandboxImages.h"
 #include "SandboxMembers.h"
 #include "SandboxPages.h"
+#include "SandboxProfile.h"
 #include "SandboxShares.h"
 
 #include <QAbstractHttpServer>
@@ -100,6 +101,7 @@ SandboxServer::SandboxServer(QObject* parent)
     , m_content(std::make_unique<SandboxContent>(this))
     , m_articles(std::make_unique<SandboxArticles>(this))
     , m_images(std::make_unique<SandboxImages>(this))
+    , m_profile(std::make_unique<SandboxProfile>(this))
 {
     installRoutes();
 }
@@ -114,6 +116,7 @@ void SandboxServer::installRoutes()
     m_content->install(m_builtIn);
     m_articles->install(m_builtIn);
     m_images->install(m_builtIn);
+    m_profile->install(m_builtIn);
     m_routes = m_builtIn;
 }
 

@@ -16,6 +16,7 @@ class SandboxContent;
 class SandboxHttpServer;
 class SandboxImages;
 class SandboxMembers;
+class SandboxProfile;
 class SandboxShares;
 
 // Switches a person trying the app (or a test) can flip.
@@ -51,6 +52,7 @@ public:
     SandboxContent* content() { return m_content.get(); }
     SandboxArticles* articles() { return m_articles.get(); }
     SandboxImages* images() { return m_images.get(); }
+    SandboxProfile* profile() { return m_profile.get(); }
 
     // Every request received, unmasked and in order (tests check what the app sent).
     QList<SandboxRequest> requests() const { return m_requests; }
@@ -81,6 +83,7 @@ private:
     std::unique_ptr<SandboxContent> m_content;
     std::unique_ptr<SandboxArticles> m_articles;
     std::unique_ptr<SandboxImages> m_images;
+    std::unique_ptr<SandboxProfile> m_profile;
     QHash<QString, Handler> m_builtIn;
     QHash<QString, Handler> m_routes;
     QList<SandboxRequest> m_requests;

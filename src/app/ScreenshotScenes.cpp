@@ -249,6 +249,7 @@ void ScreenshotScenes::addShellScenes()
     addHomeScenes();
     addWebPageScenes();
     addImageScenes();
+    addProfileScenes();
 }
 
 void ScreenshotScenes::run(QQuickWindow* window, const QString& directory, std::function<void(int)> done)

@@ -40,6 +40,8 @@ void addShellScenes();
 void addHomeScenes();
 // The service's pages: the task tab's mission page, an article page and its share panel.
 void addWebPageScenes();
+// The profile form, its sheets, editors and pickers, and the settings page (ProfileScenes.cpp).
+void addProfileScenes();
 
 // The image-earning scenes: the poster grid, a poster page and its action sheet.
 void addImageScenes();

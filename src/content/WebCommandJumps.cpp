@@ -13,6 +13,8 @@
 #include "model/Home.h"
 #include "model/JsonReaders.h"
 #include "platform/ShareSdk.h"
+#include "profile/SettingViewController.h"
+#include "profile/UserPrivacyViewController.h"
 #include "signin/ForgetPasswordController.h"
 #include "ui/BaseNavigationController.h"
 #include "ui/ShowAlert.h"
@@ -67,11 +69,15 @@ void WebCommandController::openArticle(const QString& contentId)
 void WebCommandController::jump(const QString& target)
 {
     if (target == u"me_info") {
-        notYetInTheApp(target, "UserPrivacyViewController (编辑资料)");
+        auto* form = new UserPrivacyViewController;
+        form->setTitle(QStringLiteral("编辑资料"));
+        push(form);
     } else if (target == u"me_check") {
         signIn();
     } else if (target == u"me_earnpk") {
-        notYetInTheApp(target, "SettingViewController");
+        auto* settings = new SettingViewController;
+        settings->setTitle(m_rules.settingsTitle);
+        push(settings);
     } else if (target == u"me_school") {
         notYetInTheApp(target, "NGCViewController (newMemberSchool)");
     } else if (target == u"me_sonplan") {
@@ -88,7 +94,9 @@ void WebCommandController::jump(const QString& target)
         if (!url.isNull())
             push(new BaseWebController(url));
     } else if (target == u"me_tem") {
-        notYetInTheApp(target, "SettingViewController");
+        auto* settings = new SettingViewController;
+        settings->setTitle(m_rules.settingsTitle);
+        push(settings);
     } else if (target == u"text_list") {
         if (m_rules.list == WebCommandRules::ListTarget::PopToRoot) {
             if (BaseNavigationController* stack = navigationController())

@@ -17,3 +17,4 @@ Q_DECLARE_LOGGING_CATEGORY(lcFeed)      // "yarrowlet.feed": the home feed and i
 Q_DECLARE_LOGGING_CATEGORY(lcImage)     // "yarrowlet.image": the image tab, posters, album saves
 Q_DECLARE_LOGGING_CATEGORY(lcUi)        // "yarrowlet.ui": the window layer, its hooks, list images
 Q_DECLARE_LOGGING_CATEGORY(lcApp)       // "yarrowlet.app": start-up, deep links, screenshots
+Q_DECLARE_LOGGING_CATEGORY(lcProfile)   // "yarrowlet.profile": the profile form, its pickers, the settings page

@@ -6,6 +6,7 @@
 #include "content/HomeScreens.h"
 #include "content/ShareScreens.h"
 #include "image/ImageScreens.h"
+#include "profile/ProfileScreens.h"
 #include "signin/SignInScreens.h"
 #include "task/TaskScreens.h"
 
@@ -15,6 +16,7 @@ inline void registerKnownScreens()
     registerHomeScreens();
     registerShareScreens();
     registerImageScreens();
+    registerProfileScreens();
     registerSignInScreens();
     registerTaskScreens();
 }
