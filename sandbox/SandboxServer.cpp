@@ -8,6 +8,7 @@
 #include "SandboxMembers.h"
 #include "SandboxPages.h"
 #include "SandboxPupils.h"
+#include "SandboxProfile.h"
 #include "SandboxShares.h"
 #include "SandboxGifts.h"
 
@@ -106,6 +107,7 @@ SandboxServer::SandboxServer(QObject* parent)
     , m_gifts(std::make_unique<SandboxGifts>(this))
     , m_journal(std::make_unique<SandboxJournal>(this))
     , m_pupils(std::make_unique<SandboxPupils>(this))
+    , m_profile(std::make_unique<SandboxProfile>(this))
 {
     installRoutes();
 }
@@ -123,6 +125,7 @@ void SandboxServer::installRoutes()
     m_gifts->install(m_builtIn);
     m_journal->install(m_builtIn);
     m_pupils->install(m_builtIn);
+    m_profile->install(m_builtIn);
     m_routes = m_builtIn;
 }
 

@@ -18,6 +18,7 @@ class SandboxImages;
 class SandboxJournal;
 class SandboxMembers;
 class SandboxPupils;
+class SandboxProfile;
 class SandboxShares;
 class SandboxGifts;
 
@@ -56,6 +57,7 @@ public:
     SandboxImages* images() { return m_images.get(); }
     SandboxGifts* gifts() { return m_gifts.get(); }
     SandboxPupils* pupils() { return m_pupils.get(); }
+    SandboxProfile* profile() { return m_profile.get(); }
 
     // Every request received, unmasked and in order (tests check what the app sent).
     QList<SandboxRequest> requests() const { return m_requests; }
@@ -89,6 +91,7 @@ private:
     std::unique_ptr<SandboxGifts> m_gifts;
     std::unique_ptr<SandboxJournal> m_journal;
     std::unique_ptr<SandboxPupils> m_pupils;
+    std::unique_ptr<SandboxProfile> m_profile;
     QHash<QString, Handler> m_builtIn;
     QHash<QString, Handler> m_routes;
     QList<SandboxRequest> m_requests;

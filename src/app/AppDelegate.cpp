@@ -10,6 +10,7 @@
 #include "content/ShareManger.h"
 #include "core/ConfigManger.h"
 #include "core/Interface.h"
+#include "ui/StartRequest.h"
 #include "core/UserManger.h"
 #include "model/JsonReaders.h"
 #include "platform/Analytics.h"
@@ -23,6 +24,7 @@
 #include "platform/UserDefaults.h"
 #include "ui/ShowAlert.h"
 #include "ui/StatusHud.h"
+#include "ui/VersionUpdate.h"
 #include "ui/WindowPresenter.h"
 
 #include <QCoreApplication>
@@ -45,22 +47,6 @@ AppDelegate::WebHooks& webHooks()
     return hooks;
 }
 
-// The envelope of an accepted answer ("code" 0). Otherwise shows why there is none (the
-// service's message, or the no-network text for an answer that is no envelope at all) and
-// gives nothing.
-std::optional<QJsonObject> acceptedEnvelope(const QJsonValue& answer)
-{
-    if (!answer.isObject()) {
-        StatusHud::showError(kNoNetwork);
-        return std::nullopt;
-    }
-    const QJsonObject envelope = answer.toObject();
-    if (intForKey(envelope, QStringLiteral("code")) != 0) {
-        StatusHud::showError(JsonValue::toText(legalValueForKey(envelope, QStringLiteral("message"))));
-        return std::nullopt;
-    }
-    return envelope;
-}
 } // namespace
 
 AppDelegate::AppDelegate(QObject* parent) : QObject(parent) {}
@@ -203,24 +189,8 @@ void AppDelegate::start()
 
 void AppDelegate::sendStart(bool launch)
 {
-    UserDefaults& defaults = UserDefaults::standard();
-    const bool isFirst = defaults.boolForKey(QStringLiteral("isFirst"));
-    const QString token = defaults.stringForKey(QStringLiteral("access_token"));
     NetworkKind::startMonitoring();
-    ConfigManger* config = ConfigManger::manger();
-
-    RequestParameters parameters{
-        {QStringLiteral("version"), config->AKU()},
-        {QStringLiteral("platform"), QStringLiteral("1")},
-        {QStringLiteral("OSVersion"), BundleInfo::current().systemVersion},
-        {QStringLiteral("dtu"), config->channel()},
-        {QStringLiteral("isFirst"), isFirst ? 1 : 0},
-        {QStringLiteral("network"), NetworkKind::current()},
-    };
-    if (!token.isEmpty())
-        parameters.set(QStringLiteral("token"), token);
-    defaults.setObject(true, QStringLiteral("isFirst"));
-    postStart(parameters, launch, config->usesCachedApiUrl());
+    postStart(StartRequest::parameters(), launch, ConfigManger::manger()->usesCachedApiUrl());
 }
 
 void AppDelegate::postStart(const RequestParameters& parameters, bool launch, bool toCachedApiUrl)
@@ -240,19 +210,10 @@ void AppDelegate::postStart(const RequestParameters& parameters, bool launch, bo
 
 void AppDelegate::handleStartAnswer(const QJsonValue& answer, bool failed, bool launch)
 {
-    if (failed) {
-        StatusHud::showError(kNoNetwork);
+    const std::optional<AppConfig> accepted = StartRequest::accept(answer, failed);
+    if (!accepted)
         return;
-    }
-    UserDefaults& defaults = UserDefaults::standard();
-    defaults.setObject(Clock::shared()->now(), QStringLiteral("start_time"));
-    defaults.synchronize();
-    const std::optional<QJsonObject> envelope = acceptedEnvelope(answer);
-    if (!envelope)
-        return;
-    ConfigManger::cacheStartAnswer(*envelope);
-    const AppConfig config = makeRecord<AppConfig>(envelope->value(QStringLiteral("data")));
-    ConfigManger::manger()->setConfig(config);
+    const AppConfig& config = *accepted;
     if (!launch)
         return;
     if (config.startsReload) {
@@ -276,7 +237,7 @@ void AppDelegate::home_segment_config()
                 StatusHud::showError(kNoNetwork);
                 return;
             }
-            const std::optional<QJsonObject> envelope = acceptedEnvelope(answer);
+            const std::optional<QJsonObject> envelope = StartRequest::acceptedEnvelope(answer);
             if (!envelope)
                 return;
             Interface::writeFile(*envelope, QStringLiteral("all_menu.txt"));
@@ -292,29 +253,8 @@ void AppDelegate::home_segment_config()
 
 void AppDelegate::update(const AppConfig& config)
 {
-    if (!config.version)
-        return;
-    const Version version = *config.version;
-    if (version.versionInt <= ConfigManger::manger()->AKU().toInt())
-        return;
-    AlertRequest alert;
-    alert.title = QStringLiteral("检查更新");
-    alert.message = version.introduce;
-    if (!version.isForce)
-        alert.buttons.append(QStringLiteral("稍后更新"));
-    alert.buttons.append(QStringLiteral("现在更新"));
-    const bool force = version.isForce;
-    const QString url = version.url;
-    alert.handler = [force, url](int index) {
-        if (!force && index == 0)
-            return;
-        // Only a web address is handed to the system browser; nothing is downloaded or run here.
-        const QUrl target(url, QUrl::StrictMode);
-        const QString scheme = target.scheme().toLower();
-        if (target.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
-            UrlOpener::shared()->openUrl(target);
-    };
-    ShowAlert(alert);
+    if (config.version)
+        offerVersionUpdate(*config.version);
 }
 
 void AppDelegate::installTabRoots()

@@ -4,6 +4,7 @@
 #include "app/MainViewController.h"
 #include "app/MemberPages.h"
 #include "app/PlaceholderViewController.h"
+#include "app/ProfilePages.h"
 #include "app/ViewController.h"
 #include "image/ImageListViewController.h"
 #include "task/TaskDetailViewController.h"
@@ -34,4 +35,5 @@ void installTabRoots()
     });
     // The screens the member tab opens (ProfileTargets.h); a target left out logs one line.
     installMemberPages();
+    installProfilePages();
 }

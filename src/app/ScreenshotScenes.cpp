@@ -251,6 +251,7 @@ void ScreenshotScenes::addShellScenes()
     addImageScenes();
     addMemberScenes();
     addMemberPageScenes();
+    addProfileScenes();
 }
 
 void ScreenshotScenes::run(QQuickWindow* window, const QString& directory, std::function<void(int)> done)

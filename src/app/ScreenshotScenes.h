@@ -45,6 +45,8 @@ void addMemberScenes();
 // The member centre's pages (MemberPageScenes.cpp): income details, the withdrawal page, its
 // records and a record's pop-up, the recruiting page, pupils, wake-up messages, ranking, school.
 void addMemberPageScenes();
+// The profile form, its sheets, editors and pickers, and the settings page (ProfileScenes.cpp).
+void addProfileScenes();
 
 // The image-earning scenes: the poster grid, a poster page and its action sheet.
 void addImageScenes();

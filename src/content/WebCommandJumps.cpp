@@ -17,6 +17,8 @@
 #include "member/NGCViewController.h"
 #include "member/PupilRankViewController.h"
 #include "member/PupilViewController.h"
+#include "profile/SettingViewController.h"
+#include "profile/UserPrivacyViewController.h"
 #include "signin/ForgetPasswordController.h"
 #include "ui/BaseNavigationController.h"
 #include "ui/ShowAlert.h"
@@ -71,11 +73,15 @@ void WebCommandController::openArticle(const QString& contentId)
 void WebCommandController::jump(const QString& target)
 {
     if (target == u"me_info") {
-        notYetInTheApp(target, "UserPrivacyViewController (编辑资料)");
+        auto* form = new UserPrivacyViewController;
+        form->setTitle(QStringLiteral("编辑资料"));
+        push(form);
     } else if (target == u"me_check") {
         signIn();
     } else if (target == u"me_earnpk") {
-        notYetInTheApp(target, "SettingViewController");
+        auto* settings = new SettingViewController;
+        settings->setTitle(m_rules.settingsTitle);
+        push(settings);
     } else if (target == u"me_school") {
         push(new NGCViewController(
             AppConfig::entry(ConfigManger::manger()->config().h5Url, QStringLiteral("newMemberSchool"))));
@@ -93,7 +99,9 @@ void WebCommandController::jump(const QString& target)
         if (!url.isNull())
             push(new BaseWebController(url));
     } else if (target == u"me_tem") {
-        notYetInTheApp(target, "SettingViewController");
+        auto* settings = new SettingViewController;
+        settings->setTitle(m_rules.settingsTitle);
+        push(settings);
     } else if (target == u"text_list") {
         if (m_rules.list == WebCommandRules::ListTarget::PopToRoot) {
             if (BaseNavigationController* stack = navigationController())

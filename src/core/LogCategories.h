@@ -18,3 +18,4 @@ Q_DECLARE_LOGGING_CATEGORY(lcImage)     // "yarrowlet.image": the image tab, pos
 Q_DECLARE_LOGGING_CATEGORY(lcUi)        // "yarrowlet.ui": the window layer, its hooks, list images
 Q_DECLARE_LOGGING_CATEGORY(lcMember)    // "yarrowlet.member": the member tab, its menu, sign-in, red packets, invite poster
 Q_DECLARE_LOGGING_CATEGORY(lcApp)       // "yarrowlet.app": start-up, deep links, screenshots
+Q_DECLARE_LOGGING_CATEGORY(lcProfile)   // "yarrowlet.profile": the profile form, its pickers, the settings page

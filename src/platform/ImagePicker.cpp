@@ -1,5 +1,8 @@
 #include "platform/ImagePicker.h"
 
+#include "platform/DesktopImageChooser.h"
+
+#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -29,6 +32,14 @@ void ImagePicker::present(Source source, bool allowsEditing, Completion completi
 {
     m_pending = std::move(completion);
     emit presentRequested(int(source), allowsEditing);
+    // The desktop's library is a file chooser over the window; it answers through deliver().
+    if (source == Source::PhotoLibrary && m_pending) {
+        QPointer<ImagePicker> self(this);
+        DesktopImageChooser::show([self](const QImage& image) {
+            if (self)
+                self->deliver(image);
+        });
+    }
 }
 
 void ImagePicker::deliver(const QImage& image)

@@ -8,8 +8,8 @@
 
 // The image picker with the camera and photo-library permissions. The desktop has no camera
 // (reported unavailable; camera access is answered "granted" since there is nothing to refuse)
-// and picks from the photo library by asking the window layer (presentRequested) to show a
-// file chooser, which answers through deliver().
+// and picks from the photo library with a file chooser over the window (DesktopImageChooser),
+// which answers through deliver(); presentRequested tells the window layer a picker is up.
 class ImagePicker : public QObject
 {
     Q_OBJECT

@@ -11,6 +11,7 @@
 #include "platform/PushService.h"
 #include "platform/SystemShareSheet.h"
 #include "platform/UrlOpener.h"
+#include "platform/WebCache.h"
 
 #include <QStringList>
 
@@ -198,4 +199,12 @@ public:
 
 private:
     QList<Completion> m_held;
+};
+
+// Counts the clear requests.
+class RecordingWebCache : public WebCache
+{
+public:
+    void removeAllCachedResponses() override { ++cleared; }
+    int cleared = 0;
 };

@@ -8,6 +8,7 @@
 #include "image/ImageScreens.h"
 #include "member/MemberScreens.h"
 #include "member/MemberPageScreens.h"
+#include "profile/ProfileScreens.h"
 #include "signin/SignInScreens.h"
 #include "task/TaskScreens.h"
 
@@ -19,6 +20,7 @@ inline void registerKnownScreens()
     registerImageScreens();
     registerMemberScreens();
     registerMemberPageScreens();
+    registerProfileScreens();
     registerSignInScreens();
     registerTaskScreens();
 }

@@ -1,0 +1,162 @@
+#include "profile/SettingViewController.h"
+
+#include "core/ConfigManger.h"
+#include "core/Interface.h"
+#include "ui/StartRequest.h"
+#include "core/UserManger.h"
+#include "platform/Analytics.h"
+#include "platform/WebCache.h"
+#include "signin/ForgetPasswordController.h"
+#include "signin/SignInSupport.h"
+#include "ui/BaseNavigationController.h"
+#include "ui/ShowAlert.h"
+#include "ui/StatusHud.h"
+#include "ui/VersionUpdate.h"
+
+#include "core/LogCategories.h"
+#include <QTimer>
+
+
+namespace {
+const QString kPassword = QStringLiteral("修改登录密码");
+const QString kRepair = QStringLiteral("修复软件");
+const QString kCleanCache = QStringLiteral("清除缓存");
+const QString kVersion = QStringLiteral("版本更新");
+const QString kPrivacy = QStringLiteral("隐私协议");
+const QString kAbout = QStringLiteral("关于我们");
+const QString kNoNetwork = QStringLiteral("当前网络不稳定，请稍后重试！");
+} // namespace
+
+SettingViewController::SettingViewController(QObject* parent) : BaseViewController(parent) {}
+
+void SettingViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    Analytics::event(QStringLiteral("me_set"));
+    dataSource();
+}
+
+const QList<QStringList>& SettingViewController::dataSource()
+{
+    if (!m_dataSource) {
+        QStringList third{kCleanCache};
+        // A build handed out through the store checks its version there.
+        if (!ConfigManger::manger()->config().apiUrl.contains(QLatin1String("http://app-store")))
+            third.append(kVersion);
+        m_dataSource = QList<QStringList>{{kPassword}, {kRepair}, third, {kPrivacy, kAbout}};
+    }
+    return *m_dataSource;
+}
+
+QVariantList SettingViewController::sections()
+{
+    QVariantList sections;
+    for (const QStringList& rows : dataSource()) {
+        QVariantList section;
+        for (const QString& text : rows) {
+            const bool disclosure = text == kPassword || text == kPrivacy || text == kAbout;
+            section.append(QVariantMap{{QStringLiteral("text"), text},
+                                       {QStringLiteral("disclosure"), disclosure}});
+        }
+        sections.append(QVariant(section));
+    }
+    return sections;
+}
+
+void SettingViewController::didSelectRow(int section, int row)
+{
+    const QList<QStringList>& rows = dataSource();
+    if (section < 0 || section >= rows.size() || row < 0 || row >= rows[section].size())
+        return;
+    const QString text = rows[section][row];
+    if (text == kPassword) {
+        pushPasswordChange();
+    } else if (text == kRepair) {
+        repair();
+    } else if (text == kCleanCache) {
+        cleanCache();
+    } else if (text == kVersion) {
+        update(ConfigManger::manger()->config());
+    } else if (text == kPrivacy) {
+        const QString url = AppConfig::entry(ConfigManger::manger()->config().h5Url,
+                                             QStringLiteral("regProtocol"));
+        if (url.isEmpty())
+            qCInfo(lcProfile) << "no privacy page address in the configuration";
+        else
+            SignIn::pushWebPage(this, url, kPrivacy);
+    } else if (text == kAbout) {
+        const QString url = ForgetPasswordController::contactUrl(
+            AppConfig::entry(ConfigManger::manger()->config().h5Url, QStringLiteral("about")),
+            ConfigManger::manger()->shortVersion());
+        // An address too short to cut opens nothing; the page shows its own title.
+        if (url.isNull())
+            qCInfo(lcProfile) << "no usable about page address in the configuration";
+        else
+            SignIn::pushWebPage(this, url, QString());
+    }
+}
+
+void SettingViewController::pushPasswordChange()
+{
+    BaseNavigationController* navigation = navigationController();
+    if (!navigation)
+        return;
+    auto* change = new ForgetPasswordController;
+    change->setTitle(QStringLiteral("修改密码"));
+    change->setIsModify(true);
+    navigation->pushViewController(change, true);
+}
+
+void SettingViewController::repair()
+{
+    AlertRequest alert;
+    alert.title = kRepair;
+    alert.message = QStringLiteral("此功能仅用于无法分享或类似问题时使用");
+    alert.buttons = {QStringLiteral("取消"), QStringLiteral("确认修复")};
+    QPointer<SettingViewController> self(this);
+    alert.handler = [self](int index) {
+        if (index == 1 && self)
+            self->start();
+    };
+    ShowAlert(alert);
+}
+
+void SettingViewController::start()
+{
+    Interface::request(QStringLiteral("api/app/start"), Interface::Method::POST,
+                       StartRequest::parameters(), this,
+                       [](const QJsonValue& answer, const Error& error) {
+                           if (StartRequest::accept(answer, bool(error)))
+                               StatusHud::showSuccess(QStringLiteral("已自动修复,请尝试分享"));
+                       });
+}
+
+void SettingViewController::cleanCache()
+{
+    WebCache::shared()->removeAllCachedResponses();
+    StatusHud::show();
+    QTimer::singleShot(1000, this, [this] {
+        StatusHud::dismiss();
+        QTimer::singleShot(500, this,
+                           [] { StatusHud::showSuccess(QStringLiteral("清除缓存成功")); });
+    });
+}
+
+void SettingViewController::update(const AppConfig& config)
+{
+    // Without a version record there is nothing to compare against: the start answer never came.
+    if (!config.version) {
+        StatusHud::showError(kNoNetwork);
+        return;
+    }
+    if (!offerVersionUpdate(*config.version))
+        StatusHud::showSuccess(QStringLiteral("已经最新版本"));
+}
+
+void SettingViewController::logOff()
+{
+    // The member tab ends the session when it appears again with the flag set.
+    UserManger::manger()->setIsExit(true);
+    if (BaseNavigationController* navigation = navigationController())
+        navigation->popToRootViewControllerAnimated(true);
+}

@@ -1,0 +1,119 @@
+// The avatar of the profile form: the photo source sheet, the camera and photo-library checks,
+// and the upload whose answer gives the address the save then sends.
+#include "profile/UserPrivacyViewController.h"
+
+#include "core/Interface.h"
+#include "core/Utilities.h"
+#include "platform/ImagePicker.h"
+#include "ui/ShowAlert.h"
+#include "ui/StatusHud.h"
+
+#include <QBuffer>
+#include <QPointer>
+
+void UserPrivacyViewController::chooseAvatar()
+{
+    QPointer<UserPrivacyViewController> self(this);
+    AlertRequest sheet{QStringLiteral("选择头像"), QString(),
+                       {QStringLiteral("相机拍照"), QStringLiteral("照片图库"), QStringLiteral("取消")},
+                       [self](int index) {
+                           if (!self)
+                               return;
+                           if (index == 0)
+                               self->takePhoto();
+                           else if (index == 1)
+                               self->choosePhoto();
+                       }};
+    sheet.actionSheet = true;
+    sheet.context = this;
+    ShowAlert(sheet);
+}
+
+void UserPrivacyViewController::takePhoto()
+{
+    QPointer<UserPrivacyViewController> self(this);
+    Utilities::acquireVideoAuth([self](bool granted) {
+        if (!granted || !self)
+            return;
+        ImagePicker* picker = ImagePicker::shared();
+        if (!picker->isSourceAvailable(ImagePicker::Source::Camera)) {
+            StatusHud::showError(QStringLiteral("摄像头不可用"));
+            return;
+        }
+        picker->present(ImagePicker::Source::Camera, true, [self](const QImage& image) {
+            if (self)
+                self->picked(image);
+        });
+    });
+}
+
+void UserPrivacyViewController::choosePhoto()
+{
+    ImagePicker* picker = ImagePicker::shared();
+    const ImagePicker::Authorization access = picker->photoLibraryAuthorization();
+    if (access == ImagePicker::Authorization::Restricted
+        || access == ImagePicker::Authorization::Denied) {
+        ShowAlert({QStringLiteral("获取权限"),
+                   QStringLiteral("您已关闭了相册访问。若想继续，请按下面步骤去打开。（设置－隐私－照片－雅洛）"),
+                   {QStringLiteral("知道了")},
+                   nullptr});
+        return;
+    }
+    if (!picker->isSourceAvailable(ImagePicker::Source::PhotoLibrary)) {
+        StatusHud::showError(QStringLiteral("无法访问相册"));
+        return;
+    }
+    QPointer<UserPrivacyViewController> self(this);
+    picker->present(ImagePicker::Source::PhotoLibrary, true, [self](const QImage& image) {
+        if (self)
+            self->picked(image);
+    });
+}
+
+void UserPrivacyViewController::picked(const QImage& image)
+{
+    if (image.isNull()) // cancelled
+        return;
+    m_privacy->placeHolder = image;
+    m_privacy->avatar.store(QString());
+    uploadFile(image);
+}
+
+QByteArray UserPrivacyViewController::jpegData(const QImage& image)
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 50);
+    return jpeg;
+}
+
+void UserPrivacyViewController::uploadFile(const QImage& image)
+{
+    m_privacy->placeHolder = image;
+    keepPlaceholderForView(image);
+    reload();
+    setUploading(true);
+    StatusHud::show();
+    const QVariantMap file{{QStringLiteral("token"), m_user.token},
+                           {QStringLiteral("file"), jpegData(image)}};
+    Interface::upload(
+        QStringLiteral("api/member/uploadMemberAvatar"), file, this,
+        [this](const QJsonValue& answer, const Error& error) {
+            StatusHud::dismiss();
+            setUploading(false);
+            const QJsonObject envelope = answer.toObject();
+            if (error || !answer.isObject() || intForKey(envelope, QStringLiteral("code")) != 0) {
+                m_privacy->avatar = m_origin ? m_origin->avatar : StoredText{};
+                reload();
+                StatusHud::showError(QStringLiteral("上传失败"));
+                return;
+            }
+            const QJsonObject data =
+                legalDictionaryForKey(envelope, QStringLiteral("data")).value_or(QJsonObject());
+            m_privacy->avatar.store(JsonValue::toText(legalValueForKey(data, QStringLiteral("url"))));
+            reload();
+            StatusHud::showSuccess(QStringLiteral("上传头像成功"));
+        },
+        [this] { setUploading(false); });
+}

@@ -1,0 +1,507 @@
+// The profile form against a scripted service: the load and its cache, the change test, the
+// save parameters and rules, the avatar sheet and upload, the bottom sheets, the editors and
+// the tag pickers.
+
+#include "../signin/SignInFixture.h"
+
+#include "core/Interface.h"
+#include "platform/Clock.h"
+#include "platform/ImagePicker.h"
+#include "profile/CommonPickerView.h"
+#include "profile/ProfileTextEditor.h"
+#include "profile/TagPickers.h"
+#include "profile/UserPrivacyViewController.h"
+
+#include <QtTest>
+
+namespace {
+const QString kLoad = QStringLiteral("api/member/getMemberInterest");
+const QString kSave = QStringLiteral("api/member/modifyMemberInfo");
+const QString kUpload = QStringLiteral("api/member/uploadMemberAvatar");
+
+QJsonArray optionList(const QStringList& titles, const QList<int>& ids)
+{
+    QJsonArray list;
+    for (int i = 0; i < ids.size(); ++i)
+        list.append(QJsonObject{{"id", ids[i]}, {"title", titles[i]}, {"color", "#f5a623"}});
+    return list;
+}
+
+QJsonObject profileData(const QJsonObject& memberOverrides = {})
+{
+    QJsonObject member{{"nickname", "小雅"}, {"avatar", "http://127.0.0.1:1/a.png"},
+                       {"idcard", ""}, {"isAuth", false}, {"birth", "1992-08-23"},
+                       {"sex", 1}, {"industry", 1}, {"revenue", 2}, {"education", 4},
+                       {"interest", "1,12"}};
+    for (auto it = memberOverrides.begin(); it != memberOverrides.end(); ++it)
+        member.insert(it.key(), it.value());
+    return {{"member", member},
+            // Listed out of id order: the wheel finds the row by id.
+            {"sex", optionList({"女", "男"}, {2, 1})},
+            {"revenue", optionList({"低", "中", "高"}, {1, 2, 3})},
+            {"education", optionList({"本科", "硕士", "大专"}, {4, 5, 3})},
+            {"industry", optionList({"IT", "金融"}, {1, 2})},
+            {"interest", optionList({"a", "b", "c", "d", "e", "f", "g", "h", "k", "l", "m", "n"},
+                                    {1, 2, 11, 12, 3, 4, 5, 6, 7, 8, 9, 10})}};
+}
+
+QImage photo()
+{
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    return image;
+}
+} // namespace
+
+class TestProfileForm : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<SignInFixture> m_fixture;
+    std::shared_ptr<RecordingImagePicker> m_picker;
+    std::shared_ptr<ManualClock> m_clock;
+
+    // The form pushed on a stack, loaded from a scripted answer unless told otherwise.
+    UserPrivacyViewController* openForm(bool answered = true, const QJsonObject& data = profileData())
+    {
+        if (answered)
+            m_fixture->service->setAnswer(kLoad, ScriptedAnswer::envelope(0, "成功", data));
+        auto* form = new UserPrivacyViewController;
+        // A root that sends nothing, so every request seen is the form's.
+        m_fixture->pushOn(new IdentityCardController(std::make_shared<UserPrivacy>()), form);
+        if (answered)
+            [&] { QTRY_VERIFY(form->originUserPrivacy().has_value()); }();
+        return form;
+    }
+    static BaseViewController* top() { return SignInFixture::navigation()->topViewController(); }
+    static int depth() { return int(SignInFixture::navigation()->viewControllers().size()); }
+    static UserPrivacy& record(UserPrivacyViewController* form) { return *form->sharedPrivacy(); }
+
+private slots:
+    void init()
+    {
+        m_fixture = std::make_unique<SignInFixture>();
+        m_picker = std::make_shared<RecordingImagePicker>();
+        ImagePicker::setShared(m_picker);
+        m_clock = std::make_shared<ManualClock>(
+            QDateTime(QDate(2026, 12, 14), QTime(10, 0), QTimeZone("Asia/Shanghai")));
+        Clock::setShared(m_clock);
+        Interface::writeFile(QJsonObject{{"data", QJsonObject{{"member", QJsonObject{
+                                 {"token", "T1"}, {"memberId", "100001"}, {"telephone", "13800000000"}}}}}},
+                             "usr.txt");
+    }
+    void cleanup()
+    {
+        ImagePicker::setShared(nullptr);
+        Clock::setShared(nullptr);
+        m_fixture.reset();
+    }
+
+    void loadAndCache()
+    {
+        UserPrivacyViewController* form = openForm();
+        const RecordedRequest load = m_fixture->service->requestsTo(kLoad).first();
+        QCOMPARE(load.parameter("token"), QStringLiteral("T1"));
+        QCOMPARE(record(form).nick.text, QStringLiteral("小雅"));
+        QVERIFY(!form->checkIsEdited());
+        // Rows from the record and the member.
+        const QVariantList second = form->sections()[1].toList();
+        QCOMPARE(second[0].toMap()["value"].toString(), QStringLiteral("未认证"));
+        QCOMPARE(second[1].toMap()["value"].toString(), QStringLiteral("100001"));
+        QCOMPARE(second[4].toMap()["value"].toString(), QStringLiteral("男"));
+        QCOMPARE(second[5].toMap()["value"].toString(), QStringLiteral("处女座   34岁"));
+        QCOMPARE(form->industryTag(), QStringLiteral("IT"));
+
+        // The next form opens on the cached answer, before its own load is answered.
+        m_fixture->service->setAnswer(kLoad, ScriptedAnswer::envelope(7, "维护中"));
+        UserPrivacyViewController* second2 = openForm(false);
+        QCOMPARE(record(second2).nick.text, QStringLiteral("小雅"));
+        QTRY_COMPARE(Recorded::lastToast(), QStringLiteral("维护中"));
+        // No loaded copy: "保存" leaves without a request.
+        record(second2).nick.store("别名");
+        const int before = depth();
+        second2->set_member_hobby();
+        QCOMPARE(depth(), before - 1);
+        QVERIFY(m_fixture->service->requestsTo(kSave).isEmpty());
+    }
+
+    void identityState_data()
+    {
+        QTest::addColumn<QJsonObject>("member");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("none") << QJsonObject{{"idcard", ""}} << "未认证" << false;
+        QTest::newRow("masked") << QJsonObject{{"idcard", "110101199003074514"}} << "110****************" << false;
+        QTest::newRow("15 characters") << QJsonObject{{"idcard", "110101900307451"}} << "" << false;
+        QTest::newRow("authenticated")
+            << QJsonObject{{"idcard", "110101199003074514"}, {"isAuth", true}} << "已认证" << true;
+    }
+    void identityState()
+    {
+        QFETCH(QJsonObject, member);
+        QFETCH(QString, value);
+        QFETCH(bool, locked);
+        UserPrivacyViewController* form = openForm(true, profileData(member));
+        const QVariantMap identity = form->sections()[1].toList()[0].toMap();
+        QCOMPARE(identity["value"].toString(), value);
+        QCOMPARE(identity["badge"].toBool(), locked);
+        QCOMPARE(identity["disclosure"].toBool(), !locked);
+        // Authenticated: section 1 does nothing; section 2 stays editable.
+        form->didSelectRow(1, 3);
+        QCOMPARE(top() == form, locked);
+        if (locked) {
+            form->didSelectRow(2, 0);
+            QVERIFY(form->picker());
+        }
+    }
+
+    void changeTest_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("nothing") << "" << false;
+        QTest::newRow("same name stored again") << "nick-same" << true;
+        QTest::newRow("sex") << "sex" << true;
+        QTest::newRow("interests [1,12] to [11,2]") << "interest-swap" << true;
+        QTest::newRow("interests in the same order") << "interest-same" << false;
+        QTest::newRow("avatar put back") << "avatar-back" << false;
+        QTest::newRow("avatar cleared by an upload") << "avatar-null" << true;
+    }
+    void changeTest()
+    {
+        QFETCH(QString, edit);
+        QFETCH(bool, changed);
+        UserPrivacyViewController* form = openForm();
+        UserPrivacy& p = record(form);
+        if (edit == "nick-same")
+            p.nick.store("小雅");
+        else if (edit == "sex")
+            p.sex = 2;
+        else if (edit == "interest-swap")
+            p.interest = QStringList{"11", "2"};
+        else if (edit == "interest-same")
+            p.interest = QStringList{"1", "12"};
+        else if (edit == "avatar-back")
+            p.avatar = form->originUserPrivacy()->avatar;
+        else if (edit == "avatar-null")
+            p.avatar.store(QString());
+        QCOMPARE(form->checkIsEdited(), changed);
+        // Back asks before dropping changes.
+        const int before = depth();
+        form->pop();
+        QCOMPARE(depth(), changed ? before : before - 1);
+        if (changed) {
+            QCOMPARE(Recorded::alerts().last(), QStringLiteral("是否放弃对资料的修改||放弃,继续修改"));
+            Overlays::shared()->tapButton(0);
+            QCOMPARE(depth(), before - 1);
+        }
+    }
+
+    void saveParameters_data()
+    {
+        QTest::addColumn<QJsonObject>("member");
+        QTest::addColumn<QString>("avatar");
+        QTest::addColumn<QStringList>("keys");
+        const QStringList all{"token", "sex", "birth", "nickname", "revenue", "education",
+                              "industry", "interest"};
+        QTest::newRow("loaded avatar not sent") << QJsonObject{} << "" << all;
+        QTest::newRow("uploaded avatar sent")
+            << QJsonObject{} << "avatars/1.jpg"
+            << QStringList{"token", "sex", "birth", "avatar", "nickname", "revenue", "education",
+                           "industry", "interest"};
+        QTest::newRow("unset fields left out")
+            << QJsonObject{{"sex", 0}, {"birth", ""}, {"revenue", 0}, {"education", 0},
+                           {"industry", 0}, {"interest", ""}}
+            << "" << QStringList{"token", "nickname"};
+        QTest::newRow("15-character number, no name needed")
+            << QJsonObject{{"idcard", "110101900307451"}, {"nickname", ""}} << ""
+            << QStringList{"token", "sex", "birth", "revenue", "education", "industry", "interest", "idcard"};
+    }
+    void saveParameters()
+    {
+        QFETCH(QJsonObject, member);
+        QFETCH(QString, avatar);
+        QFETCH(QStringList, keys);
+        UserPrivacyViewController* form = openForm(true, profileData(member));
+        record(form).sex = record(form).sex; // every set field goes, changed or not
+        if (!avatar.isEmpty())
+            record(form).avatar.store(avatar);
+        else
+            record(form).birth.store(record(form).birth.text);
+        m_fixture->service->setAnswer(kSave, ScriptedAnswer::envelope(0, "成功"));
+        form->set_member_hobby();
+        QTRY_VERIFY(!m_fixture->service->requestsTo(kSave).isEmpty());
+        const RecordedRequest save = m_fixture->service->requestsTo(kSave).first();
+        QStringList sent = save.keys();
+        for (const QString& common : {"dtu", "OSVersion", "version", "deviceCode", "lon", "lat"})
+            sent.removeAll(common);
+        QCOMPARE(sent, keys);
+        if (keys.contains("interest"))
+            QCOMPARE(save.parameter("interest"), QStringLiteral("1,12"));
+        QTRY_COMPARE(Recorded::hud().contains("success:保存成功"), true);
+        QVERIFY(top() != form);
+    }
+
+    void realNameRule()
+    {
+        UserPrivacyViewController* form = openForm(true, profileData({{"nickname", ""}}));
+        record(form).identityCardNo.store("11010119900307451X");
+        const int before = depth();
+        form->set_member_hobby();
+        QCOMPARE(Recorded::alerts().last(), QStringLiteral("|请填写真实姓名方便验证|完成"));
+        QVERIFY(m_fixture->service->settle());
+        QVERIFY(m_fixture->service->requestsTo(kSave).isEmpty());
+        QCOMPARE(depth(), before);
+    }
+
+    void saveRefusedOrUnanswered()
+    {
+        UserPrivacyViewController* form = openForm();
+        record(form).sex = 2;
+        m_fixture->service->setAnswer(kSave, ScriptedAnswer::envelope(3, "资料选项不存在").heldBack());
+        form->set_member_hobby();
+        QTRY_VERIFY(!m_fixture->service->requestsTo(kSave).isEmpty());
+        // One save at a time: both controls are off until the answer.
+        QVERIFY(!form->canSave());
+        form->set_member_hobby();
+        m_fixture->service->releaseHeld();
+        QTRY_COMPARE(Recorded::lastToast(), QStringLiteral("资料选项不存在"));
+        QVERIFY(form->canSave());
+        QCOMPARE(m_fixture->service->requestsTo(kSave).size(), 1);
+        QCOMPARE(top(), form);
+
+        m_fixture->service->setAnswer(kSave, ScriptedAnswer::httpError(500));
+        form->set_member_hobby();
+        QTRY_VERIFY(Recorded::lastHudEvent() == "dismiss" && form->canSave());
+        QCOMPARE(top(), form);
+        QCOMPARE(record(form).sex, 2);
+    }
+
+    void avatarSources()
+    {
+        UserPrivacyViewController* form = openForm();
+        // Camera: the desktop has none.
+        m_picker->cameraAvailable = false;
+        form->didSelectRow(0, 0);
+        QCOMPARE(Recorded::alerts().last(), QStringLiteral("选择头像||相机拍照,照片图库,取消"));
+        Overlays::shared()->tapButton(0);
+        QTRY_COMPARE(Recorded::lastHudEvent(), QStringLiteral("error:摄像头不可用"));
+        // Library refused: the permission alert; nothing presented.
+        m_picker->libraryAuthorization = ImagePicker::Authorization::Denied;
+        form->didSelectRow(0, 0);
+        Overlays::shared()->tapButton(1);
+        QVERIFY(Recorded::alerts().last().startsWith("获取权限|您已关闭了相册访问"));
+        QVERIFY(m_picker->presented.isEmpty());
+        // Library unavailable.
+        m_picker->libraryAuthorization = ImagePicker::Authorization::Authorized;
+        m_picker->libraryAvailable = false;
+        form->didSelectRow(0, 0);
+        Overlays::shared()->tapButton(1);
+        QCOMPARE(Recorded::lastHudEvent(), QStringLiteral("error:无法访问相册"));
+    }
+
+    void avatarUpload()
+    {
+        UserPrivacyViewController* form = openForm();
+        const StoredText loaded = record(form).avatar;
+        form->didSelectRow(0, 0);
+        Overlays::shared()->tapButton(1);
+        QCOMPARE(m_picker->presented.size(), 1);
+        m_fixture->service->setAnswer(
+            kUpload, ScriptedAnswer::envelope(0, "成功", QJsonObject{{"url", "avatars/7.jpg"}}).heldBack());
+        m_picker->deliver(photo());
+        QTRY_VERIFY(!m_fixture->service->requestsTo(kUpload).isEmpty());
+        // While it runs: the photo shows, the address is absent and saving waits.
+        QVERIFY(!form->placeholderUrl().isEmpty());
+        QVERIFY(record(form).avatar.text.isNull());
+        QVERIFY(!form->canSave());
+        const RecordedRequest upload = m_fixture->service->requestsTo(kUpload).first();
+        QStringList names;
+        for (const auto& part : upload.parts)
+            names.append(part.name);
+        QCOMPARE(names, QStringList({"file", "token"}));
+        QCOMPARE(upload.parts[0].data, UserPrivacyViewController::jpegData(photo()));
+        QCOMPARE(upload.parts[0].contentType, QByteArray("image/jpeg"));
+        QCOMPARE(upload.parts[1].data, QByteArray("T1"));
+        m_fixture->service->releaseHeld();
+        QTRY_COMPARE(Recorded::lastHudEvent(), QStringLiteral("success:上传头像成功"));
+        QCOMPARE(record(form).avatar.text, QStringLiteral("avatars/7.jpg"));
+        QVERIFY(form->canSave());
+
+        // A failed upload puts the loaded address back: no change from it.
+        record(form).avatar = loaded;
+        m_fixture->service->setAnswer(kUpload, ScriptedAnswer::envelope(1, "too big"));
+        form->uploadFile(photo());
+        QTRY_COMPARE(Recorded::lastHudEvent(), QStringLiteral("error:上传失败"));
+        QVERIFY(record(form).avatar.sameValueAs(loaded));
+        QVERIFY(!form->checkIsEdited());
+    }
+
+    void jpegQuality()
+    {
+        // Quality 0.5 and no scaling, whatever the size.
+        QImage big(1200, 900, QImage::Format_RGB32);
+        big.fill(Qt::blue);
+        const QByteArray jpeg = UserPrivacyViewController::jpegData(big);
+        QByteArray expected;
+        QBuffer buffer(&expected);
+        buffer.open(QIODevice::WriteOnly);
+        big.save(&buffer, "JPEG", 50);
+        QCOMPARE(jpeg, expected);
+        QCOMPARE(QImage::fromData(jpeg).size(), QSize(1200, 900));
+    }
+
+    void optionSheets_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("startRow");
+        QTest::addColumn<int>("chosenRow");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("sex 1 sits on row 1") << 1 << 4 << 1 << 0 << 2;
+        QTest::newRow("education 4 on row 0") << 2 << 0 << 0 << 2 << 3;
+        QTest::newRow("income untouched keeps 2") << 2 << 2 << 1 << -1 << 2;
+    }
+    void optionSheets()
+    {
+        QFETCH(int, section);
+        QFETCH(int, row);
+        QFETCH(int, startRow);
+        QFETCH(int, chosenRow);
+        QFETCH(int, stored);
+        UserPrivacyViewController* form = openForm();
+        form->didSelectRow(section, row);
+        CommonPickerView* sheet = form->picker();
+        QVERIFY(sheet);
+        QCOMPARE(sheet->startRow(), startRow);
+        if (chosenRow >= 0)
+            sheet->chooseRow(chosenRow);
+        sheet->save();
+        QVERIFY(!form->picker());
+        const UserPrivacy& p = record(form);
+        const int value = section == 1 ? p.sex : row == 0 ? p.degree : p.earnings;
+        QCOMPARE(value, stored);
+    }
+
+    void unsetOptionStartsOnFirstRow()
+    {
+        UserPrivacyViewController* form = openForm(true, profileData({{"sex", 0}}));
+        form->didSelectRow(1, 4);
+        QCOMPARE(form->picker()->startRow(), 0);
+        form->picker()->save();
+        QCOMPARE(record(form).sex, 0);
+    }
+
+    void dateSheet()
+    {
+        UserPrivacyViewController* form = openForm(true, profileData({{"birth", ""}}));
+        form->didSelectRow(1, 5);
+        CommonPickerView* sheet = form->picker();
+        QCOMPARE(QDate(sheet->year(), sheet->month(), sheet->day()), QDate(1990, 1, 1));
+        QCOMPARE(sheet->content(), QString());
+        // Never past today (14 December 2026 on the clock).
+        sheet->chooseDate(2030, 12, 31);
+        QCOMPARE(QDate(sheet->year(), sheet->month(), sheet->day()), QDate(2026, 12, 14));
+        QCOMPARE(sheet->monthCount(), 12);
+        sheet->chooseDate(1999, 2, 31); // a day the month has not: its last day
+        QCOMPARE(QDate(sheet->year(), sheet->month(), sheet->day()), QDate(1999, 2, 28));
+        sheet->chooseDate(2026, 12, 20);
+        QCOMPARE(sheet->dayCount(), 14);
+        sheet->chooseDate(2025, 12, 14);
+        QCOMPARE(sheet->content(), QStringLiteral("射手座   1岁"));
+        sheet->save();
+        QCOMPARE(record(form).birth.text, QStringLiteral("2025-12-14"));
+        // Untouched: the current date text again (a newly stored value).
+        form->didSelectRow(1, 5);
+        form->picker()->save();
+        QCOMPARE(record(form).birth.text, QStringLiteral("2025-12-14"));
+        // Opening another sheet closes the open one.
+        form->didSelectRow(1, 4);
+        QPointer<CommonPickerView> first = form->picker();
+        form->didSelectRow(2, 0);
+        QVERIFY(form->picker() != first.data());
+    }
+
+    void nameEditor()
+    {
+        UserPrivacyViewController* form = openForm();
+        form->didSelectRow(1, 3);
+        auto* editor = qobject_cast<NickEditViewController*>(top());
+        QVERIFY(editor);
+        QCOMPARE(editor->startText(), QStringLiteral("小雅"));
+        QCOMPARE(editor->capped("一二三四五六七八九十一二三四五六"), QStringLiteral("一二三四五六七八九十一二三四"));
+        // "确定" untouched keeps the name (stored again: the form counts it as changed).
+        editor->rightItemTapped();
+        QCOMPARE(top(), form);
+        QCOMPARE(record(form).nick.text, QStringLiteral("小雅"));
+        QVERIFY(form->checkIsEdited());
+    }
+
+    void identityEditor_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("valid") << "11010519491231002X" << true;
+        QTest::newRow("lower-case x") << "11010519491231002x" << true;
+        QTest::newRow("wrong check") << "110105194912310021" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void identityEditor()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, taken);
+        UserPrivacyViewController* form = openForm();
+        form->didSelectRow(1, 0);
+        auto* editor = qobject_cast<IdentityCardEditController*>(top());
+        QVERIFY(editor);
+        QCOMPARE(editor->startText(), QString());
+        QCOMPARE(editor->capped("12345678901234567890"), QStringLiteral("123456789012345678"));
+        editor->confirm(typed);
+        QCOMPARE(top() == form, taken);
+        QCOMPARE(record(form).identityCardNo.text, taken ? typed : QString(""));
+        if (!taken)
+            QCOMPARE(Recorded::lastHudEvent(), QStringLiteral("error:身份证号码不正确"));
+    }
+
+    void interestPicker()
+    {
+        UserPrivacyViewController* form = openForm();
+        form->didSelectRow(2, 3);
+        auto* picker = qobject_cast<InterestViewController*>(top());
+        QVERIFY(picker);
+        QCOMPARE(picker->title(), QStringLiteral("选择兴趣爱好"));
+        QCOMPARE(picker->selected().size(), 2);
+        for (const QString& id : {"3", "4", "5", "6"})
+            picker->addMark(id);
+        QCOMPARE(record(form).interest, QStringList({"1", "12", "3", "4", "5", "6"}));
+        // A seventh takes the sixth's place; a chosen one or an unknown id changes nothing.
+        picker->addMark("7");
+        picker->addMark("1");
+        picker->addMark("99");
+        QCOMPARE(record(form).interest, QStringList({"1", "12", "3", "4", "5", "7"}));
+        picker->removeMark("12");
+        QCOMPARE(record(form).interest, QStringList({"1", "3", "4", "5", "7"}));
+        picker->rightItemTapped();
+        QCOMPARE(top(), form);
+        QCOMPARE(form->interestTags().size(), 5);
+        QCOMPARE(form->sections()[2].toList()[3].toMap()["height"].toInt(), 90);
+    }
+
+    void industryPicker()
+    {
+        UserPrivacyViewController* form = openForm();
+        form->didSelectRow(2, 1);
+        auto* picker = qobject_cast<IndustryViewController*>(top());
+        QVERIFY(picker);
+        QCOMPARE(picker->selected().size(), 1);
+        picker->addMark("2");
+        picker->addMark("99");
+        QCOMPARE(record(form).industry, 2);
+        QCOMPARE(picker->selected().size(), 1);
+        QVERIFY(form->checkIsEdited());
+    }
+};
+
+QTEST_MAIN(TestProfileForm)
+#include "tst_profileform.moc"
