@@ -8,6 +8,7 @@
 #include "app/DeepLinkChannel.h"
 #include "app/MainViewController.h"
 #include "app/ScreenshotScenes.h"
+#include "app/StartupProbe.h"
 #include "core/ApiSessionClient.h"
 #include "core/Utilities.h"
 #include "image/ImageListViewController.h"
@@ -137,6 +138,12 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    if (StartupProbe::asked()) {
+        StartupProbe::reportFirstFrame(window, [] {
+            QObject* shell = AppDelegate::shared()->rootViewController();
+            return shell && WindowPresenter::shared()->rootViewController() == shell;
+        });
+    }
     installTabRoots();
     AppLifecycle::shared()->attachToApplication();
     AppDelegate::shared()->didFinishLaunchingWithOptions();
