@@ -28,12 +28,19 @@ Item {
 
         Repeater {
             model: shell.navigations
+            // A tab's screens are made the first time the tab is shown, then kept: the start-up
+            // makes only the selected tab's (the task tab's web page would start the web engine).
             delegate: NavigationStack {
+                id: tabPage
                 required property BaseNavigationController modelData
                 required property int index
-                navigation: modelData
+                readonly property bool isSelected: index === shell.selected
+                property bool wasShown: false
+                onIsSelectedChanged: if (tabPage.isSelected) tabPage.wasShown = true
+                Component.onCompleted: if (tabPage.isSelected) tabPage.wasShown = true
+                navigation: tabPage.isSelected || tabPage.wasShown ? tabPage.modelData : null
                 anchors.fill: parent
-                visible: index === shell.selected
+                visible: tabPage.isSelected
             }
         }
     }

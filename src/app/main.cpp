@@ -8,6 +8,8 @@
 #include "app/DeepLinkChannel.h"
 #include "app/MainViewController.h"
 #include "app/ScreenshotScenes.h"
+#include "app/StartupProbe.h"
+#include "app/WebEnginePart.h"
 #include "core/ApiSessionClient.h"
 #include "core/Utilities.h"
 #include "platform/AppLifecycle.h"
@@ -23,8 +25,6 @@
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QLocale>
-#include <QtWebEngineQuick/QQuickWebEngineProfile>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <cstdio>
 #include <unistd.h>
@@ -59,11 +59,12 @@ int main(int argc, char* argv[])
     // The web engine's own sandbox cannot run as root (containers, CI).
     if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The web engine starts with the first web page (app/WebEnginePart.h); its views share the
+    // window's graphics context.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // The app speaks Chinese whatever the machine's locale: the web engine's own pages (a page
     // that cannot be reached) and its Accept-Language follow the default locale.
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
-    QtWebEngineQuick::initialize();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Yarrowlet"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral(APP_DISPLAY_NAME));
@@ -121,10 +122,7 @@ int main(int argc, char* argv[])
     AppScreen::setSize(QSizeF(375, 667));
     Overlays::shared()->setScreenHeight(667);
 
-    QQuickWebEngineProfile* profile = QQuickWebEngineProfile::defaultProfile();
-    AppDelegate::setWebHooks({[profile] { return profile->httpUserAgent(); },
-                              [profile] { profile->clearHttpCache(); },
-                              [profile](const QString& agent) { profile->setHttpUserAgent(agent); }});
+    WebEnginePart::install();
 
     QQmlApplicationEngine engine;
     ImageNetwork::install(&engine);
@@ -135,6 +133,12 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    if (StartupProbe::asked()) {
+        StartupProbe::reportFirstFrame(window, [] {
+            QObject* shell = AppDelegate::shared()->rootViewController();
+            return shell && WindowPresenter::shared()->rootViewController() == shell;
+        });
+    }
     installTabRoots();
     AppLifecycle::shared()->attachToApplication();
     AppDelegate::shared()->didFinishLaunchingWithOptions();

@@ -273,7 +273,10 @@ bool Interface::writeFile(const QJsonObject& document, const QString& name)
     if (!file.open(QIODevice::WriteOnly))
         return false;
     makeOwnerOnly(file);
-    if (file.write(bytes) != bytes.size()) {
+    // The bytes are flushed here, where a failure is seen: QSaveFile::commit() flushes its
+    // buffer while closing and does not count a failure there, so a full disk would otherwise
+    // move an empty file over the older document and report success.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }

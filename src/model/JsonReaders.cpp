@@ -24,17 +24,23 @@ int intForKey(const QJsonObject& object, const QString& key)
 std::optional<QJsonArray> legalArrayForKey(const QJsonObject& object, const QString& key)
 {
     const QJsonValue value = object.value(key);
-    if (value.isArray() && !value.toArray().isEmpty())
-        return value.toArray();
-    return std::nullopt;
+    if (!value.isArray())
+        return std::nullopt;
+    QJsonArray array = value.toArray();
+    if (array.isEmpty())
+        return std::nullopt;
+    return array;
 }
 
 std::optional<QJsonObject> legalDictionaryForKey(const QJsonObject& object, const QString& key)
 {
     const QJsonValue value = object.value(key);
-    if (value.isObject() && !value.toObject().isEmpty())
-        return value.toObject();
-    return std::nullopt;
+    if (!value.isObject())
+        return std::nullopt;
+    QJsonObject dictionary = value.toObject();
+    if (dictionary.isEmpty())
+        return std::nullopt;
+    return dictionary;
 }
 
 namespace JsonValue {
@@ -206,9 +212,22 @@ bool toBool(const QJsonValue& v)
 
 namespace Read {
 
+namespace {
+// The stored value; undefined for a missing key or a null. The readers below give such a value
+// the field's empty value directly, as they would read the empty text, without building one.
+QJsonValue present(const QJsonObject& o, const QString& key)
+{
+    QJsonValue value = o.value(key);
+    if (value.isNull())
+        return QJsonValue(QJsonValue::Undefined);
+    return value;
+}
+} // namespace
+
 QString text(const QJsonObject& o, const QString& key)
 {
-    return JsonValue::toText(legalValueForKey(o, key));
+    const QJsonValue value = present(o, key);
+    return value.isUndefined() ? JsonValue::emptyText() : JsonValue::toText(value);
 }
 
 QString formatted(const QJsonObject& o, const QString& key)
@@ -219,7 +238,8 @@ QString formatted(const QJsonObject& o, const QString& key)
 
 int integer(const QJsonObject& o, const QString& key)
 {
-    return JsonValue::toInt(legalValueForKey(o, key));
+    const QJsonValue value = present(o, key);
+    return value.isUndefined() ? 0 : JsonValue::toInt(value);
 }
 
 int lenientInt(const QJsonObject& o, const QString& key)
@@ -229,12 +249,14 @@ int lenientInt(const QJsonObject& o, const QString& key)
 
 float real(const QJsonObject& o, const QString& key)
 {
-    return JsonValue::toFloat(legalValueForKey(o, key));
+    const QJsonValue value = present(o, key);
+    return value.isUndefined() ? 0.0f : JsonValue::toFloat(value);
 }
 
 bool boolean(const QJsonObject& o, const QString& key)
 {
-    return JsonValue::toBool(legalValueForKey(o, key));
+    const QJsonValue value = present(o, key);
+    return value.isUndefined() ? false : JsonValue::toBool(value);
 }
 
 std::optional<QJsonArray> array(const QJsonObject& o, const QString& key)

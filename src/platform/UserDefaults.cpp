@@ -57,13 +57,40 @@ bool UserDefaults::contains(const QString& key) const
     return m_settings->contains(key);
 }
 
+namespace {
+// Whether writing `value` would leave the store as it is. A value read back from the file is a
+// text: a flag, number or text is the same when its text is (the file holds that text).
+bool sameAsStored(const QVariant& stored, const QVariant& value)
+{
+    if (!stored.isValid())
+        return false;
+    if (stored.metaType() == value.metaType())
+        return stored == value;
+    switch (value.metaType().id()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::QString:
+        return stored.metaType().id() == QMetaType::QString && stored.toString() == value.toString();
+    default:
+        return false;
+    }
+}
+} // namespace
+
 void UserDefaults::setObject(const QVariant& value, const QString& key)
 {
+    // The same value again changes nothing: the next synchronize() then has nothing to write
+    // (the start-up stores the unchanged token and flags on every launch).
+    if (sameAsStored(m_settings->value(key), value))
+        return;
     m_settings->setValue(key, value);
 }
 
 void UserDefaults::removeObjectForKey(const QString& key)
 {
+    if (!m_settings->contains(key))
+        return;
     m_settings->remove(key);
 }
 

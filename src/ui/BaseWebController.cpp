@@ -1,5 +1,7 @@
 #include "ui/BaseWebController.h"
 
+#include "ui/WebEngineStart.h"
+
 #include "core/ApiSessionClient.h"
 #include "ui/BaseNavigationController.h"
 #include "ui/WindowPresenter.h"
@@ -15,6 +17,11 @@ BaseWebController::BaseWebController(const QString& url, QObject* parent)
 QUrl BaseWebController::viewUrl() const
 {
     return QUrl(QStringLiteral("qrc:/Yarrowlet/ui/WebPage.qml"));
+}
+
+void BaseWebController::webViewCreated()
+{
+    WebEngineStart::ensureStarted();
 }
 
 void BaseWebController::viewDidLoad()

@@ -84,6 +84,9 @@ public:
     // Reports from the view.
     // A navigation the web view is about to make: true lets it load. An unknown type counts
     // as OtherNavigation.
+    // The web view is made and about to load its first page: the web engine's profile is set up
+    // now (user agent, cache rules) if this is the app's first web page.
+    Q_INVOKABLE void webViewCreated();
     Q_INVOKABLE bool acceptNavigation(const QUrl& url, int navigationType, bool isMainFrame);
     Q_INVOKABLE void pageStateChanged(const QUrl& pageUrl, bool canGoBack);
     Q_INVOKABLE void webViewProgress(double progress);

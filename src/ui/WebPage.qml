@@ -45,6 +45,7 @@ Item {
         }
 
         Component.onCompleted: {
+            page.controller.webViewCreated()
             if (String(page.controller.requestUrl) !== "")
                 web.url = page.controller.requestUrl
         }

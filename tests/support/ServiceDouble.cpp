@@ -135,6 +135,13 @@ ScriptedAnswer ScriptedAnswer::silent()
     return answer;
 }
 
+ScriptedAnswer ScriptedAnswer::droppedConnection()
+{
+    ScriptedAnswer answer;
+    answer.dropped = true;
+    return answer;
+}
+
 ScriptedAnswer ScriptedAnswer::redirect(int status, const QByteArray& location)
 {
     ScriptedAnswer answer = raw(QByteArray(), "text/plain", status);
@@ -293,6 +300,10 @@ bool ServiceDouble::handleRequest(const QHttpServerRequest& request, QTcpSocket*
     emit requestRecorded(recorded);
 
     const ScriptedAnswer answer = answerFor(recorded.path);
+    if (answer.dropped) {
+        socket->abort();
+        return true;
+    }
     if (answer.stream) {
         startStream(socket, answer);
         return true;

@@ -46,6 +46,7 @@ struct ScriptedAnswer
     QByteArray body = "{\"code\":0,\"message\":\"\",\"data\":{}}";
     int delayMs = 0;
     bool noAnswer = false; // the connection stays open and silent
+    bool dropped = false;  // the connection is closed at once, nothing answered
     QList<QPair<QByteArray, QByteArray>> headers; // sent besides Content-Type and Content-Length
     // A streamed answer: the headers (with Content-Length = declaredLength, or chunked when it is
     // negative) and the body at once, then `chunk` every streamIntervalMs until the client goes.
@@ -61,6 +62,7 @@ struct ScriptedAnswer
     static ScriptedAnswer raw(const QByteArray& body, const QByteArray& contentType, int status = 200);
     static ScriptedAnswer httpError(int status);
     static ScriptedAnswer silent();
+    static ScriptedAnswer droppedConnection();
     // A 3xx answer pointing at `location` (absolute or relative).
     static ScriptedAnswer redirect(int status, const QByteArray& location);
     // A streamed answer that never ends: `head` at once, then `chunk` every intervalMs.

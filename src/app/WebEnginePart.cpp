@@ -1,0 +1,67 @@
+#include "app/WebEnginePart.h"
+
+#include "app/AppDelegate.h"
+#include "core/LogCategories.h"
+#include "platform/UserDefaults.h"
+#include "ui/WebEngineStart.h"
+
+#include <QCoreApplication>
+#include <QLibrary>
+
+namespace {
+// The web engine's own user agent as the last loaded part reported it.
+const QString kEngineAgentKey = QStringLiteral("web_engine_user_agent");
+
+struct Part
+{
+    WebProfileHooks hooks;
+    bool loaded = false;
+};
+
+Part& part()
+{
+    static Part p;
+    return p;
+}
+
+bool load()
+{
+    QLibrary library(QCoreApplication::applicationDirPath() + QStringLiteral("/yarrowlet-webengine"));
+    auto entry = reinterpret_cast<WebEnginePartEntry>(library.resolve("yarrowlet_webengine_profile"));
+    if (!entry || !entry(&part().hooks)) {
+        qCWarning(lcApp) << "web engine: its part could not be loaded:" << library.errorString();
+        return false;
+    }
+    part().loaded = true;
+    return true;
+}
+} // namespace
+
+namespace WebEnginePart {
+
+void install()
+{
+    AppDelegate::setWebHooks(
+        {[] {
+             if (part().loaded)
+                 return part().hooks.systemUserAgent();
+             return UserDefaults::standard().stringForKey(kEngineAgentKey);
+         },
+         [] {
+             if (part().loaded)
+                 part().hooks.clearHttpCache();
+         },
+         [](const QString& agent) {
+             if (part().loaded)
+                 part().hooks.setHttpUserAgent(agent);
+         }});
+    WebEngineStart::setStarter([] {
+        if (!load())
+            return;
+        UserDefaults::standard().setObject(part().hooks.systemUserAgent(), kEngineAgentKey);
+        // The start-up's web set-up (cleared cache, the app's user agent), now on the profile.
+        AppDelegate::shared()->wb_config();
+    });
+}
+
+} // namespace WebEnginePart

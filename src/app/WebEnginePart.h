@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// The web engine lives in a part of its own (libyarrowlet-webengine.so beside the program),
+// loaded when the first web page is made: the start-up neither maps the web engine's library nor
+// starts its profile. The part hands the default profile's three operations the app uses.
+struct WebProfileHooks
+{
+    std::function<QString()> systemUserAgent;
+    std::function<void()> clearHttpCache;
+    std::function<void(const QString&)> setHttpUserAgent;
+};
+
+// The part's one entry, "yarrowlet_webengine_profile": fills the hooks; false when no profile.
+using WebEnginePartEntry = bool (*)(WebProfileHooks* hooks);
+
+namespace WebEnginePart {
+// Installs the app delegate's web hooks and the first web page's starter. Until the part is
+// loaded the user agent is built from the engine's own agent as the last start saw it, and the
+// cache rule waits; once loaded, the start-up's web set-up runs on the real profile before the
+// first page loads.
+void install();
+} // namespace WebEnginePart

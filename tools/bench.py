@@ -1,0 +1,206 @@
+#!/usr/bin/env python3
+"""Prints every performance figure of docs/performance.md as a ratio against its floor.
+
+Run through scripts/bench (which builds the Release programs first). Start-up figures are paired,
+interleaved runs (app, floor, app, floor, ...) against the sandbox on loopback; each pair gives one
+ratio and the median ratio is printed. Nothing here judges pass or fail for CI: it only reports.
+"""
+import argparse
+import json
+import os
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def start_sandbox(build, work):
+    port_file = os.path.join(work, "port")
+    log = open(os.path.join(work, "sandbox.log"), "w")
+    proc = subprocess.Popen([os.path.join(build, "sandbox", "yarrowlet-sandbox"), "--port", "0",
+                             "--port-file", port_file], stdout=log, stderr=subprocess.STDOUT)
+    for _ in range(100):
+        if os.path.exists(port_file) and open(port_file).read().strip():
+            return proc, "http://127.0.0.1:%s/" % open(port_file).read().strip()
+        if proc.poll() is not None:
+            break
+        time.sleep(0.1)
+    proc.kill()
+    sys.exit("the sandbox did not start")
+
+
+def base_env(work):
+    env = dict(os.environ)
+    env.update({
+        "QT_QPA_PLATFORM": "offscreen",
+        "QTWEBENGINE_DISABLE_SANDBOX": "1",
+        "QTWEBENGINE_CHROMIUM_FLAGS": "--no-sandbox --disable-gpu",
+        "QT_LOGGING_RULES": "qt.qpa.*=false;yarrowlet.*.info=false",
+        "XDG_DATA_HOME": os.path.join(work, "xdg-data"),
+        "XDG_CACHE_HOME": os.path.join(work, "xdg-cache"),
+        "XDG_CONFIG_HOME": os.path.join(work, "xdg-config"),
+        "XDG_RUNTIME_DIR": os.path.join(work, "xdg-runtime"),
+    })
+    for key in ("XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"):
+        os.makedirs(env[key], mode=0o700, exist_ok=True)
+    return env
+
+
+def probe(command, env, timeout=30):
+    """Runs one program to its first probed frame: (seconds from start, peak RSS in KiB)."""
+    env = dict(env, YARROWLET_BENCH_PROBE="shell-frame")
+    start = time.monotonic_ns()
+    proc = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                            start_new_session=True)
+    frame = None
+    deadline = time.monotonic() + timeout
+    for line in proc.stdout:
+        if line.startswith(b"shell-frame "):
+            frame = int(line.split()[1])
+            break
+        if time.monotonic() > deadline:
+            break
+    try:
+        os.killpg(proc.pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+    _, _, usage = os.wait4(proc.pid, 0)
+    proc.stdout.close()
+    if frame is None:
+        raise RuntimeError("no frame from %s" % command[0])
+    return (frame - start) / 1e9, usage.ru_maxrss
+
+
+def prepare_home(app, url, env, home):
+    """A first run caches the configuration and the channels ("config_file", "menu.txt")."""
+    env = dict(env, YARROWLET_HOME=home)
+    proc = subprocess.Popen([app, "--api-base", url], env=env, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL, start_new_session=True)
+    documents = os.path.join(home, "Documents")
+    deadline = time.monotonic() + 20
+    while time.monotonic() < deadline:
+        if all(os.path.exists(os.path.join(documents, name)) for name in ("config_file", "all_menu.txt")):
+            time.sleep(1.0)
+            break
+        time.sleep(0.1)
+    os.killpg(proc.pid, signal.SIGTERM)
+    try:
+        proc.wait(5)
+    except subprocess.TimeoutExpired:
+        os.killpg(proc.pid, signal.SIGKILL)
+        proc.wait()
+    # A guest's first run caches the channel list; the chosen channels ("menu.txt") are what a
+    # member who ordered them keeps, here the whole list in the service's order.
+    menu = os.path.join(documents, "menu.txt")
+    if not os.path.exists(menu):
+        shutil.copyfile(os.path.join(documents, "all_menu.txt"), menu)
+        os.chmod(menu, 0o600)
+
+
+def start_figures(build, runs, work):
+    sandbox, url = start_sandbox(build, work)
+    try:
+        env = base_env(work)
+        home = os.path.join(work, "home")
+        app = os.path.join(build, "src", "yarrowlet")
+        prepare_home(app, url, env, home)
+        app_env = dict(env, YARROWLET_HOME=home)
+        floor = [os.path.join(build, "bench", "bench-floor-window")]
+        probe([app, "--api-base", url], app_env)  # warm-up, not counted
+        probe(floor, env)
+        times, peaks, app_t, floor_t, app_m, floor_m = [], [], [], [], [], []
+        for _ in range(runs):
+            a_t, a_m = probe([app, "--api-base", url], app_env)
+            f_t, f_m = probe(floor, env)
+            times.append(a_t / f_t)
+            peaks.append(a_m / f_m)
+            app_t.append(a_t)
+            floor_t.append(f_t)
+            app_m.append(a_m)
+            floor_m.append(f_m)
+        return {
+            "start": (statistics.median(times), statistics.median(app_t) * 1000,
+                      statistics.median(floor_t) * 1000, "ms"),
+            "rss": (statistics.median(peaks), statistics.median(app_m) / 1024,
+                    statistics.median(floor_m) / 1024, "MiB"),
+        }
+    finally:
+        sandbox.terminate()
+        sandbox.wait()
+
+
+def road_figures(build, repetitions, work):
+    out = os.path.join(work, "road.json")
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    subprocess.run([os.path.join(build, "bench", "bench-road"),
+                    "--benchmark_repetitions=%d" % repetitions,
+                    "--benchmark_enable_random_interleaving=true",
+                    "--benchmark_min_time=0.2",
+                    "--benchmark_out=%s" % out, "--benchmark_out_format=json"],
+                   env=env, check=True, stdout=subprocess.DEVNULL)
+    runs = {}
+    for entry in json.load(open(out))["benchmarks"]:
+        if entry.get("run_type") == "iteration":
+            runs.setdefault(entry["run_name"], []).append(entry["real_time"])
+    median = {name: statistics.median(values) for name, values in runs.items()}
+    return {
+        "parse": (median["BM_PageToHomeList"] / median["BM_PageFromJson"],
+                  median["BM_PageToHomeList"], median["BM_PageFromJson"], "ms"),
+        "post": (median["BM_InterfaceRequest"] / median["BM_BarePost"],
+                 median["BM_InterfaceRequest"], median["BM_BarePost"], "µs"),
+    }
+
+
+def flick_figure(build):
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    out = subprocess.run([os.path.join(build, "bench", "bench-flick")], env=env, check=True,
+                         capture_output=True, text=True).stdout.split()
+    values = dict(zip(out[0::2], out[1::2]))
+    worst = float(values["flick-max-ms"])
+    return {"flick": (worst / 16.0, worst, 16.0, "ms")}
+
+
+ROWS = [
+    ("start", "cold start to the tab shell's first frame ÷ floor window", 1.5),
+    ("rss", "peak RSS at that frame ÷ floor window", 1.5),
+    ("parse", "1,000-article page → HomeList ÷ fromJson alone", 1.5),
+    ("post", "POST through Interface::request ÷ bare QNetworkAccessManager POST", 1.10),
+    ("flick", "longest frame flicking 500 rows with covers ÷ 16 ms", 1.0),
+]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--build", default="build-rel")
+    parser.add_argument("--runs", type=int, default=11, help="paired start-up runs")
+    parser.add_argument("--repetitions", type=int, default=10, help="Google Benchmark repetitions")
+    parser.add_argument("--only", nargs="*", choices=[key for key, _, _ in ROWS])
+    args = parser.parse_args()
+    only = set(args.only or [key for key, _, _ in ROWS])
+    work = tempfile.mkdtemp(prefix="yarrowlet-bench-")
+    figures = {}
+    try:
+        if only & {"start", "rss"}:
+            figures.update(start_figures(args.build, args.runs, work))
+        if only & {"parse", "post"}:
+            figures.update(road_figures(args.build, args.repetitions, work))
+        if "flick" in only:
+            figures.update(flick_figure(args.build))
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    print("| figure | measured | floor | ratio | goal | |")
+    print("|---|---|---|---|---|---|")
+    for key, title, goal in ROWS:
+        if key not in figures or key not in only:
+            continue
+        ratio, value, floor, unit = figures[key]
+        verdict = "ok" if ratio <= goal else "over"
+        print("| %s | %.2f %s | %.2f %s | %.2f × | ≤ %.2f × | %s |"
+              % (title, value, unit, floor, unit, ratio, goal, verdict))
+
+
+if __name__ == "__main__":
+    main()
