@@ -9,7 +9,8 @@ class BaseViewController;
 // The screens that the member tab and its header open. Each target is made by a maker that the
 // screen's own feature plugs in; a target with no maker logs one line and opens nothing.
 //
-// To plug a screen in, add one line to installProfileTargets() (src/app/AppScreens.cpp), e.g.
+// The app plugs the screens in with the tab roots (installTabRoots() in src/app/AppScreens.cpp,
+// through installMemberPages() and installProfilePages()), e.g.
 //     ProfileTargets::plug(ProfileTarget::Settings,
 //                          [](const ProfileTargetArgs& a) { return new SettingViewController(a.title); });
 // The member tab pushes what the maker returns, with the bottom bar hidden.
