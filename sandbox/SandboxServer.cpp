@@ -2,6 +2,7 @@
 
 #include "SandboxConfig.h"
 #include "SandboxArticles.h"
+#include "SandboxPush.h"
 #include "SandboxContent.h"
 #include "SandboxImages.h"
 #include "SandboxMembers.h"
@@ -102,6 +103,7 @@ SandboxServer::SandboxServer(QObject* parent)
     , m_articles(std::make_unique<SandboxArticles>(this))
     , m_images(std::make_unique<SandboxImages>(this))
     , m_gifts(std::make_unique<SandboxGifts>(this))
+    , m_push(std::make_unique<SandboxPush>(this))
 {
     installRoutes();
 }
@@ -117,6 +119,7 @@ void SandboxServer::installRoutes()
     m_articles->install(m_builtIn);
     m_images->install(m_builtIn);
     m_gifts->install(m_builtIn);
+    m_push->install(m_builtIn);
     m_routes = m_builtIn;
 }
 

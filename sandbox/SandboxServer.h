@@ -16,6 +16,7 @@ class SandboxContent;
 class SandboxHttpServer;
 class SandboxImages;
 class SandboxMembers;
+class SandboxPush;
 class SandboxShares;
 class SandboxGifts;
 
@@ -53,6 +54,7 @@ public:
     SandboxArticles* articles() { return m_articles.get(); }
     SandboxImages* images() { return m_images.get(); }
     SandboxGifts* gifts() { return m_gifts.get(); }
+    SandboxPush* push() { return m_push.get(); }
 
     // Every request received, unmasked and in order (tests check what the app sent).
     QList<SandboxRequest> requests() const { return m_requests; }
@@ -84,6 +86,7 @@ private:
     std::unique_ptr<SandboxArticles> m_articles;
     std::unique_ptr<SandboxImages> m_images;
     std::unique_ptr<SandboxGifts> m_gifts;
+    std::unique_ptr<SandboxPush> m_push;
     QHash<QString, Handler> m_builtIn;
     QHash<QString, Handler> m_routes;
     QList<SandboxRequest> m_requests;

@@ -250,6 +250,7 @@ void ScreenshotScenes::addShellScenes()
     addWebPageScenes();
     addImageScenes();
     addMemberScenes();
+    addPushScenes();
 }
 
 void ScreenshotScenes::run(QQuickWindow* window, const QString& directory, std::function<void(int)> done)

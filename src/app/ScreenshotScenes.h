@@ -42,6 +42,8 @@ void addHomeScenes();
 void addWebPageScenes();
 // The member tab, its two sign-in cards and the red packet's states (MemberScenes.cpp).
 void addMemberScenes();
+// The push cards and the views no screen opens yet (PushScenes.cpp).
+void addPushScenes();
 
 // The image-earning scenes: the poster grid, a poster page and its action sheet.
 void addImageScenes();
