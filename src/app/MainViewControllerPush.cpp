@@ -4,6 +4,7 @@
 #include "content/ArticleShare.h"
 #include "content/ItemDetailViewController.h"
 #include "core/Interface.h"
+#include "image/ImageInfoViewController.h"
 #include "core/LogCategories.h"
 #include "core/UserManger.h"
 #include "ui/AppScreen.h"
@@ -28,11 +29,12 @@ constexpr DetailRequest kDetails[] = {
     {"api/mission/getMissionDetail", "missionId"},
 };
 
-// The poster page is built with the image tab; until it is, a view card of a poster opens
-// nothing.
-void openImagePage(const TZImage&)
+// The poster page of the message's image, presented with its close item.
+void openImagePage(const TZImage& image)
 {
-    qCInfo(lcPush) << "push: the poster page is not available yet";
+    auto* page = new ImageInfoViewController(image);
+    page->setShowClose(true);
+    WindowPresenter::shared()->present(page, true);
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "content/DetachedImageViews.h"
 
-#include "core/LogCategories.h"
+#include "image/ImageInfoViewController.h"
+#include "ui/BaseNavigationController.h"
 
 double ImageListCell::height(double screenWidth)
 {
@@ -25,10 +26,13 @@ void ImageListCell::update(const TZImage& model)
     m_read = QStringLiteral("扫码数：%1").arg(model.tz_scan_count);
 }
 
-void ImageListCell::touchAction(BaseNavigationController*) const
+void ImageListCell::touchAction(BaseNavigationController* navigation) const
 {
-    // The poster page comes with the image tab; until then the card opens nothing.
-    qCInfo(lcUi) << "image row: the poster page is not available yet";
+    if (!navigation)
+        return;
+    auto* page = new ImageInfoViewController(m_model);
+    page->setHidesBottomBarWhenPushed(true);
+    navigation->pushViewController(page, true);
 }
 
 QRectF PFPhotoWallView::itemFrame(int index) const

@@ -8,6 +8,7 @@
 #include "core/UserManger.h"
 #include "model/ShareCodes.h"
 #include "platform/Pasteboard.h"
+#include "platform/QrCodeDetector.h"
 #include "ui/AppScreen.h"
 #include "ui/QrCodeImage.h"
 #include "ui/ShowAlert.h"
@@ -197,9 +198,8 @@ void ShowCashViewController::longPressCodeView()
     if (page.isNull()) {
         message = QStringLiteral("您还没有生成二维码");
     } else {
-        const QString text = qrReader() ? qrReader()(page) : QString();
-        if (!qrReader())
-            qCInfo(lcUi) << "income page: no QR reader installed";
+        // The platform's detector unless a reader was installed.
+        const QString text = qrReader() ? qrReader()(page) : QrCodeDetector::shared()->detect(page);
         message = text.isNull() ? QStringLiteral("二维码不能识别") : text;
     }
     AlertRequest alert;

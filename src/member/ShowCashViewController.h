@@ -57,7 +57,7 @@ public:
     double contentHeight() const;
     QRectF buttonFrame() const;
 
-    // Installs the QR reader (the platform's detector); without one nothing is read.
+    // Installs a QR reader in place of the platform's detector (nullptr: the detector again).
     static void setQrReader(QrReader reader);
 
     // The button: share:.

@@ -6,6 +6,7 @@
 #include "app/YarroCommonMsgView.h"
 #include "content/ItemDetailViewController.h"
 #include "content/ShareSheet.h"
+#include "image/ImageInfoViewController.h"
 #include "model/YarroPushMessage.h"
 #include "ui/BaseNavigationController.h"
 #include "ui/TabRoot.h"
@@ -242,6 +243,25 @@ private slots:
         auto* page = qobject_cast<ItemDetailViewController*>(nav->topViewController());
         QVERIFY(page);
         QCOMPARE(page->home().id, QStringLiteral("12"));
+        QVERIFY(page->showClose());
+    }
+
+    void imageCardOpensThePosterPage()
+    {
+        makeMain();
+        m_service->setAnswer("api/imageMoney/getImageMoneyDetail",
+                             ScriptedAnswer::envelope(0, {}, QJsonObject{{"id", 7}, {"income", "0.5"}}));
+        deliver(extras(3, 2, "7", "poster")); // a share button opens the poster page too
+        QTRY_VERIFY(m_main->alertView());
+        QCOMPARE(m_service->requestsTo("api/imageMoney/getImageMoneyDetail").value(0).parameter("imageMoneyId"),
+                 QStringLiteral("7"));
+        m_main->alertView()->buttonAction();
+        BaseNavigationController* nav = WindowPresenter::shared()->presentedNavigation();
+        QVERIFY(nav);
+        auto* page = qobject_cast<ImageInfoViewController*>(nav->topViewController());
+        QVERIFY(page);
+        QVERIFY(page->image());
+        QCOMPARE(page->image()->tz_id, QStringLiteral("7"));
         QVERIFY(page->showClose());
     }
 
