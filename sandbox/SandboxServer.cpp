@@ -2,6 +2,7 @@
 
 #include "SandboxConfig.h"
 #include "SandboxArticles.h"
+#include "SandboxPush.h"
 #include "SandboxContent.h"
 #include "SandboxImages.h"
 #include "SandboxJournal.h"
@@ -108,6 +109,7 @@ SandboxServer::SandboxServer(QObject* parent)
     , m_journal(std::make_unique<SandboxJournal>(this))
     , m_pupils(std::make_unique<SandboxPupils>(this))
     , m_profile(std::make_unique<SandboxProfile>(this))
+    , m_push(std::make_unique<SandboxPush>(this))
 {
     installRoutes();
 }
@@ -126,6 +128,7 @@ void SandboxServer::installRoutes()
     m_journal->install(m_builtIn);
     m_pupils->install(m_builtIn);
     m_profile->install(m_builtIn);
+    m_push->install(m_builtIn);
     m_routes = m_builtIn;
 }
 

@@ -19,6 +19,7 @@ class SandboxJournal;
 class SandboxMembers;
 class SandboxPupils;
 class SandboxProfile;
+class SandboxPush;
 class SandboxShares;
 class SandboxGifts;
 
@@ -58,6 +59,7 @@ public:
     SandboxGifts* gifts() { return m_gifts.get(); }
     SandboxPupils* pupils() { return m_pupils.get(); }
     SandboxProfile* profile() { return m_profile.get(); }
+    SandboxPush* push() { return m_push.get(); }
 
     // Every request received, unmasked and in order (tests check what the app sent).
     QList<SandboxRequest> requests() const { return m_requests; }
@@ -92,6 +94,7 @@ private:
     std::unique_ptr<SandboxJournal> m_journal;
     std::unique_ptr<SandboxPupils> m_pupils;
     std::unique_ptr<SandboxProfile> m_profile;
+    std::unique_ptr<SandboxPush> m_push;
     QHash<QString, Handler> m_builtIn;
     QHash<QString, Handler> m_routes;
     QList<SandboxRequest> m_requests;

@@ -5,6 +5,7 @@
 #include "ui/TabRoot.h"
 #include "core/ConfigManger.h"
 #include "core/NotificationCenter.h"
+#include "platform/PushService.h"
 #include "core/UserManger.h"
 #include "platform/Ads.h"
 #include "platform/UserDefaults.h"
@@ -90,6 +91,8 @@ void MainViewController::viewDidLoad()
     center->addObserver(QStringLiteral("login_to_register"), this, [this](const QVariant&) { regist(); });
     center->addObserver(QStringLiteral("js_bridge"), this,
                         [this](const QVariant& object) { jumpToIndex(object); });
+    connect(PushService::shared(), &PushService::customMessageReceived, this,
+            &MainViewController::didReceiveMessage);
     layoutItems();
     showAd();
 }

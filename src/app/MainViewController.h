@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/YarroCommonMsgView.h"
 #include "ui/BaseViewController.h"
 
 #include <QList>
@@ -13,12 +14,13 @@
 
 class BaseNavigationController;
 class SplashAd;
+class QJsonObject;
 
 // The tab-bar shell: up to four tabs (home feed, image earning, task page, member tab) from the
 // configuration's tab list, each in its own navigation stack. It reloads a tab's screen when its
 // tab is tapped again, shows the login screen when the session ends or a logged-out member
 // touches a tab, selects tabs for deep links and pushes ("js_bridge"), and shows the splash ad.
-class MainViewController : public BaseViewController
+class MainViewController : public BaseViewController, public YarroCommonMsgViewDelegate
 {
     Q_OBJECT
     QML_ELEMENT
@@ -92,6 +94,19 @@ public:
     SplashAd* splashAd() const { return m_splashAd.get(); }
     Q_INVOKABLE void splashTapped();
 
+    // Push cards (MainViewControllerPush.cpp). A custom message from the push service: while a
+    // member is logged in, a card is made, after its item's details when it points to one.
+    void didReceiveMessage(const QJsonObject& userInfo);
+    void yarroCommMsgViewButtonClose(const YarroPushMessage& message) override;
+    void yarroCommMsgViewButtonClick(const YarroPushMessage& message) override;
+    // What a card's button does, by the message's button type and kind and the number of tabs.
+    enum class PushAction { Nothing, OpenArticle, ShareArticle, OpenImage, ShowTaskTab };
+    static PushAction pushAction(int buttonType, int messageType, int tabCount);
+    // Every card received and not yet closed, oldest first; the first one is on screen.
+    QList<YarroCommonMsgView*> messages() const;
+    // The card on screen, or nullptr.
+    YarroCommonMsgView* alertView() const { return m_alertView; }
+
 signals:
     void tabsChanged();
     void selectionChanged();
@@ -104,6 +119,13 @@ private:
     void presentLogin(bool gotoRegister);
     void fadeOutSplash(bool clearAd);
     static void callReload(BaseViewController* screen);
+    void fetchDetails(const YarroPushMessage& message);
+    void presentCard(const YarroPushMessage& message);
+    void closeFirstCard();
+    void showNextCard();
+    // The article's cover becomes its share image when it has downloaded.
+    void load(YarroCommonMsgView* card);
+    void showMenu(const Home& article);
 
     QPointer<BaseViewController> m_home;
     QPointer<BaseViewController> m_imageList;
@@ -121,4 +143,7 @@ private:
     bool m_splashFading = false;
     QString m_splashImage;
     QTimer m_splashFadeTimer;
+
+    QList<QPointer<YarroCommonMsgView>> m_messages;
+    QPointer<YarroCommonMsgView> m_alertView;
 };

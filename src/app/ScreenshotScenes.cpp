@@ -252,6 +252,7 @@ void ScreenshotScenes::addShellScenes()
     addMemberScenes();
     addMemberPageScenes();
     addProfileScenes();
+    addPushScenes();
 }
 
 void ScreenshotScenes::run(QQuickWindow* window, const QString& directory, std::function<void(int)> done)

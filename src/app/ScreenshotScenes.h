@@ -47,6 +47,8 @@ void addMemberScenes();
 void addMemberPageScenes();
 // The profile form, its sheets, editors and pickers, and the settings page (ProfileScenes.cpp).
 void addProfileScenes();
+// The push cards and the views no screen opens yet (PushScenes.cpp).
+void addPushScenes();
 
 // The image-earning scenes: the poster grid, a poster page and its action sheet.
 void addImageScenes();

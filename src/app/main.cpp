@@ -1,7 +1,7 @@
 // The process entry: parses the command line, sets up the web engine, shows the window and hands
 // control to the app delegate.
 //
-//   yarrowlet [--api-base URL] [--screenshots DIR] [sparrowly:LINK]
+//   yarrowlet [--api-base URL] [--push-from URL] [--screenshots DIR] [sparrowly:LINK]
 #include "app/AppDelegate.h"
 #include "app/AppScreens.h"
 #include "ui/AppScreen.h"
@@ -12,6 +12,7 @@
 #include "app/WebEnginePart.h"
 #include "core/ApiSessionClient.h"
 #include "core/Utilities.h"
+#include "platform/PushService.h"
 #include "platform/AppLifecycle.h"
 #include "ui/ImageNetwork.h"
 #include "ui/Overlays.h"
@@ -81,8 +82,13 @@ int main(int argc, char* argv[])
     const QCommandLineOption screenshots(QStringLiteral("screenshots"),
                                          QStringLiteral("Render every screen to PNG files in DIR, then quit."),
                                          QStringLiteral("DIR"));
+    const QCommandLineOption pushFrom(QStringLiteral("push-from"),
+                                      QStringLiteral("Collect custom push messages from a local push stand-in "
+                                                     "(e.g. the sandbox's URL/sandbox/push/poll)."),
+                                      QStringLiteral("URL"));
     parser.addOption(apiBase);
     parser.addOption(screenshots);
+    parser.addOption(pushFrom);
     parser.addPositionalArgument(QStringLiteral("link"), QStringLiteral("A sparrowly: link to open."));
     parser.process(app);
 
@@ -92,6 +98,14 @@ int main(int argc, char* argv[])
             fail(QStringLiteral("--api-base %1: refused. Use an https address, or http only on this "
                                 "machine (127.0.0.1, ::1, localhost).")
                      .arg(parser.value(apiBase)));
+            return 2;
+        }
+    }
+
+    if (parser.isSet(pushFrom)) {
+        auto* desktopPush = qobject_cast<DesktopPushService*>(PushService::shared());
+        if (!desktopPush || !desktopPush->pollFrom(QUrl(parser.value(pushFrom)))) {
+            fail(QStringLiteral("--push-from %1: refused. Use an address on this machine.").arg(parser.value(pushFrom)));
             return 2;
         }
     }

@@ -44,6 +44,11 @@ ShareObject shareObject(const Home& article, const QImage& cover)
 void showPanel(const Home& article, const QImage& cover, double screenWidth)
 {
     Analytics::event(QStringLiteral("share_out"));
+    presentPanel(article, cover, screenWidth);
+}
+
+void presentPanel(const Home& article, const QImage& cover, double screenWidth)
+{
     const ShareObject object = shareObject(article, cover);
     QList<ShareConfig> shown;
     for (const ShareConfig& platform : article.shareConfig) {

@@ -20,6 +20,8 @@ ShareObject shareObject(const Home& article, const QImage& cover);
 // The panel: the article's shown platforms (the fixed five when none is shown); the chosen
 // platform's code goes through choosePlatform().
 void showPanel(const Home& article, const QImage& cover, double screenWidth);
+// The same panel without the feed's "share_out" event (push cards).
+void presentPanel(const Home& article, const QImage& cover, double screenWidth);
 
 // A platform chosen on the panel: pre-report, URL switch and events, the Moments limit, share.
 void choosePlatform(const Home& article, ShareObject object, int code);

@@ -3,6 +3,11 @@
 #include "core/LogCategories.h"
 
 #include <QDebug>
+#include <QHostAddress>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTimer>
 
 namespace {
@@ -46,4 +51,63 @@ void DesktopPushService::setAlias(const QString& alias, AliasCallback callback)
     QTimer::singleShot(0, this, [callback = std::move(callback), alias] {
         callback(0, QSet<QString>(), alias);
     });
+}
+
+bool DesktopPushService::pollFrom(const QUrl& url, int intervalMs)
+{
+    const QString host = url.host();
+    const bool loopback = host == QLatin1String("localhost") || QHostAddress(host).isLoopback();
+    const bool web = url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+    if (!url.isValid() || !web || !loopback) {
+        qCWarning(lcPush) << "push: refused to poll" << url.toDisplayString() << "(only this machine)";
+        return false;
+    }
+    m_pollUrl = url;
+    if (!m_network) {
+        m_network = new QNetworkAccessManager(this);
+        m_pollTimer = new QTimer(this);
+        connect(m_pollTimer, &QTimer::timeout, this, &DesktopPushService::pollOnce);
+    }
+    m_pollTimer->start(qMax(200, intervalMs));
+    qCInfo(lcPush) << "push: desktop messages from" << url.toDisplayString();
+    return true;
+}
+
+void DesktopPushService::pollOnce()
+{
+    if (m_polling)
+        return;
+    m_polling = true;
+    QNetworkRequest request(m_pollUrl);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setTransferTimeout(5000);
+    QNetworkReply* reply = m_network->get(request);
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+        if (received > maxPollBytes)
+            reply->abort();
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        reply->deleteLater();
+        m_polling = false;
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (reply->error() == QNetworkReply::NoError && status == 200)
+            deliverPolled(reply->readAll());
+    });
+}
+
+void DesktopPushService::deliverPolled(const QByteArray& answer)
+{
+    if (answer.size() > maxPollBytes)
+        return;
+    const QJsonObject envelope = QJsonDocument::fromJson(answer).object();
+    if (envelope.value(QStringLiteral("code")).toInt(-1) != 0)
+        return;
+    const QJsonArray messages =
+        envelope.value(QStringLiteral("data")).toObject().value(QStringLiteral("messages")).toArray();
+    for (const QJsonValue& message : messages) {
+        if (message.isObject()) {
+            qCInfo(lcPush) << "push: custom message received";
+            injectCustomMessage(message.toObject());
+        }
+    }
 }

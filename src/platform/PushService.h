@@ -6,9 +6,13 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
+
+class QNetworkAccessManager;
+class QTimer;
 
 // The push-notification service: registration for remote notifications, the alias the
 // service pushes to (the member id), the device token and the service's custom messages.
@@ -47,12 +51,30 @@ signals:
 };
 
 // The desktop service: no push network. Registration is only logged; setting the alias
-// answers success (code 0, no tags) on a later turn of the loop.
+// answers success (code 0, no tags) on a later turn of the loop. Custom messages can come from
+// a local stand-in of the push network (the sandbox's "sandbox/push/poll"), asked every few
+// seconds once pollFrom() is given its address.
 class DesktopPushService : public PushService
 {
     Q_OBJECT
 public:
+    // Asks the address for waiting messages every intervalMs: an answer {"code": 0, "data":
+    // {"messages": [message, ...]}} delivers each object message. Only http(s) on this machine
+    // is asked; false (and nothing asked) for any other address.
+    bool pollFrom(const QUrl& url, int intervalMs = 2000);
+    // The largest poll answer read (bigger ones are dropped whole).
+    static constexpr qint64 maxPollBytes = 256 * 1024;
+
     void registerForRemoteNotifications(const Registration& kinds) override;
     void setAlias(const QString& alias, AliasCallback callback) override;
     QByteArray deviceToken() const override { return {}; }
+
+private:
+    void pollOnce();
+    void deliverPolled(const QByteArray& answer);
+
+    QUrl m_pollUrl;
+    QTimer* m_pollTimer = nullptr;
+    QNetworkAccessManager* m_network = nullptr;
+    bool m_polling = false;
 };

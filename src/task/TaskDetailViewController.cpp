@@ -23,6 +23,7 @@ TaskDetailViewController* TaskDetailViewController::initWithUrl(const QString& u
 {
     auto* page = new TaskDetailViewController;
     page->setUrl(url);
+    page->m_ownUrl = true;
     return page;
 }
 
@@ -48,7 +49,10 @@ void TaskDetailViewController::viewDidLoad()
     BaseViewController::viewDidLoad();
     NotificationCenter::defaultCenter()->addObserver(QStringLiteral("reload_task_list"), this,
                                                      [this](const QVariant&) { autoReload(); });
-    setUrl(missionPageUrl());
+    // A page made on an address of its own (a mission row) keeps it; the tab's page opens the
+    // mission page.
+    if (!m_ownUrl)
+        setUrl(missionPageUrl());
     if (UserManger::manger()->isAutoLogin())
         load();
 }

@@ -26,7 +26,7 @@ public:
     static constexpr double pullThreshold = 60;
 
     explicit TaskDetailViewController(QObject* parent = nullptr);
-    // A page on a given address (the view load replaces it with the mission page).
+    // A page on a given address, which it keeps when its view loads.
     static TaskDetailViewController* initWithUrl(const QString& url);
 
     QUrl viewUrl() const override;
@@ -77,6 +77,7 @@ private:
     void updateBackItem();
 
     bool m_justLogin = false;
+    bool m_ownUrl = false; // made with initWithUrl: the view load keeps that address
     bool m_refreshing = false;
     double m_pulled = 0;
     QTimer m_refreshEnd;

@@ -3,6 +3,7 @@
 // Every feature's screen registrations, for the QML view test. A feature that adds screens
 // adds its registration call here.
 #include "app/AppScreens.h"
+#include "app/DetachedScreens.h"
 #include "content/HomeScreens.h"
 #include "content/ShareScreens.h"
 #include "image/ImageScreens.h"
@@ -15,6 +16,7 @@
 inline void registerKnownScreens()
 {
     registerAppScreens();
+    registerDetachedScreens();
     registerHomeScreens();
     registerShareScreens();
     registerImageScreens();

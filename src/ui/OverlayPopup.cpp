@@ -1,11 +1,11 @@
-#include "content/SharePopup.h"
+#include "ui/OverlayPopup.h"
 
 #include "ui/Overlays.h"
 
 #include <QPointer>
 #include <QTimer>
 
-void SharePopup::show()
+void OverlayPopup::show()
 {
     if (m_shown || m_dismissing)
         return;
@@ -14,15 +14,15 @@ void SharePopup::show()
     emit shownChanged();
 }
 
-void SharePopup::dismiss()
+void OverlayPopup::dismiss()
 {
     if (m_dismissing)
         return;
     m_dismissing = true;
     m_shown = false;
     emit shownChanged();
-    QPointer<SharePopup> self(this);
-    QTimer::singleShot(AnimationMs, this, [self] {
+    QPointer<OverlayPopup> self(this);
+    QTimer::singleShot(m_animationMs, this, [self] {
         if (!self)
             return;
         Overlays::shared()->removePopup(self);

@@ -1,0 +1,197 @@
+// The main screen's push cards: custom messages become cards shown one at a time over the app.
+#include "app/MainViewController.h"
+
+#include "content/ArticleShare.h"
+#include "content/ItemDetailViewController.h"
+#include "core/Interface.h"
+#include "image/ImageInfoViewController.h"
+#include "core/LogCategories.h"
+#include "core/UserManger.h"
+#include "ui/AppScreen.h"
+#include "ui/ImageLoader.h"
+#include "ui/TabRoot.h"
+#include "ui/WindowPresenter.h"
+
+#include <QJsonObject>
+
+namespace {
+struct DetailRequest
+{
+    const char* path;
+    const char* idKey;
+};
+
+// The detail request of each item kind (indexed by YarroPushMessage::MessageType).
+constexpr DetailRequest kDetails[] = {
+    {nullptr, nullptr},
+    {"api/content/getContentDetail", "contentId"},
+    {"api/imageMoney/getImageMoneyDetail", "imageMoneyId"},
+    {"api/mission/getMissionDetail", "missionId"},
+};
+
+// The poster page of the message's image, presented with its close item.
+void openImagePage(const TZImage& image)
+{
+    auto* page = new ImageInfoViewController(image);
+    page->setShowClose(true);
+    WindowPresenter::shared()->present(page, true);
+}
+} // namespace
+
+MainViewController::PushAction MainViewController::pushAction(int buttonType, int messageType, int tabCount)
+{
+    if (buttonType != YarroPushMessage::ButtonShare && buttonType != YarroPushMessage::ButtonView)
+        return PushAction::Nothing;
+    switch (messageType) {
+    case YarroPushMessage::Article:
+        return buttonType == YarroPushMessage::ButtonShare ? PushAction::ShareArticle : PushAction::OpenArticle;
+    case YarroPushMessage::ImagePoster:
+        return PushAction::OpenImage;
+    case YarroPushMessage::Mission:
+        return tabCount == 4 ? PushAction::ShowTaskTab : PushAction::Nothing;
+    default:
+        return PushAction::Nothing;
+    }
+}
+
+QList<YarroCommonMsgView*> MainViewController::messages() const
+{
+    QList<YarroCommonMsgView*> cards;
+    for (const QPointer<YarroCommonMsgView>& card : m_messages) {
+        if (card)
+            cards.append(card);
+    }
+    return cards;
+}
+
+void MainViewController::didReceiveMessage(const QJsonObject& userInfo)
+{
+    if (!UserManger::manger()->isAutoLogin() || userInfo.isEmpty()) {
+        qCInfo(lcPush) << "push: custom message dropped (logged out or no user info)";
+        return;
+    }
+    const YarroPushMessage message = makeRecord<YarroPushMessage>(userInfo.value(QStringLiteral("extras")));
+    if (!message.pointsToItem()) {
+        presentCard(message);
+        return;
+    }
+    // An item message without the item's id cannot ask for the item: it is dropped.
+    if (message.type_value.isEmpty()) {
+        qCInfo(lcPush) << "push: item message without an id dropped";
+        return;
+    }
+    fetchDetails(message);
+}
+
+void MainViewController::fetchDetails(const YarroPushMessage& message)
+{
+    const DetailRequest& detail = kDetails[message.messageType];
+    RequestParameters parameters;
+    parameters.set(QStringLiteral("token"), UserManger::manger()->user().token);
+    parameters.set(QString::fromLatin1(detail.idKey), message.type_value);
+    Interface::request(
+        QString::fromLatin1(detail.path), Interface::Method::GET, parameters, this,
+        [this, message](const QJsonValue& answer, const Error& error) {
+            const QJsonObject object = answer.toObject();
+            if (error || !object.contains(QStringLiteral("code"))
+                || JsonValue::toInt(object.value(QStringLiteral("code"))) != 0) {
+                qCInfo(lcPush) << "push: no details for the message; no card";
+                return;
+            }
+            YarroPushMessage filled = message;
+            const QJsonValue data = object.value(QStringLiteral("data"));
+            switch (filled.messageType) {
+            case YarroPushMessage::Article:
+                filled.home = makeRecord<Home>(data);
+                break;
+            case YarroPushMessage::ImagePoster:
+                filled.image = makeRecord<TZImage>(data);
+                break;
+            default:
+                filled.task = makeRecord<Task>(data);
+                break;
+            }
+            presentCard(filled);
+        });
+}
+
+void MainViewController::presentCard(const YarroPushMessage& message)
+{
+    auto* card = new YarroCommonMsgView(this);
+    card->setMessage(message);
+    card->setDelegate(this, this);
+    if (message.messageType == YarroPushMessage::Article)
+        load(card);
+    if (m_alertView) {
+        m_messages.append(card);
+        return;
+    }
+    card->show();
+    m_messages.append(card);
+    m_alertView = card;
+}
+
+void MainViewController::load(YarroCommonMsgView* card)
+{
+    const QPointer<YarroCommonMsgView> target(card);
+    ImageLoader::download(QUrl(card->message().home.cover), card, [target](const QImage& image) {
+        if (target)
+            target->message().home.image = image;
+    });
+}
+
+void MainViewController::closeFirstCard()
+{
+    if (!m_messages.isEmpty()) {
+        m_messages.removeFirst();
+        m_alertView = nullptr;
+    }
+}
+
+void MainViewController::showNextCard()
+{
+    while (!m_messages.isEmpty() && !m_messages.first())
+        m_messages.removeFirst();
+    if (m_messages.isEmpty())
+        return;
+    m_alertView = m_messages.first();
+    m_alertView->show();
+}
+
+void MainViewController::yarroCommMsgViewButtonClose(const YarroPushMessage&)
+{
+    closeFirstCard();
+    showNextCard();
+}
+
+void MainViewController::yarroCommMsgViewButtonClick(const YarroPushMessage& message)
+{
+    closeFirstCard();
+    switch (pushAction(message.buttonType, message.messageType, tabCount())) {
+    case PushAction::OpenArticle: {
+        auto* page = new ItemDetailViewController(message.home, message.home.image);
+        page->setShowClose(true);
+        WindowPresenter::shared()->present(page, true);
+        break;
+    }
+    case PushAction::ShareArticle:
+        showMenu(message.home);
+        break;
+    case PushAction::OpenImage:
+        openImagePage(message.image);
+        break;
+    case PushAction::ShowTaskTab:
+        // The tab changes without moving the bar's marker, and the task page reloads.
+        setSelectedIndex(TaskEntry);
+        callReload(m_task);
+        break;
+    case PushAction::Nothing:
+        break;
+    }
+    showNextCard();
+}
+
+void MainViewController::showMenu(const Home& article)
+{
+    ArticleShare::presentPanel(article, article.image, AppScreen::width());
+}

@@ -1,0 +1,49 @@
+#include "content/DetachedImageViews.h"
+
+#include "image/ImageInfoViewController.h"
+#include "ui/BaseNavigationController.h"
+
+double ImageListCell::height(double screenWidth)
+{
+    return 2 * (screenWidth - 30) / 3 + 60;
+}
+
+QRectF ImageListCell::cardFrame(double screenWidth)
+{
+    return QRectF(10, 10, screenWidth - 20, 2 * (screenWidth - 30) / 3 + 50);
+}
+
+QRectF ImageListCell::coverFrame(double screenWidth)
+{
+    const double card = cardFrame(screenWidth).width();
+    return QRectF(5, 5, card - 10, 2 * (card - 10) / 3);
+}
+
+void ImageListCell::update(const TZImage& model)
+{
+    m_model = model;
+    m_money = QStringLiteral("￥%1").arg(model.tz_price);
+    m_read = QStringLiteral("扫码数：%1").arg(model.tz_scan_count);
+}
+
+void ImageListCell::touchAction(BaseNavigationController* navigation) const
+{
+    if (!navigation)
+        return;
+    auto* page = new ImageInfoViewController(m_model);
+    page->setHidesBottomBarWhenPushed(true);
+    navigation->pushViewController(page, true);
+}
+
+QRectF PFPhotoWallView::itemFrame(int index) const
+{
+    return QRectF(index * m_frame.width(), 0, m_frame.width() - 1, m_frame.height());
+}
+
+void PFPhotoWallView::scrollViewDidEndDecelerating(double contentOffsetX, double screenWidth)
+{
+    if (screenWidth <= 0)
+        return;
+    const double r = contentOffsetX / screenWidth;
+    m_currentPage = r < 1 ? 0 : (r == 1 ? 1 : 2);
+}

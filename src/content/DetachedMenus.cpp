@@ -1,0 +1,147 @@
+#include "content/DetachedMenus.h"
+
+#include "core/ConfigManger.h"
+#include "core/LogCategories.h"
+#include "ui/AppScreen.h"
+
+#include <QTimer>
+
+namespace {
+QList<Menu> chosenMenus()
+{
+    const std::optional<MenuList>& list = ConfigManger::manger()->menu();
+    return list ? list->menus() : QList<Menu>();
+}
+} // namespace
+
+HMangerMenu::HMangerMenu(const QRectF&, QObject* parent)
+    : QObject(parent), m_frame(0, 0, AppScreen::width(), AppScreen::height() - 64)
+{
+    const QList<Menu> menus = chosenMenus();
+    m_menus = {menus, menus};
+}
+
+void HMangerMenu::itemTapped(int section, int item)
+{
+    if (section != 0 || item < 0 || item >= m_menus.at(0).size())
+        return;
+    if (m_selectedBlock)
+        m_selectedBlock(item, m_menus.at(0).at(item));
+    dismiss();
+}
+
+bool HMangerMenu::canMoveItem(int section, int item) const
+{
+    return section >= 0 && section < m_menus.size() && item > 0 && item < m_menus.at(section).size();
+}
+
+bool HMangerMenu::canMoveTo(int section, int item) const
+{
+    return section >= 0 && section < m_menus.size() && item > 0 && item <= m_menus.at(section).size();
+}
+
+bool HMangerMenu::moveItem(int fromSection, int fromItem, int toSection, int toItem)
+{
+    if (!canMoveItem(fromSection, fromItem) || !canMoveTo(toSection, toItem))
+        return false;
+    qCDebug(lcFeed) << "will begin drag" << "did begin drag";
+    const Menu moved = m_menus[fromSection].takeAt(fromItem);
+    QList<Menu>& target = m_menus[toSection];
+    target.insert(qMin<qsizetype>(toItem, target.size()), moved);
+    qCDebug(lcFeed) << "will end drag" << "did end drag";
+    return true;
+}
+
+void HMangerMenu::dismiss()
+{
+    if (m_dismissBlock)
+        m_dismissBlock();
+    m_dismissed = true;
+}
+
+MenuListView::MenuListView(const QRectF&, QObject* parent) : OverlayPopup(parent, 250)
+{
+    layout();
+}
+
+QList<Menu> MenuListView::menus() const
+{
+    return chosenMenus();
+}
+
+void MenuListView::layout()
+{
+    const QList<Menu> menus = chosenMenus();
+    const QStringList names = ConfigManger::manger()->menu() ? ConfigManger::manger()->menu()->menuNames() : QStringList();
+    const int n = int(menus.size());
+    const int rows = n / 4 + (n % 4 ? 1 : 0);
+    m_height = rows * 45 + 40;
+    const double w = (AppScreen::width() - 40 - 36) / 4;
+    m_pills.clear();
+    for (int i = 0; i < n; ++i) {
+        const int j = i / 4, k = i % 4;
+        Pill pill;
+        pill.frame = QRectF(20 + k * (w + 12), 40 + j * 45, w, 30);
+        pill.title = names.value(i);
+        pill.tag = i;
+        m_pills.append(pill);
+    }
+}
+
+QVariantList MenuListView::pillsVariant() const
+{
+    QVariantList list;
+    for (const Pill& pill : m_pills)
+        list.append(QVariantMap{{QStringLiteral("x"), pill.frame.x()},
+                                {QStringLiteral("y"), pill.frame.y()},
+                                {QStringLiteral("width"), pill.frame.width()},
+                                {QStringLiteral("height"), pill.frame.height()},
+                                {QStringLiteral("title"), pill.title},
+                                {QStringLiteral("tag"), pill.tag},
+                                {QStringLiteral("enabled"), pill.enabled}});
+    return list;
+}
+
+void MenuListView::setSelectedMenu(const Menu& menu)
+{
+    m_selected = menu;
+    update(menu);
+}
+
+void MenuListView::update(const Menu& menu)
+{
+    const QList<Menu> all = menus();
+    int position = -1;
+    for (int i = 0; i < all.size(); ++i) {
+        if (all.at(i).type == menu.type) {
+            position = i;
+            break;
+        }
+    }
+    for (Pill& pill : m_pills)
+        pill.enabled = pill.tag != position;
+    emit selectionChanged();
+}
+
+void MenuListView::menuClick(int tag)
+{
+    const QList<Menu> all = menus();
+    if (tag < 0 || tag >= all.size())
+        return;
+    const Menu menu = all.at(tag);
+    setSelectedMenu(menu);
+    QTimer::singleShot(250, this, [this, tag, menu] {
+        dismissMenu();
+        if (m_block)
+            m_block(tag, menu);
+    });
+}
+
+void MenuListView::dismissMenu()
+{
+    if (isDismissing())
+        return;
+    if (m_dismissBlock)
+        m_dismissBlock();
+    dismiss();
+}
