@@ -1,5 +1,6 @@
 // Screenshot scenes of the push cards (one of each kind) and of the views no screen opens yet.
 #include "app/ScreenshotScenes.h"
+#include "app/DetachedViewSamples.h"
 #include "app/YarroCommonMsgView.h"
 #include "content/DetachedMenus.h"
 #include "core/ApiSessionClient.h"
@@ -7,6 +8,7 @@
 #include "member/ShowCashViewController.h"
 #include "task/TaskListViewController.h"
 #include "ui/DetachedViews.h"
+#include "ui/DetachedViewHost.h"
 #include "ui/Overlays.h"
 #include "ui/WindowPresenter.h"
 
@@ -81,4 +83,8 @@ void ScreenshotScenes::addPushScenes()
     addPresented(QStringLiteral("detached-show-cash"),
                  [] { return new ShowCashViewController(QStringLiteral("https://example.net/invite?uid=1")); });
     addPresented(QStringLiteral("detached-task-list"), [] { return new TaskListViewController; });
+    for (const DetachedViewSample& sample : detachedViewSamples()) {
+        QString name = QStringLiteral("detached-") + sample.name.section(QLatin1Char('/'), 1);
+        add(name, [make = sample.make] { showPopup(make()); }, dismissShown, 1200);
+    }
 }

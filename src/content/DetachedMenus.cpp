@@ -49,14 +49,31 @@ bool HMangerMenu::moveItem(int fromSection, int fromItem, int toSection, int toI
     QList<Menu>& target = m_menus[toSection];
     target.insert(qMin<qsizetype>(toItem, target.size()), moved);
     qCDebug(lcFeed) << "will end drag" << "did end drag";
+    emit menusChanged();
     return true;
+}
+
+QVariantList HMangerMenu::sectionsVariant() const
+{
+    QVariantList sections;
+    for (const QList<Menu>& section : m_menus) {
+        QVariantList pills;
+        for (const Menu& menu : section)
+            pills.append(QVariantMap{{QStringLiteral("title"), menu.name},
+                                     {QStringLiteral("selected"), isSelected(menu)}});
+        sections.append(QVariant(pills));
+    }
+    return sections;
 }
 
 void HMangerMenu::dismiss()
 {
     if (m_dismissBlock)
         m_dismissBlock();
-    m_dismissed = true;
+    if (!m_dismissed) {
+        m_dismissed = true;
+        emit dismissedChanged();
+    }
 }
 
 MenuListView::MenuListView(const QRectF&, QObject* parent) : OverlayPopup(parent, 250)

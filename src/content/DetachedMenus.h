@@ -18,6 +18,11 @@
 class HMangerMenu : public QObject
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(HMangerMenuController)
+    QML_UNCREATABLE("Views are made in C++; a view gets its model as `controller`.")
+    // One list per section of pills {"title","selected"}.
+    Q_PROPERTY(QVariantList sections READ sectionsVariant NOTIFY menusChanged FINAL)
+    Q_PROPERTY(bool dismissed READ isDismissed NOTIFY dismissedChanged FINAL)
 public:
     using SelectedBlock = std::function<void(int index, const Menu& menu)>;
     using DismissBlock = std::function<void()>;
@@ -27,22 +32,31 @@ public:
 
     QRectF frame() const { return m_frame; }
     const QList<QList<Menu>>& menus() const { return m_menus; }
-    void setSelectedMenu(const Menu& menu) { m_selected = menu; }
+    void setSelectedMenu(const Menu& menu)
+    {
+        m_selected = menu;
+        emit menusChanged();
+    }
+    QVariantList sectionsVariant() const;
     bool isSelected(const Menu& menu) const { return menu.type == m_selected.type; }
     void setSelectedblock(SelectedBlock block) { m_selectedBlock = std::move(block); }
     void setDismissBlock(DismissBlock block) { m_dismissBlock = std::move(block); }
 
     // A pill tapped: only in section 0, the callback then the menu goes.
-    void itemTapped(int section, int item);
+    Q_INVOKABLE void itemTapped(int section, int item);
     // Every pill but the first of its section moves.
     bool canMoveItem(int section, int item) const;
     // A drop target: anywhere but in front of a section's first pill.
     bool canMoveTo(int section, int item) const;
     // Moves a pill; false (and nothing moved) when the move is not allowed.
-    bool moveItem(int fromSection, int fromItem, int toSection, int toItem);
+    Q_INVOKABLE bool moveItem(int fromSection, int fromItem, int toSection, int toItem);
 
-    void dismiss();
+    Q_INVOKABLE void dismiss();
     bool isDismissed() const { return m_dismissed; }
+
+signals:
+    void menusChanged();
+    void dismissedChanged();
 
 private:
     QRectF m_frame;

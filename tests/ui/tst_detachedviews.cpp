@@ -210,6 +210,17 @@ private slots:
         QCOMPARE(menu.menus().at(1).at(1).type, 12);
         QCOMPARE(ConfigManger::manger()->menu()->menus().size(), 3); // the configuration is untouched
 
+        // What the view reads: the chosen channel marked in every section it sits in.
+        QSignalSpy changed(&menu, &HMangerMenu::menusChanged);
+        menu.setSelectedMenu(menu.menus().at(1).at(1));
+        QCOMPARE(changed.size(), 1);
+        const QVariantList sections = menu.sectionsVariant();
+        QCOMPARE(sections.size(), 2);
+        QCOMPARE(sections.at(1).toList().at(1).toMap().value(QStringLiteral("selected")).toBool(), true);
+        QCOMPARE(sections.at(1).toList().at(0).toMap().value(QStringLiteral("selected")).toBool(), false);
+        QCOMPARE(sections.at(0).toList().at(0).toMap().value(QStringLiteral("title")).toString(),
+                 menu.menus().at(0).at(0).name);
+
         int tapped = -1;
         menu.setSelectedblock([&](int index, const Menu&) { tapped = index; });
         menu.itemTapped(1, 0);
