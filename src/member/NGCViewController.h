@@ -9,12 +9,13 @@ class NGCViewController : public BaseWebController
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Web pages are made in C++; WebPage.qml gets its page as `controller`.")
+    QML_UNCREATABLE("Web pages are made in C++; NGCView.qml gets its page as `controller`.")
 public:
     static constexpr double reloadPullDistance = 44;
 
     explicit NGCViewController(const QString& url = QString(), QObject* parent = nullptr);
 
+    QUrl viewUrl() const override { return QUrl(QStringLiteral("qrc:/Yarrowlet/member/NGCView.qml")); }
     void viewDidLoad() override;
     bool shouldStartLoad(const QUrl& url, NavigationType type, bool mainFrame) override;
     // The end of a drag with the page's vertical offset (negative when pulled down).
