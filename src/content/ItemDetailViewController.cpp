@@ -1,7 +1,7 @@
 #include "content/ItemDetailViewController.h"
 
+#include "content/ArticleShare.h"
 #include "content/ShareManger.h"
-#include "content/ShareReport.h"
 #include "content/ShareSheet.h"
 #include "content/SystemShare.h"
 #include "core/ConfigManger.h"
@@ -148,42 +148,13 @@ void ItemDetailViewController::showMenu()
 
 void ItemDetailViewController::sharePanelCode(int code, ShareObject object)
 {
-    reportAppId(code);
-    switch (code) {
-    case ShareChannelQQ:
-    case ShareChannelQZone: {
-        const QString qqUrl = m_home.qqURL();
-        if (!qqUrl.isEmpty())
-            object.url = qqUrl;
-        Analytics::event(code == ShareChannelQQ ? QStringLiteral("test_share_qq") : QStringLiteral("test_share_qzone"));
-        break;
-    }
-    case ShareChannelWeibo: {
-        const QString weiboUrl = m_home.weiboURL();
-        if (!weiboUrl.isEmpty())
-            object.url = weiboUrl;
-        Analytics::event(QStringLiteral("test_share_weibo"));
-        break;
-    }
-    case ShareChannelWeChat:
-        Analytics::event(QStringLiteral("test_share_wechat"));
-        break;
-    case ShareChannelWeChatTimeline:
-        Analytics::event(QStringLiteral("test_share_moment"));
-        if (object.isHighPrice == 2 && !ShareManger::manger()->canShare()) {
-            StatusHud::showError(QStringLiteral("分享频率过高，稍后再试！"));
-            return;
-        }
-        break;
-    default:
-        break;
-    }
-    ShareManger::manger()->shareWithType(code, object);
+    // The same platform road as a feed row's panel: pre-report, URL by platform, Moments limit.
+    ArticleShare::choosePlatform(m_home, std::move(object), code);
 }
 
 void ItemDetailViewController::reportAppId(int code)
 {
-    ShareReport::sendPreReport(m_home.id, m_home.weixin, code, SharePurposeArticle);
+    ArticleShare::reportAppId(m_home, code);
 }
 
 void ItemDetailViewController::shareAction()
