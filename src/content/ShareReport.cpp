@@ -6,6 +6,7 @@
 #include "core/UserManger.h"
 #include "core/Utilities.h"
 #include "model/JsonReaders.h"
+#include "ui/PagedListModel.h"
 #include "ui/StatusHud.h"
 
 #include <QVariant>
@@ -20,8 +21,13 @@ void send(const QString& path, const RequestParameters& parameters, Answer answe
     Interface::request(path, Interface::Method::POST, parameters, nullptr,
                        [answer, onCredited](const QJsonValue& reply, const Error& error) {
                            StatusHud::dismiss();
-                           if (answer == Answer::Ignored || error || !reply.isObject())
+                           if (answer == Answer::Ignored)
                                return;
+                           // The share went out but was not credited: the member learns why.
+                           if (error || !reply.isObject()) {
+                               StatusHud::showError(PagedListModel::noAnswerText());
+                               return;
+                           }
                            const QJsonObject object = reply.toObject();
                            if (intForKey(object, QStringLiteral("code")) != 0) {
                                StatusHud::showError(

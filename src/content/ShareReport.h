@@ -17,7 +17,8 @@ enum class Answer {
     Credited, // "code" 0 → onCredited; another code → error HUD with "message"
 };
 
-// onCredited receives the whole answer (a code-0 reply); a missing answer does nothing more.
+// onCredited receives the whole answer (a code-0 reply); a credited report without an answer
+// shows the no-network text in the error HUD.
 void send(const QString& path, const RequestParameters& parameters, Answer answer,
           std::function<void(const QJsonObject& reply)> onCredited = {});
 

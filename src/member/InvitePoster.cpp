@@ -70,7 +70,9 @@ bool InviteAssets::writeImage(const QString& name, const QImage& image)
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (file.write(bytes) != bytes.size()) {
+    // Flushed here, where a failure is seen: commit() does not count a failed flush, so a full
+    // disk would move an empty file over the stored picture.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }

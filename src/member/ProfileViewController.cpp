@@ -117,8 +117,11 @@ void ProfileViewController::loadDataSource()
     Interface::request(
         QStringLiteral("api/member/getMemberInfo"), Interface::Method::POST, parameters, this,
         [this](const QJsonValue& answer, const Error& error) {
-            if (error || !answer.isObject())
+            // The member shown and stored stays; the refresh says why nothing changed.
+            if (error || !answer.isObject()) {
+                showHint(kNoNetwork);
                 return;
+            }
             const QJsonObject reply = answer.toObject();
             if (replyCode(reply) != 0) {
                 showHint(reply.value(QStringLiteral("message")).toVariant());

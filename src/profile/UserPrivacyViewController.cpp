@@ -22,6 +22,7 @@ namespace {
 const QColor kAuthed(126, 211, 33);
 const QColor kNotAuthed(223, 52, 53);
 const QColor kGray(128, 128, 128);
+const QString kNoNetwork = QStringLiteral("当前网络不稳定，请稍后重试！");
 
 QVariantMap row(const QString& label, const QString& value, bool disclosure,
                 const QString& kind = QStringLiteral("text"), int height = 50)
@@ -103,8 +104,11 @@ void UserPrivacyViewController::get_member_hobby()
         QStringLiteral("api/member/getMemberInterest"), Interface::Method::POST,
         {{QStringLiteral("token"), m_user.token}}, this,
         [this](const QJsonValue& answer, const Error& error) {
-            if (error || !answer.isObject())
+            // The cached record stays on screen; the member learns it may be out of date.
+            if (error || !answer.isObject()) {
+                showHint(kNoNetwork);
                 return;
+            }
             const QJsonObject envelope = answer.toObject();
             if (intForKey(envelope, QStringLiteral("code")) != 0) {
                 showHint(legalValueForKey(envelope, QStringLiteral("message")).toVariant());
@@ -363,8 +367,11 @@ void UserPrivacyViewController::set_member_hobby()
         [this](const QJsonValue& answer, const Error& error) {
             StatusHud::dismiss();
             setSaving(false);
-            if (error || !answer.isObject())
+            // The edits stay on the form to be saved again.
+            if (error || !answer.isObject()) {
+                showHint(kNoNetwork);
                 return;
+            }
             const QJsonObject envelope = answer.toObject();
             if (intForKey(envelope, QStringLiteral("code")) != 0) {
                 showHint(legalValueForKey(envelope, QStringLiteral("message")).toVariant());

@@ -13,6 +13,8 @@
 #include <QTimer>
 
 namespace {
+int g_deadlineMs = 30000;
+
 ImageNetworkManager* manager()
 {
     static ImageNetworkManager* shared = new ImageNetworkManager(QCoreApplication::instance());
@@ -29,6 +31,17 @@ ImageLoader::Completion bound(const QObject* context, ImageLoader::Completion co
     };
 }
 } // namespace
+
+int ImageLoader::deadline()
+{
+    return g_deadlineMs;
+}
+
+void ImageLoader::setDeadline(int milliseconds)
+{
+    if (milliseconds > 0)
+        g_deadlineMs = milliseconds;
+}
 
 bool ImageLoader::isDownloadable(const QUrl& url)
 {
@@ -56,7 +69,7 @@ QNetworkReply* ImageLoader::download(const QUrl& url, const QObject* context, Co
         return nullptr;
     }
     QNetworkReply* reply = manager()->get(QNetworkRequest(url));
-    QTimer::singleShot(deadlineMs, reply, [reply] { reply->abort(); });
+    QTimer::singleShot(g_deadlineMs, reply, [reply] { reply->abort(); });
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, done] {
         reply->deleteLater();
         QImage image;

@@ -20,7 +20,9 @@ public:
     using Completion = std::function<void(const QImage& image)>;
 
     static constexpr int allocationLimitMegabytes = 64;
-    static constexpr int deadlineMs = 30000;
+    // How long a whole download may take (30 s unless set otherwise).
+    static int deadline();
+    static void setDeadline(int milliseconds);
 
     // An address the image network fetches.
     static bool isDownloadable(const QUrl& url);

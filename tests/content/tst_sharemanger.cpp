@@ -325,7 +325,8 @@ private slots:
                                          << "error:已分享过" << 0;
         QTest::newRow("article code text 0") << 1 << QByteArray(R"({"code":"0","data":{}})")
                                              << "dismiss" << 1;
-        QTest::newRow("article transfer failure") << 1 << QByteArray() << "dismiss" << 0;
+        QTest::newRow("article transfer failure") << 1 << QByteArray()
+                                                  << "error:当前网络不稳定，请稍后重试！" << 0;
         QTest::newRow("invite refused") << 4 << QByteArray(R"({"code":-126,"message":"请重新登录"})")
                                         << "error:请重新登录" << 0;
         QTest::newRow("mission refused: ignored") << 3 << QByteArray(R"({"code":5,"message":"x"})")
