@@ -351,6 +351,12 @@ void UserPrivacyViewController::set_member_hobby()
 {
     if (!canSave())
         return;
+    // Without a loaded record the form cannot tell what changed: closing would drop the
+    // member's edits unsaved, so it stays and says why.
+    if (m_loadsRecord && !m_origin) {
+        showHint(kNoNetwork);
+        return;
+    }
     if (!checkIsEdited()) {
         leave();
         return;

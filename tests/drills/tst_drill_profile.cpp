@@ -83,6 +83,15 @@ private slots:
         }
         QCOMPARE(form->sharedPrivacy()->nick.text, QStringLiteral("旧名"));
         FaultDrill::checkSaid(fault);
+
+        // Edits made on the cached record are not dropped by "保存": the form stays and says why.
+        Recorded::resetHud();
+        Overlays::resetForTests();
+        form->sharedPrivacy()->sex = 2;
+        form->set_member_hobby();
+        QCOMPARE(top(), form);
+        QCOMPARE(form->sharedPrivacy()->sex, 2);
+        QVERIFY(FaultDrill::saidClearly());
     }
 
     // Saving the form: the spinner ends, the form stays with its edits and can save again.

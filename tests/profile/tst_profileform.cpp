@@ -118,11 +118,14 @@ private slots:
         UserPrivacyViewController* second2 = openForm(false);
         QCOMPARE(record(second2).nick.text, QStringLiteral("小雅"));
         QTRY_COMPARE(Recorded::lastToast(), QStringLiteral("维护中"));
-        // No loaded copy: "保存" leaves without a request.
+        // No loaded copy: "保存" cannot tell what changed; the form stays with the edits, says
+        // why and sends nothing.
         record(second2).nick.store("别名");
         const int before = depth();
         second2->set_member_hobby();
-        QCOMPARE(depth(), before - 1);
+        QCOMPARE(depth(), before);
+        QCOMPARE(Recorded::lastToast(), QStringLiteral("当前网络不稳定，请稍后重试！"));
+        QCOMPARE(record(second2).nick.text, QStringLiteral("别名"));
         QVERIFY(m_fixture->service->requestsTo(kSave).isEmpty());
     }
 
