@@ -210,11 +210,18 @@ inline bool waitForRequestsTo(const ServiceDouble& service, const QString& path,
 // have run; false if one is still running after five seconds.
 inline bool waitForNetworkIdle()
 {
-    const bool idle = QTest::qWaitFor([] {
+    const auto idle = [] {
         return ApiSessionClient::sharedClient()->findChildren<QNetworkReply*>().isEmpty()
                && QCoreApplication::instance()->findChildren<QNetworkReply*>().isEmpty();
-    });
-    flushQueuedDeliveries();
-    return idle;
+    };
+    // A queued delivery may send the next request of the flow (a reload after an answer).
+    for (int round = 0; round < 5; ++round) {
+        if (!QTest::qWaitFor(idle))
+            return false;
+        flushQueuedDeliveries();
+        if (idle())
+            return true;
+    }
+    return false;
 }
 } // namespace FaultDrill
