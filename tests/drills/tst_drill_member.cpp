@@ -21,8 +21,6 @@
 #include "ui/BaseNavigationController.h"
 #include "ui/WindowPresenter.h"
 
-#include <QBuffer>
-
 namespace {
 QJsonObject memberAnswer(double money)
 {
@@ -36,8 +34,6 @@ ScriptedAnswer page(const QJsonArray& rows)
 {
     return ScriptedAnswer::envelope(0, QString(), QJsonObject{{"page", 1}, {"list", rows}});
 }
-
-
 
 // A member page with a paged list, made and loaded with its first page.
 struct ListPage
