@@ -1,6 +1,6 @@
 // The document store's read path on any file content: a stored document is outside input (a
 // damaged or hostile file must read as absent, never crash). A document that reads is written
-// back and read again, which must work the same way.
+// back and read again, which must give the same document.
 #include "FuzzSupport.h"
 
 #include "core/Interface.h"
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::optional<QJsonObject> document = Interface::readFileFromPath(name);
     if (document && Interface::writeFile(*document, name)) {
         const std::optional<QJsonObject> again = Interface::readFileFromPath(name);
-        if (!again) // what the store wrote itself must read back
+        if (!again || *again != *document) // what the store wrote itself reads back as it was
             std::abort();
     }
     return 0;

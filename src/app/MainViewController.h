@@ -102,6 +102,15 @@ public:
     // What a card's button does, by the message's button type and kind and the number of tabs.
     enum class PushAction { Nothing, OpenArticle, ShareArticle, OpenImage, ShowTaskTab };
     static PushAction pushAction(int buttonType, int messageType, int tabCount);
+    // What becomes of a custom message (its "extras" read): a card at once (a notice), a card
+    // after its item's details (the request's path and id key), or nothing (an item without id).
+    struct PushRoute
+    {
+        enum Kind { Drop, Card, Details } kind = Drop;
+        QString detailPath;
+        QString idKey;
+    };
+    static PushRoute pushRoute(const YarroPushMessage& message);
     // Every card received and not yet closed, oldest first; the first one is on screen.
     QList<YarroCommonMsgView*> messages() const;
     // The card on screen, or nullptr.
@@ -119,7 +128,7 @@ private:
     void presentLogin(bool gotoRegister);
     void fadeOutSplash(bool clearAd);
     static void callReload(BaseViewController* screen);
-    void fetchDetails(const YarroPushMessage& message);
+    void fetchDetails(const YarroPushMessage& message, const PushRoute& route);
     void presentCard(const YarroPushMessage& message);
     void closeFirstCard();
     void showNextCard();

@@ -14,6 +14,8 @@
 
 #include <QJsonObject>
 
+#include <iterator>
+
 namespace {
 struct DetailRequest
 {
@@ -54,6 +56,23 @@ MainViewController::PushAction MainViewController::pushAction(int buttonType, in
     }
 }
 
+MainViewController::PushRoute MainViewController::pushRoute(const YarroPushMessage& message)
+{
+    PushRoute route;
+    if (!message.pointsToItem()) {
+        route.kind = PushRoute::Card;
+        return route;
+    }
+    // An item message without the item's id cannot ask for the item.
+    const auto kinds = qsizetype(std::size(kDetails));
+    if (message.type_value.isEmpty() || message.messageType < 0 || message.messageType >= kinds)
+        return route;
+    route.kind = PushRoute::Details;
+    route.detailPath = QString::fromLatin1(kDetails[message.messageType].path);
+    route.idKey = QString::fromLatin1(kDetails[message.messageType].idKey);
+    return route;
+}
+
 QList<YarroCommonMsgView*> MainViewController::messages() const
 {
     QList<YarroCommonMsgView*> cards;
@@ -71,26 +90,27 @@ void MainViewController::didReceiveMessage(const QJsonObject& userInfo)
         return;
     }
     const YarroPushMessage message = makeRecord<YarroPushMessage>(userInfo.value(QStringLiteral("extras")));
-    if (!message.pointsToItem()) {
+    const PushRoute route = pushRoute(message);
+    switch (route.kind) {
+    case PushRoute::Card:
         presentCard(message);
-        return;
-    }
-    // An item message without the item's id cannot ask for the item: it is dropped.
-    if (message.type_value.isEmpty()) {
+        break;
+    case PushRoute::Details:
+        fetchDetails(message, route);
+        break;
+    case PushRoute::Drop:
         qCInfo(lcPush) << "push: item message without an id dropped";
-        return;
+        break;
     }
-    fetchDetails(message);
 }
 
-void MainViewController::fetchDetails(const YarroPushMessage& message)
+void MainViewController::fetchDetails(const YarroPushMessage& message, const PushRoute& route)
 {
-    const DetailRequest& detail = kDetails[message.messageType];
     RequestParameters parameters;
     parameters.set(QStringLiteral("token"), UserManger::manger()->user().token);
-    parameters.set(QString::fromLatin1(detail.idKey), message.type_value);
+    parameters.set(route.idKey, message.type_value);
     Interface::request(
-        QString::fromLatin1(detail.path), Interface::Method::GET, parameters, this,
+        route.detailPath, Interface::Method::GET, parameters, this,
         [this, message](const QJsonValue& answer, const Error& error) {
             const QJsonObject object = answer.toObject();
             if (error || !object.contains(QStringLiteral("code"))

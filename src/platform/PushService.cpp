@@ -95,19 +95,27 @@ void DesktopPushService::pollOnce()
     });
 }
 
-void DesktopPushService::deliverPolled(const QByteArray& answer)
+QList<QJsonObject> DesktopPushService::messagesOfPoll(const QByteArray& answer)
 {
+    QList<QJsonObject> messages;
     if (answer.size() > maxPollBytes)
-        return;
+        return messages;
     const QJsonObject envelope = QJsonDocument::fromJson(answer).object();
     if (envelope.value(QStringLiteral("code")).toInt(-1) != 0)
-        return;
-    const QJsonArray messages =
+        return messages;
+    const QJsonArray list =
         envelope.value(QStringLiteral("data")).toObject().value(QStringLiteral("messages")).toArray();
-    for (const QJsonValue& message : messages) {
-        if (message.isObject()) {
-            qCInfo(lcPush) << "push: custom message received";
-            injectCustomMessage(message.toObject());
-        }
+    for (const QJsonValue& message : list) {
+        if (message.isObject())
+            messages.append(message.toObject());
+    }
+    return messages;
+}
+
+void DesktopPushService::deliverPolled(const QByteArray& answer)
+{
+    for (const QJsonObject& message : messagesOfPoll(answer)) {
+        qCInfo(lcPush) << "push: custom message received";
+        injectCustomMessage(message);
     }
 }

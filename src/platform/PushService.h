@@ -64,6 +64,9 @@ public:
     bool pollFrom(const QUrl& url, int intervalMs = 2000);
     // The largest poll answer read (bigger ones are dropped whole).
     static constexpr qint64 maxPollBytes = 256 * 1024;
+    // The object messages of a poll answer, in order; none for an answer that is too big, not
+    // JSON, or not a success.
+    static QList<QJsonObject> messagesOfPoll(const QByteArray& answer);
 
     void registerForRemoteNotifications(const Registration& kinds) override;
     void setAlias(const QString& alias, AliasCallback callback) override;

@@ -11,6 +11,7 @@
 #include "ui/BaseNavigationController.h"
 #include "ui/TabRoot.h"
 
+#include <QJsonDocument>
 #include <QtTest>
 
 namespace {
@@ -169,6 +170,39 @@ private slots:
         QVERIFY(article.hasParameter("token"));
         QCOMPARE(m_service->requestsTo("api/mission/getMissionDetail").value(0).parameter("missionId"),
                  QStringLiteral("3"));
+    }
+
+    // The desktop push stand-in's poll answer: only a success's object messages, in order.
+    void pollAnswers_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QStringList>("contents");
+        auto poll = [](const QJsonValue& code, const QJsonValue& messages) {
+            QJsonObject envelope{{"data", QJsonObject{{"messages", messages}}}};
+            if (!code.isUndefined())
+                envelope.insert("code", code);
+            return QJsonDocument(envelope).toJson(QJsonDocument::Compact);
+        };
+        const QJsonObject a{{"content", "a"}};
+        QTest::newRow("two, odd entries skipped")
+            << poll(0, QJsonArray{a, 7, "b", QJsonValue::Null, QJsonObject{{"content", "c"}}})
+            << QStringList{"a", "c"};
+        QTest::newRow("failure") << poll(1, QJsonArray{a}) << QStringList();
+        QTest::newRow("no code") << poll(QJsonValue::Undefined, QJsonArray{a}) << QStringList();
+        QTest::newRow("not JSON") << QByteArray("<html>") << QStringList();
+        QTest::newRow("messages not a list") << poll(0, a) << QStringList();
+        const QString pad(DesktopPushService::maxPollBytes, u'x');
+        QTest::newRow("too big") << poll(0, QJsonArray{QJsonObject{{"content", "a"}, {"pad", pad}}})
+                                 << QStringList();
+    }
+    void pollAnswers()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QStringList, contents);
+        QStringList got;
+        for (const QJsonObject& message : DesktopPushService::messagesOfPoll(answer))
+            got << message.value("content").toString();
+        QCOMPARE(got, contents);
     }
 
     void messagesThatMakeNoCard_data()
