@@ -22,6 +22,7 @@
 #include "platform/PushService.h"
 #include "platform/UrlOpener.h"
 #include "platform/UserDefaults.h"
+#include "ui/AfterFirstFrame.h"
 #include "ui/ShowAlert.h"
 #include "ui/StatusHud.h"
 #include "ui/VersionUpdate.h"
@@ -103,6 +104,16 @@ bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOptions
     ConfigManger::manger()->dropCacheOfOtherService();
     config(launchOptions);
     preStart();
+    if (m_root) {
+        // The shell shows from the cached configuration and channels: its first frame does not
+        // wait for the start request (the network monitor it starts, its answer written to
+        // "config_file", the channels after it) nor for the location plug-ins.
+        AfterFirstFrame::run(this, [this] {
+            start();
+            startLocation();
+        });
+        return true;
+    }
     start();
     startLocation();
     return true;

@@ -39,7 +39,8 @@ public:
     };
     static void setWebHooks(WebHooks hooks);
 
-    // The boot screen becomes the window's root, then the launch sequence runs; returns true.
+    // The boot screen becomes the window's root, then the launch sequence runs; returns true. When
+    // the shell shows from the cache, the start request and the location fix follow its first frame.
     bool didFinishLaunchingWithOptions(const QVariantMap& launchOptions = {});
 
     void config(const QVariantMap& launchOptions);

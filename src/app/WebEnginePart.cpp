@@ -3,6 +3,7 @@
 #include "app/AppDelegate.h"
 #include "core/LogCategories.h"
 #include "platform/UserDefaults.h"
+#include "platform/WebCache.h"
 #include "ui/WebEngineStart.h"
 
 #include <QCoreApplication>
@@ -35,12 +36,26 @@ bool load()
     part().loaded = true;
     return true;
 }
+
+// The web pages' cache is the web engine's: clearing it starts the engine (its part and default
+// profile, with the start-up's web set-up) when no page has yet, then clears the profile's cache.
+class EngineWebCache : public WebCache
+{
+public:
+    void removeAllCachedResponses() override
+    {
+        WebEngineStart::ensureStarted();
+        if (part().loaded)
+            part().hooks.clearHttpCache();
+    }
+};
 } // namespace
 
 namespace WebEnginePart {
 
 void install()
 {
+    WebCache::setShared(std::make_shared<EngineWebCache>());
     AppDelegate::setWebHooks(
         {[] {
              if (part().loaded)

@@ -18,9 +18,9 @@ struct WebProfileHooks
 using WebEnginePartEntry = bool (*)(WebProfileHooks* hooks);
 
 namespace WebEnginePart {
-// Installs the app delegate's web hooks and the first web page's starter. Until the part is
-// loaded the user agent is built from the engine's own agent as the last start saw it, and the
-// cache rule waits; once loaded, the start-up's web set-up runs on the real profile before the
-// first page loads.
+// Installs the app delegate's web hooks, the first web page's starter and the web cache that
+// clears the engine's profile. Until the part is loaded the user agent is built from the engine's
+// own agent as the last start saw it, and the cache rule waits; once loaded, the start-up's web
+// set-up runs on the real profile before the first page loads.
 void install();
 } // namespace WebEnginePart

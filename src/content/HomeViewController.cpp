@@ -14,6 +14,7 @@
 #include "platform/Analytics.h"
 #include "platform/UserDefaults.h"
 #include "ui/BaseNavigationController.h"
+#include "ui/AfterFirstFrame.h"
 #include "ui/Overlays.h"
 
 #include <QPointer>
@@ -46,7 +47,13 @@ void HomeViewController::setScheduler(Scheduler s)
 
 HomeViewController::Scheduler HomeViewController::defaultScheduler()
 {
-    return [](int ms, QObject* context, Task task) { QTimer::singleShot(ms, context, std::move(task)); };
+    // A delay that ends before the shell's first frame waits for it: the first page's request and
+    // rows do not hold that frame back.
+    return [](int ms, QObject* context, Task task) {
+        QTimer::singleShot(ms, context, [context, task = std::move(task)]() mutable {
+            AfterFirstFrame::run(context, std::move(task));
+        });
+    };
 }
 
 void HomeViewController::setWelcomeGuide(std::function<void()> show)

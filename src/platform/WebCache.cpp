@@ -1,6 +1,8 @@
 #include "platform/WebCache.h"
 
-#include <QQuickWebEngineProfile>
+#include "core/LogCategories.h"
+
+#include <QDebug>
 
 namespace {
 std::shared_ptr<WebCache>& current()
@@ -12,9 +14,9 @@ std::shared_ptr<WebCache>& current()
 
 void WebCache::removeAllCachedResponses()
 {
-    // The in-app web pages use the default profile.
-    if (QQuickWebEngineProfile* profile = QQuickWebEngineProfile::defaultProfile())
-        profile->clearHttpCache();
+    // The web engine's cache is cleared by the one the app installs (its web engine part); a
+    // build without a web engine has none to clear.
+    qCInfo(lcPages) << "web cache: no web engine to clear";
 }
 
 WebCache* WebCache::shared()

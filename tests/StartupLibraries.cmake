@@ -1,0 +1,13 @@
+# Fails when the program PROGRAM records a web engine library as needed at start.
+execute_process(COMMAND objdump -p ${PROGRAM} OUTPUT_VARIABLE headers RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "objdump could not read ${PROGRAM}")
+endif()
+string(REGEX MATCHALL "NEEDED +[^\n]+" needed "${headers}")
+foreach(entry IN LISTS needed)
+  if(entry MATCHES "WebEngine|WebChannel")
+    message(FATAL_ERROR "${PROGRAM} loads the web engine at start: ${entry}")
+  endif()
+endforeach()
+list(LENGTH needed count)
+message(STATUS "${count} libraries needed, none of the web engine")
