@@ -11,7 +11,6 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QTimer>
-#include <QUrlQuery>
 
 #include <memory>
 
@@ -225,14 +224,22 @@ QNetworkReply* ApiSessionClient::POST(const QString& urlText, QHttpMultiPart* bo
 
 QByteArray ApiSessionClient::formEncode(const RequestParameters& parameters)
 {
-    // Keys and values go in already percent-encoded, so QUrlQuery keeps "+" and "&" encoded.
-    QUrlQuery query;
-    for (const auto& item : parameters.items()) {
-        query.addQueryItem(QString::fromLatin1(QUrl::toPercentEncoding(item.first)),
-                           QString::fromLatin1(
-                               QUrl::toPercentEncoding(RequestParameters::textOf(item.second))));
+    // "key=value" pairs joined by "&", both sides percent-encoded as UTF-8 (only letters,
+    // digits and "-._~" stay as they are), so "+", "&" and "=" in a value stay encoded. A null
+    // value is sent as the bare key.
+    QByteArray body;
+    const auto& items = parameters.items();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            body += '&';
+        body += QUrl::toPercentEncoding(items[i].first);
+        const QString value = RequestParameters::textOf(items[i].second);
+        if (!value.isNull()) {
+            body += '=';
+            body += QUrl::toPercentEncoding(value);
+        }
     }
-    return query.toString(QUrl::FullyEncoded).toLatin1();
+    return body;
 }
 
 QNetworkReply* ApiSessionClient::fetch(QNetworkRequest request, BodyCompletion completion)

@@ -74,11 +74,16 @@ QUrlQuery maskSecrets(const QUrlQuery& query)
 
 QString describeForLog(const RequestParameters& parameters)
 {
-    QStringList parts;
-    const RequestParameters masked = maskSecrets(parameters); // kept alive for the loop
-    for (const auto& item : masked.items())
-        parts.append(QStringLiteral("%1 = %2").arg(item.first, RequestParameters::textOf(item.second)));
-    return QLatin1Char('{') + parts.join(QStringLiteral("; ")) + QLatin1Char('}');
+    // "{key = value; key = value}", secrets masked; built in place, as it runs for every request.
+    QString text(QLatin1Char('{'));
+    const auto& items = parameters.items();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            text += QLatin1String("; ");
+        text += items[i].first + QLatin1String(" = ")
+            + (isSecretKey(items[i].first) ? kMask : RequestParameters::textOf(items[i].second));
+    }
+    return text + QLatin1Char('}');
 }
 
 QString describeForLog(const QJsonObject& object)

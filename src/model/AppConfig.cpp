@@ -11,50 +11,49 @@ void storeToken(const QString& token)
 }
 } // namespace
 
-void AppConfig::initWithAttribute(const QJsonValue& attribute)
+void AppConfig::readFields(const JsonFields& fields)
 {
-    BaseModel::initWithAttribute(attribute);
-    const QJsonObject o = attribute.toObject(); // empty for an absent attribute
-    const bool present = attribute.isObject();
+    BaseModel::readFields(fields);
+    const bool present = fields.isObject();
     if (present) {
-        logon = Read::boolean(o, QStringLiteral("logon"));
-        startsReload = Read::boolean(o, QStringLiteral("startsReload"));
-        limitCash = Read::integer(o, QStringLiteral("limitCash"));
-        inviteUrl = Read::text(o, QStringLiteral("inviteUrl"));
-        missionUrl = Read::text(o, QStringLiteral("missionUrl"));
-        apiUrl = Read::text(o, QStringLiteral("apiUrl"));
-        qqDomain = Read::text(o, QStringLiteral("qqDomain"));
-        weiboDomain = Read::text(o, QStringLiteral("weiboDomain"));
-        shareList = Read::text(o, QStringLiteral("shareList"));
-        starts = Read::boolean(o, QStringLiteral("starts"));
-        token = Read::text(o, QStringLiteral("token"));
-        wechatId = Read::text(o, QStringLiteral("wechatId"));
+        logon = fields.boolean(u"logon");
+        startsReload = fields.boolean(u"startsReload");
+        limitCash = fields.integer(u"limitCash");
+        inviteUrl = fields.text(u"inviteUrl");
+        missionUrl = fields.text(u"missionUrl");
+        apiUrl = fields.text(u"apiUrl");
+        qqDomain = fields.text(u"qqDomain");
+        weiboDomain = fields.text(u"weiboDomain");
+        shareList = fields.text(u"shareList");
+        starts = fields.boolean(u"starts");
+        token = fields.text(u"token");
+        wechatId = fields.text(u"wechatId");
     }
-    tab_menu = Read::array(o, QStringLiteral("homeMenu"));
-    tab = makeRecords<TabMenu>(Read::array(o, QStringLiteral("tabMenu")));
-    imageShareButtons = Read::array(o, QStringLiteral("imageMoneyButton"));
-    sign = Read::array(o, QStringLiteral("signin"));
-    shareCirclePrice = Read::array(o, QStringLiteral("shareCirclePrice"));
-    shareConfig = makeRecords<ShareConfig>(Read::array(o, QStringLiteral("inviteShareUrl")));
-    shareImage = o.value(QStringLiteral("shareImage"));
-    version = makeRecordIfObject<Version>(o, QStringLiteral("version"));
-    share = makeRecordIfObject<Share>(o, QStringLiteral("share"));
+    tab_menu = fields.array(u"homeMenu");
+    tab = makeRecords<TabMenu>(fields.array(u"tabMenu"));
+    imageShareButtons = fields.array(u"imageMoneyButton");
+    sign = fields.array(u"signin");
+    shareCirclePrice = fields.array(u"shareCirclePrice");
+    shareConfig = makeRecords<ShareConfig>(fields.array(u"inviteShareUrl"));
+    shareImage = fields.value(u"shareImage");
+    version = makeRecordIfObject<Version>(fields, u"version");
+    share = makeRecordIfObject<Share>(fields, u"share");
 
     wxConfig.reset();
-    if (const auto open = Read::object(o, QStringLiteral("open")))
+    if (const auto open = fields.object(u"open"))
         wxConfig = Read::object(*open, QStringLiteral("weixin"));
-    shareInterval = Read::object(o, QStringLiteral("shareLimit"));
-    contentButtonText = Read::object(o, QStringLiteral("contentButtonText"));
-    h5Url = Read::object(o, QStringLiteral("h5Url"));
+    shareInterval = fields.object(u"shareLimit");
+    contentButtonText = fields.object(u"contentButtonText");
+    h5Url = fields.object(u"h5Url");
 
-    const auto ads = Read::object(o, QStringLiteral("ad"));
+    const auto ads = fields.object(u"ad");
     const auto slot = [&ads](const char* key) {
         return ads ? Read::object(*ads, QString::fromLatin1(key)) : std::nullopt;
     };
     memberIncomeAd = makeNestedRecord<Ad>(slot("memberIncome"));
     memberInfoAd = makeNestedRecord<Ad>(slot("memberInfo"));
     openScreenAd = makeNestedRecord<Ad>(slot("openScreen"));
-    ad = makeNestedRecord<Ad>(Read::object(o, QStringLiteral("adOpenScreen")));
+    ad = makeNestedRecord<Ad>(fields.object(u"adOpenScreen"));
 
     storeToken(token);
 }

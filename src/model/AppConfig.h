@@ -18,9 +18,10 @@
 // writes the defaults to disk; an absent token removes the key.
 class AppConfig : public BaseModel
 {
-public:
-    void initWithAttribute(const QJsonValue& attribute);
+protected:
+    void readFields(const JsonFields& fields) override;
 
+public:
     bool logon = false;        // "logon"
     bool startsReload = false; // "startsReload": true repeats the start request
     int limitCash = 0;         // "limitCash"

@@ -1,73 +1,67 @@
 #include "model/AppConfigParts.h"
 
-void Version::initWithAttribute(const QJsonValue& attribute)
+void Version::readFields(const JsonFields& fields)
 {
-    BaseModel::initWithAttribute(attribute);
-    if (!attribute.isObject())
+    BaseModel::readFields(fields);
+    if (!fields.isObject())
         return;
-    const QJsonObject o = attribute.toObject();
-    date = Read::text(o, QStringLiteral("date"));
-    dtu = Read::integer(o, QStringLiteral("dtu"));
-    introduce = Read::text(o, QStringLiteral("introduce"));
-    isForce = Read::boolean(o, QStringLiteral("isForce"));
-    platform = Read::text(o, QStringLiteral("platform"));
-    url = Read::text(o, QStringLiteral("url"));
-    versionInt = Read::integer(o, QStringLiteral("versionInt"));
-    versionSn = Read::text(o, QStringLiteral("versionSn"));
+    date = fields.text(u"date");
+    dtu = fields.integer(u"dtu");
+    introduce = fields.text(u"introduce");
+    isForce = fields.boolean(u"isForce");
+    platform = fields.text(u"platform");
+    url = fields.text(u"url");
+    versionInt = fields.integer(u"versionInt");
+    versionSn = fields.text(u"versionSn");
 }
 
-void TabMenu::initWithAttribute(const QJsonValue& attribute)
+void TabMenu::readFields(const JsonFields& fields)
 {
-    BaseModel::initWithAttribute(attribute);
-    if (!attribute.isObject())
+    BaseModel::readFields(fields);
+    if (!fields.isObject())
         return;
-    const QJsonObject o = attribute.toObject();
-    index = Read::integer(o, QStringLiteral("index"));
-    show = Read::integer(o, QStringLiteral("show"));
-    name = Read::text(o, QStringLiteral("name"));
+    index = fields.integer(u"index");
+    show = fields.integer(u"show");
+    name = fields.text(u"name");
 }
 
-void Ad::initWithAttribute(const QJsonValue& attribute)
+void Ad::readFields(const JsonFields& fields)
 {
-    BaseModel::initWithAttribute(attribute);
-    if (!attribute.isObject())
+    BaseModel::readFields(fields);
+    if (!fields.isObject())
         return;
-    const QJsonObject o = attribute.toObject();
-    adPositionId = Read::formatted(o, QStringLiteral("adPositionId"));
-    isOpen = Read::boolean(o, QStringLiteral("isOpen"));
+    adPositionId = fields.formatted(u"adPositionId");
+    isOpen = fields.boolean(u"isOpen");
 }
 
-void Share::initWithAttribute(const QJsonValue& attribute)
+void Share::readFields(const JsonFields& fields)
 {
-    BaseModel::initWithAttribute(attribute);
-    if (!attribute.isObject())
+    BaseModel::readFields(fields);
+    if (!fields.isObject())
         return;
-    const QJsonObject o = attribute.toObject();
-    title = Read::text(o, QStringLiteral("title"));
-    descri = Read::text(o, QStringLiteral("description"));
-    icon = Read::text(o, QStringLiteral("icon"));
+    title = fields.text(u"title");
+    descri = fields.text(u"description");
+    icon = fields.text(u"icon");
 }
 
-void Sign::initWithAttribute(const QJsonValue& attribute)
+void Sign::readFields(const JsonFields& fields)
 {
-    BaseModel::initWithAttribute(attribute);
-    if (!attribute.isObject())
+    BaseModel::readFields(fields);
+    if (!fields.isObject())
         return;
-    const QJsonObject o = attribute.toObject();
-    todaySign = Read::boolean(o, QStringLiteral("todaySign"));
-    todaySignIncome = Read::real(o, QStringLiteral("todaySignIncome"));
-    tomorrowSignIncome = Read::real(o, QStringLiteral("tomorrowSignIncome"));
+    todaySign = fields.boolean(u"todaySign");
+    todaySignIncome = fields.real(u"todaySignIncome");
+    tomorrowSignIncome = fields.real(u"tomorrowSignIncome");
 }
 
-void ShareConfig::initWithAttribute(const QJsonValue& attribute)
+void ShareConfig::readFields(const JsonFields& fields)
 {
-    BaseModel::initWithAttribute(attribute);
-    if (!attribute.isObject())
+    BaseModel::readFields(fields);
+    if (!fields.isObject())
         return;
-    const QJsonObject o = attribute.toObject();
-    const int code = Read::integer(o, QStringLiteral("platform"));
+    const int code = fields.integer(u"platform");
     // Only the five share codes (QQ, Weibo, WeChat chat, Moments, QZone) are kept.
     platform = (code >= 1 && code <= 5) ? code : 0;
-    title = Read::text(o, QStringLiteral("title"));
-    show = Read::integer(o, QStringLiteral("show"));
+    title = fields.text(u"title");
+    show = fields.integer(u"show");
 }

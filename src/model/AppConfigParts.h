@@ -7,9 +7,10 @@
 // The newest app version known to the service.
 class Version : public BaseModel
 {
-public:
-    void initWithAttribute(const QJsonValue& attribute);
+protected:
+    void readFields(const JsonFields& fields) override;
 
+public:
     QString date;       // "date", text
     int dtu = 0;        // "dtu", integer
     QString introduce;  // "introduce", text: release notes of the update prompt
@@ -23,9 +24,10 @@ public:
 // One tab of the main screen.
 class TabMenu : public BaseModel
 {
-public:
-    void initWithAttribute(const QJsonValue& attribute);
+protected:
+    void readFields(const JsonFields& fields) override;
 
+public:
     int index = 0; // "index", integer
     int show = 0;  // "show", integer: the tab is shown when 1
     QString name;  // "name", text: the tab title
@@ -34,9 +36,10 @@ public:
 // One ad slot.
 class Ad : public BaseModel
 {
-public:
-    void initWithAttribute(const QJsonValue& attribute);
+protected:
+    void readFields(const JsonFields& fields) override;
 
+public:
     QString adPositionId; // "adPositionId", formatted text: the ad network's slot id
     bool isOpen = false;  // "isOpen", boolean
 };
@@ -44,9 +47,10 @@ public:
 // Texts of the invite share.
 class Share : public BaseModel
 {
-public:
-    void initWithAttribute(const QJsonValue& attribute);
+protected:
+    void readFields(const JsonFields& fields) override;
 
+public:
     QString title;  // "title", text
     QString descri; // "description", text
     QString icon;   // "icon", text: URL of the invite icon
@@ -55,9 +59,10 @@ public:
 // Sign-in amounts.
 class Sign : public BaseModel
 {
-public:
-    void initWithAttribute(const QJsonValue& attribute);
+protected:
+    void readFields(const JsonFields& fields) override;
 
+public:
     bool todaySign = false;         // "todaySign", boolean
     float todaySignIncome = 0;      // "todaySignIncome", float
     float tomorrowSignIncome = 0;   // "tomorrowSignIncome", float
@@ -66,9 +71,10 @@ public:
 // One platform of a share panel.
 class ShareConfig : public BaseModel
 {
-public:
-    void initWithAttribute(const QJsonValue& attribute);
+protected:
+    void readFields(const JsonFields& fields) override;
 
+public:
     int platform = 0; // "platform", integer: a share code 1 to 5, anything else gives 0
     QString title;    // "title", text: the label under the platform's icon
     int show = 0;     // "show", integer: whether the platform is offered

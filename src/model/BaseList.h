@@ -8,16 +8,13 @@
 class BaseList : public BaseModel
 {
 public:
-    void initWithAttribute(const QJsonValue& attribute);
-
     int count = 0;
     int lastPage = 0;
     int type = 0;
     int page = 0;
 
 protected:
-    // Reads "page" from a page object.
-    void readPageKeys(const QJsonValue& attribute);
+    void readFields(const JsonFields& fields) override;
 };
 
 // A page holding one record class; the item list is never absent (empty when missing).
@@ -25,16 +22,16 @@ template <class Item>
 class TypedList : public BaseList
 {
 public:
-    void initWithAttribute(const QJsonValue& attribute)
-    {
-        BaseList::initWithAttribute(attribute);
-        readPageKeys(attribute);
-        list.clear();
-        if (attribute.isObject())
-            list = makeRecords<Item>(Read::array(attribute.toObject(), QStringLiteral("list")));
-    }
-
     QList<Item> list;
+
+protected:
+    void readFields(const JsonFields& fields) override
+    {
+        BaseList::readFields(fields);
+        if (fields.isObject())
+            page = fields.integer(u"page"); // a typed page adds its number
+        list = makeRecords<Item>(fields.array(u"list"));
+    }
 };
 
 // Item classes of the typed pages are declared with their records, e.g.

@@ -1,12 +1,11 @@
 #include "model/BaseModel.h"
 
-void BaseModel::initWithAttribute(const QJsonValue& attribute)
+void BaseModel::readFields(const JsonFields& fields)
 {
-    if (!attribute.isObject())
+    if (!fields.isObject())
         return;
-    const QJsonObject o = attribute.toObject();
-    msg = Read::text(o, QStringLiteral("reason"));
-    if (auto result = Read::object(o, QStringLiteral("result")))
+    msg = fields.text(u"reason");
+    if (auto result = fields.object(u"result"))
         data = *result;
-    code = Read::integer(o, QStringLiteral("error_code"));
+    code = fields.integer(u"error_code");
 }

@@ -7,20 +7,24 @@
 
 // The base of every record. Records are plain values: default-constructed means "built from an
 // absent object" (null texts, zero numbers, absent arrays). initWithAttribute() reads one JSON
-// value; every subclass's initWithAttribute() first runs its parent's on the same value, then
+// value: its keys are gathered once (JsonFields) and the record's readFields() reads its fields
+// from them; every subclass's readFields() first runs its parent's on the same fields, then
 // reads its own keys. Use makeRecord<T>(json) to build one in a single expression.
 class BaseModel
 {
 public:
     virtual ~BaseModel() = default;
 
-    void initWithAttribute(const QJsonValue& attribute);
+    void initWithAttribute(const QJsonValue& attribute) { readFields(JsonFields(attribute)); }
 
     qint64 time = 0;   // nothing fills it
     QString msg;       // "reason", text
     QJsonValue data = QJsonValue::Undefined; // "result", object (Undefined when absent)
     int code = 0;      // "error_code", integer
     QJsonValue ext = QJsonValue::Undefined;  // nothing fills it
+
+protected:
+    virtual void readFields(const JsonFields& fields);
 };
 
 template <class Record>

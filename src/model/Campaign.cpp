@@ -1,15 +1,14 @@
 #include "model/Campaign.h"
 
-void Campaign::initWithAttribute(const QJsonValue& attribute)
+void Campaign::readFields(const JsonFields& fields)
 {
-    BaseModel::initWithAttribute(attribute);
-    if (!attribute.isObject())
+    BaseModel::readFields(fields);
+    if (!fields.isObject())
         return;
-    const QJsonObject o = attribute.toObject();
-    id = Read::formatted(o, QStringLiteral("id"));
-    title = Read::formatted(o, QStringLiteral("title"));
-    total = Read::formatted(o, QStringLiteral("total"));
-    taked = Read::formatted(o, QStringLiteral("taked"));
+    id = fields.formatted(u"id");
+    title = fields.formatted(u"title");
+    total = fields.formatted(u"total");
+    taked = fields.formatted(u"taked");
     // Both texts are filled in one pass, so a "%" sent by the service stays plain text.
     if (JsonValue::leadingInt(total) != 0)
         pecent = QStringLiteral("红包总数：%1/%2个").arg(taked, total);

@@ -5,9 +5,10 @@
 // A red-packet campaign. Read only from an object; otherwise every text stays null.
 class Campaign : public BaseModel
 {
-public:
-    void initWithAttribute(const QJsonValue& attribute);
+protected:
+    void readFields(const JsonFields& fields) override;
 
+public:
     QString id;    // "id", formatted text
     QString title; // "title", formatted text
     QString total; // "total", formatted text: packets in the campaign

@@ -1,14 +1,13 @@
 #include "model/Gift.h"
 
-void Gift::initWithAttribute(const QJsonValue& attribute)
+void Gift::readFields(const JsonFields& fields)
 {
-    BaseModel::initWithAttribute(attribute);
-    if (!attribute.isObject())
+    BaseModel::readFields(fields);
+    if (!fields.isObject())
         return;
-    const QJsonObject o = attribute.toObject();
-    id = Read::formatted(o, QStringLiteral("id"));
-    title = Read::text(o, QStringLiteral("title"));
-    remark = Read::text(o, QStringLiteral("remark"));
-    type = Read::formatted(o, QStringLiteral("type"));
-    money = Read::text(o, QStringLiteral("money"));
+    id = fields.formatted(u"id");
+    title = fields.text(u"title");
+    remark = fields.text(u"remark");
+    type = fields.formatted(u"type");
+    money = fields.text(u"money");
 }

@@ -5,9 +5,10 @@
 // A red packet of the member. Read only from an object; otherwise every text stays null.
 class Gift : public BaseModel
 {
-public:
-    void initWithAttribute(const QJsonValue& attribute);
+protected:
+    void readFields(const JsonFields& fields) override;
 
+public:
     QString id;     // "id", formatted text
     QString title;  // "title", text
     QString remark; // "remark", text

@@ -4,36 +4,35 @@
 
 #include <QUrl>
 
-void Home::initWithAttribute(const QJsonValue& attribute)
+void Home::readFields(const JsonFields& fields)
 {
-    BaseModel::initWithAttribute(attribute);
-    if (!attribute.isObject())
+    BaseModel::readFields(fields);
+    if (!fields.isObject())
         return;
-    const QJsonObject o = attribute.toObject();
-    id = Read::formatted(o, QStringLiteral("id"));
-    cover = Read::text(o, QStringLiteral("cover")) + QStringLiteral("?imageView2/2/w/200/h/160");
-    createDatetime = Read::text(o, QStringLiteral("createDatetime"));
-    createTime = Read::text(o, QStringLiteral("createTime"));
-    discount = Read::text(o, QStringLiteral("discount"));
-    income = Read::text(o, QStringLiteral("income"));
-    isHighPrice = Read::integer(o, QStringLiteral("isHighPrice"));
-    memberId = Read::text(o, QStringLiteral("memberId"));
-    readCount = Read::text(o, QStringLiteral("readCount"));
-    shareCount = Read::text(o, QStringLiteral("shareCount"));
-    source = Read::text(o, QStringLiteral("source"));
-    status = Read::text(o, QStringLiteral("status"));
-    tag = Read::text(o, QStringLiteral("tag"));
-    threshold = Read::text(o, QStringLiteral("threshold"));
-    title = Read::text(o, QStringLiteral("title"));
-    type = Read::text(o, QStringLiteral("type"));
-    url = Read::text(o, QStringLiteral("url"));
-    shareUrl = Read::text(o, QStringLiteral("shareUrl"));
-    shareConfig = makeRecords<ShareConfig>(Read::array(o, QStringLiteral("shareConfig")));
-    descri = Read::text(o, QStringLiteral("description"));
-    quickShare = Read::integer(o, QStringLiteral("quickShare"));
-    showPrice = Read::integer(o, QStringLiteral("showPrice"));
-    weixin = Read::object(o, QStringLiteral("weixin"));
-    shareType = Read::lenientInt(o, QStringLiteral("shareType"));
+    id = fields.formatted(u"id");
+    cover = fields.text(u"cover") + QStringLiteral("?imageView2/2/w/200/h/160");
+    createDatetime = fields.text(u"createDatetime");
+    createTime = fields.text(u"createTime");
+    discount = fields.text(u"discount");
+    income = fields.text(u"income");
+    isHighPrice = fields.integer(u"isHighPrice");
+    memberId = fields.text(u"memberId");
+    readCount = fields.text(u"readCount");
+    shareCount = fields.text(u"shareCount");
+    source = fields.text(u"source");
+    status = fields.text(u"status");
+    tag = fields.text(u"tag");
+    threshold = fields.text(u"threshold");
+    title = fields.text(u"title");
+    type = fields.text(u"type");
+    url = fields.text(u"url");
+    shareUrl = fields.text(u"shareUrl");
+    shareConfig = makeRecords<ShareConfig>(fields.array(u"shareConfig"));
+    descri = fields.text(u"description");
+    quickShare = fields.integer(u"quickShare");
+    showPrice = fields.integer(u"showPrice");
+    weixin = fields.object(u"weixin");
+    shareType = fields.lenientInt(u"shareType");
 }
 
 QString Home::qqURL() const

@@ -11,9 +11,10 @@
 // One feed article.
 class Home : public BaseModel
 {
-public:
-    void initWithAttribute(const QJsonValue& attribute);
+protected:
+    void readFields(const JsonFields& fields) override;
 
+public:
     QString id;    // formatted text: "contentId" of share reports
     QString cover; // "cover" + "?imageView2/2/w/200/h/160", always
     QString createDatetime;

@@ -15,32 +15,17 @@ QJsonValue legalValueForKey(const QJsonObject& object, const QString& key)
 
 int intForKey(const QJsonObject& object, const QString& key)
 {
-    const QJsonValue value = object.value(key);
-    if (value.isDouble() || value.isBool() || value.isString())
-        return JsonValue::toInt(value);
-    return 0;
+    return Read::lenientIntOf(object.value(key));
 }
 
 std::optional<QJsonArray> legalArrayForKey(const QJsonObject& object, const QString& key)
 {
-    const QJsonValue value = object.value(key);
-    if (!value.isArray())
-        return std::nullopt;
-    QJsonArray array = value.toArray();
-    if (array.isEmpty())
-        return std::nullopt;
-    return array;
+    return Read::arrayOf(object.value(key));
 }
 
 std::optional<QJsonObject> legalDictionaryForKey(const QJsonObject& object, const QString& key)
 {
-    const QJsonValue value = object.value(key);
-    if (!value.isObject())
-        return std::nullopt;
-    QJsonObject dictionary = value.toObject();
-    if (dictionary.isEmpty())
-        return std::nullopt;
-    return dictionary;
+    return Read::objectOf(object.value(key));
 }
 
 namespace JsonValue {
@@ -212,22 +197,56 @@ bool toBool(const QJsonValue& v)
 
 namespace Read {
 
-namespace {
-// The stored value; undefined for a missing key or a null. The readers below give such a value
-// the field's empty value directly, as they would read the empty text, without building one.
-QJsonValue present(const QJsonObject& o, const QString& key)
+// A missing key and a null give the field's empty value directly, as the empty text would
+// read, without building one.
+QString textOf(const QJsonValue& v)
 {
-    QJsonValue value = o.value(key);
-    if (value.isNull())
-        return QJsonValue(QJsonValue::Undefined);
-    return value;
+    return v.isUndefined() || v.isNull() ? JsonValue::emptyText() : JsonValue::toText(v);
 }
-} // namespace
+
+int integerOf(const QJsonValue& v)
+{
+    return JsonValue::toInt(v); // 0 for a missing key, a null, an array or an object
+}
+
+int lenientIntOf(const QJsonValue& v)
+{
+    return v.isDouble() || v.isBool() || v.isString() ? JsonValue::toInt(v) : 0;
+}
+
+float realOf(const QJsonValue& v)
+{
+    return JsonValue::toFloat(v);
+}
+
+bool booleanOf(const QJsonValue& v)
+{
+    return JsonValue::toBool(v);
+}
+
+std::optional<QJsonArray> arrayOf(const QJsonValue& v)
+{
+    if (!v.isArray())
+        return std::nullopt;
+    QJsonArray array = v.toArray();
+    if (array.isEmpty())
+        return std::nullopt;
+    return array;
+}
+
+std::optional<QJsonObject> objectOf(const QJsonValue& v)
+{
+    if (!v.isObject())
+        return std::nullopt;
+    QJsonObject object = v.toObject();
+    if (object.isEmpty())
+        return std::nullopt;
+    return object;
+}
 
 QString text(const QJsonObject& o, const QString& key)
 {
-    const QJsonValue value = present(o, key);
-    return value.isUndefined() ? JsonValue::emptyText() : JsonValue::toText(value);
+    return textOf(o.value(key));
 }
 
 QString formatted(const QJsonObject& o, const QString& key)
@@ -238,35 +257,52 @@ QString formatted(const QJsonObject& o, const QString& key)
 
 int integer(const QJsonObject& o, const QString& key)
 {
-    const QJsonValue value = present(o, key);
-    return value.isUndefined() ? 0 : JsonValue::toInt(value);
+    return integerOf(o.value(key));
 }
 
 int lenientInt(const QJsonObject& o, const QString& key)
 {
-    return intForKey(o, key);
+    return lenientIntOf(o.value(key));
 }
 
 float real(const QJsonObject& o, const QString& key)
 {
-    const QJsonValue value = present(o, key);
-    return value.isUndefined() ? 0.0f : JsonValue::toFloat(value);
+    return realOf(o.value(key));
 }
 
 bool boolean(const QJsonObject& o, const QString& key)
 {
-    const QJsonValue value = present(o, key);
-    return value.isUndefined() ? false : JsonValue::toBool(value);
+    return booleanOf(o.value(key));
 }
 
 std::optional<QJsonArray> array(const QJsonObject& o, const QString& key)
 {
-    return legalArrayForKey(o, key);
+    return arrayOf(o.value(key));
 }
 
 std::optional<QJsonObject> object(const QJsonObject& o, const QString& key)
 {
-    return legalDictionaryForKey(o, key);
+    return objectOf(o.value(key));
 }
 
 } // namespace Read
+
+JsonFields::JsonFields(const QJsonValue& attribute)
+    : m_isObject(attribute.isObject())
+{
+    if (!m_isObject)
+        return;
+    m_object = attribute.toObject();
+    m_keys.reserve(m_object.size());
+    for (auto it = m_object.constBegin(); it != m_object.constEnd(); ++it)
+        m_keys.append(it.key());
+}
+
+QJsonValue JsonFields::value(QStringView key) const
+{
+    for (qsizetype i = 0; i < m_keys.size(); ++i) {
+        if (m_keys[i] == key)
+            return (m_object.constBegin() + i).value();
+    }
+    return QJsonValue(QJsonValue::Undefined);
+}

@@ -4,6 +4,8 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
+#include <QStringView>
+#include <QVarLengthArray>
 
 #include <optional>
 
@@ -49,4 +51,43 @@ float real(const QJsonObject& o, const QString& key);        // kind float
 bool boolean(const QJsonObject& o, const QString& key);      // kind boolean
 std::optional<QJsonArray> array(const QJsonObject& o, const QString& key);
 std::optional<QJsonObject> object(const QJsonObject& o, const QString& key);
+
+// The same kinds applied to a value already looked up (undefined for a missing key).
+QString textOf(const QJsonValue& v);
+int integerOf(const QJsonValue& v);
+int lenientIntOf(const QJsonValue& v);
+float realOf(const QJsonValue& v);
+bool booleanOf(const QJsonValue& v);
+std::optional<QJsonArray> arrayOf(const QJsonValue& v);
+std::optional<QJsonObject> objectOf(const QJsonValue& v);
 } // namespace Read
+
+// One JSON value read as a record's fields. The object's keys are converted to text once, in
+// one pass over the object, and every field looks its key up among them: a record and its bases
+// read the same pass, and a key the object lacks costs a few comparisons, not a search through
+// the object (QJsonObject::value compares its stored keys in another encoding at every step).
+// Each reading kind gives what the Read:: function of that kind gives on the same object.
+// Anything but an object reads as an object without keys; isObject() tells them apart.
+class JsonFields
+{
+public:
+    explicit JsonFields(const QJsonValue& attribute);
+
+    bool isObject() const { return m_isObject; }
+    // The stored value; undefined for a missing key.
+    QJsonValue value(QStringView key) const;
+
+    QString text(QStringView key) const { return Read::textOf(value(key)); }
+    QString formatted(QStringView key) const { return text(key); }
+    int integer(QStringView key) const { return Read::integerOf(value(key)); }
+    int lenientInt(QStringView key) const { return Read::lenientIntOf(value(key)); }
+    float real(QStringView key) const { return Read::realOf(value(key)); }
+    bool boolean(QStringView key) const { return Read::booleanOf(value(key)); }
+    std::optional<QJsonArray> array(QStringView key) const { return Read::arrayOf(value(key)); }
+    std::optional<QJsonObject> object(QStringView key) const { return Read::objectOf(value(key)); }
+
+private:
+    QJsonObject m_object;
+    QVarLengthArray<QString, 32> m_keys; // m_keys[i] is the key of the object's i-th entry
+    bool m_isObject = false;
+};

@@ -16,16 +16,15 @@ double leadingNumber(const QString& text)
 }
 } // namespace
 
-void CashDetail::initWithAttribute(const QJsonValue& attribute)
+void CashDetail::readFields(const JsonFields& fields)
 {
-    BaseModel::initWithAttribute(attribute);
-    if (!attribute.isObject())
+    BaseModel::readFields(fields);
+    if (!fields.isObject())
         return;
-    const QJsonObject o = attribute.toObject();
-    title = Read::text(o, QStringLiteral("title"));
-    date = Read::text(o, QStringLiteral("date"));
-    money = Read::text(o, QStringLiteral("amount"));
-    imageUrl = Read::text(o, QStringLiteral("imageUrl"));
+    title = fields.text(u"title");
+    date = fields.text(u"date");
+    money = fields.text(u"amount");
+    imageUrl = fields.text(u"imageUrl");
 }
 
 QString CashDetail::moneyText(const QString& money)
@@ -46,22 +45,21 @@ const RoleTable<CashDetail>& CashDetail::roles()
     return table;
 }
 
-void CashRecord::initWithAttribute(const QJsonValue& attribute)
+void CashRecord::readFields(const JsonFields& fields)
 {
-    BaseModel::initWithAttribute(attribute);
-    if (!attribute.isObject())
+    BaseModel::readFields(fields);
+    if (!fields.isObject())
         return;
-    const QJsonObject o = attribute.toObject();
-    amount = Read::text(o, QStringLiteral("amount"));
-    createDatetime = Read::text(o, QStringLiteral("createDatetime"));
-    createTime = Read::text(o, QStringLiteral("createTime"));
-    id = Read::text(o, QStringLiteral("id"));
-    status = Read::text(o, QStringLiteral("status"));
-    targetAccount = Read::text(o, QStringLiteral("targetAccount"));
-    targetAccountClient = Read::text(o, QStringLiteral("targetAccountClient"));
-    date = Read::text(o, QStringLiteral("date"));
-    userRemark = Read::text(o, QStringLiteral("userRemark"));
-    reason = Read::text(o, QStringLiteral("reason"));
+    amount = fields.text(u"amount");
+    createDatetime = fields.text(u"createDatetime");
+    createTime = fields.text(u"createTime");
+    id = fields.text(u"id");
+    status = fields.text(u"status");
+    targetAccount = fields.text(u"targetAccount");
+    targetAccountClient = fields.text(u"targetAccountClient");
+    date = fields.text(u"date");
+    userRemark = fields.text(u"userRemark");
+    reason = fields.text(u"reason");
 }
 
 const RoleTable<CashRecord>& CashRecord::roles()
@@ -96,16 +94,15 @@ WithdrawStatus WithdrawStatus::of(const QString& status)
     }
 }
 
-void PupilRank::initWithAttribute(const QJsonValue& attribute)
+void PupilRank::readFields(const JsonFields& fields)
 {
-    BaseModel::initWithAttribute(attribute);
-    if (!attribute.isObject())
+    BaseModel::readFields(fields);
+    if (!fields.isObject())
         return;
-    const QJsonObject o = attribute.toObject();
-    ranking = Read::text(o, QStringLiteral("ranking"));
-    telephone = Read::text(o, QStringLiteral("telephone"));
-    member_id = Read::text(o, QStringLiteral("member_id"));
-    money = Read::text(o, QStringLiteral("money"));
+    ranking = fields.text(u"ranking");
+    telephone = fields.text(u"telephone");
+    member_id = fields.text(u"member_id");
+    money = fields.text(u"money");
 }
 
 const RoleTable<PupilRank>& PupilRank::roles()
@@ -119,14 +116,13 @@ const RoleTable<PupilRank>& PupilRank::roles()
     return table;
 }
 
-void Message::initWithAttribute(const QJsonValue& attribute)
+void Message::readFields(const JsonFields& fields)
 {
-    BaseModel::initWithAttribute(attribute);
-    if (!attribute.isObject())
+    BaseModel::readFields(fields);
+    if (!fields.isObject())
         return;
-    const QJsonObject o = attribute.toObject();
-    id = Read::text(o, QStringLiteral("id"));
-    message = Read::text(o, QStringLiteral("name"));
+    id = fields.text(u"id");
+    message = fields.text(u"name");
 }
 
 const RoleTable<Message>& Message::roles()

@@ -9,9 +9,10 @@
 // One income line.
 class CashDetail : public BaseModel
 {
-public:
-    void initWithAttribute(const QJsonValue& attribute);
+protected:
+    void readFields(const JsonFields& fields) override;
 
+public:
     QString title;    // "title"
     QString date;     // "date"
     QString money;    // "amount"
@@ -27,9 +28,10 @@ using CashDetailList = TypedList<CashDetail>;
 // One withdrawal request.
 class CashRecord : public BaseModel
 {
-public:
-    void initWithAttribute(const QJsonValue& attribute);
+protected:
+    void readFields(const JsonFields& fields) override;
 
+public:
     QString amount;
     QString createDatetime;
     QString createTime;
@@ -63,9 +65,10 @@ struct WithdrawStatus
 // One pupil of the member.
 class PupilRank : public BaseModel
 {
-public:
-    void initWithAttribute(const QJsonValue& attribute);
+protected:
+    void readFields(const JsonFields& fields) override;
 
+public:
     QString ranking;
     QString telephone;
     QString member_id;
@@ -79,9 +82,10 @@ using PupilRankList = TypedList<PupilRank>;
 // One wake-up sentence of the service.
 class Message : public BaseModel
 {
-public:
-    void initWithAttribute(const QJsonValue& attribute);
+protected:
+    void readFields(const JsonFields& fields) override;
 
+public:
     QString id;
     QString message; // "name"
     bool selected = false; // screen state, never from JSON

@@ -1,15 +1,14 @@
 #include "model/Menu.h"
 
-void Menu::initWithAttribute(const QJsonValue& attribute)
+void Menu::readFields(const JsonFields& fields)
 {
-    BaseModel::initWithAttribute(attribute);
+    BaseModel::readFields(fields);
     // A null element of a channel array reads nothing: every field stays zero, page too.
-    if (!attribute.isObject())
+    if (!fields.isObject())
         return;
-    const QJsonObject o = attribute.toObject();
-    type = Read::integer(o, QStringLiteral("id"));
+    type = fields.integer(u"id");
     page = 1;
-    sort = Read::integer(o, QStringLiteral("sort"));
-    status = Read::integer(o, QStringLiteral("status"));
-    name = Read::text(o, QStringLiteral("type"));
+    sort = fields.integer(u"sort");
+    status = fields.integer(u"status");
+    name = fields.text(u"type");
 }

@@ -16,9 +16,9 @@ Record makeNestedRecord(const std::optional<QJsonObject>& object)
 
 // A nested record built only when the value under `key` is an object, an empty one too.
 template <class Record>
-std::optional<Record> makeRecordIfObject(const QJsonObject& o, const QString& key)
+std::optional<Record> makeRecordIfObject(const JsonFields& fields, QStringView key)
 {
-    const QJsonValue value = o.value(key);
+    const QJsonValue value = fields.value(key);
     if (!value.isObject())
         return std::nullopt;
     return makeRecord<Record>(value);

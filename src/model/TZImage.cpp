@@ -1,26 +1,25 @@
 #include "model/TZImage.h"
 
-void TZImage::initWithAttribute(const QJsonValue& attribute)
+void TZImage::readFields(const JsonFields& fields)
 {
-    BaseModel::initWithAttribute(attribute);
-    if (!attribute.isObject())
+    BaseModel::readFields(fields);
+    if (!fields.isObject())
         return;
-    const QJsonObject o = attribute.toObject();
-    tz_id = Read::text(o, QStringLiteral("id"));
-    tz_image_small = Read::text(o, QStringLiteral("imageSmall"))
+    tz_id = fields.text(u"id");
+    tz_image_small = fields.text(u"imageSmall")
         + QStringLiteral("?imageView2/2/w/600/h/400");
-    tz_image_large = Read::formatted(o, QStringLiteral("imageBig"));
-    tz_price = Read::text(o, QStringLiteral("income"));
-    tz_isHighPrice = Read::integer(o, QStringLiteral("isHighPrice"));
-    tz_showPrice = Read::integer(o, QStringLiteral("showPrice"));
-    tz_scan_count = Read::text(o, QStringLiteral("scanCount"));
-    tz_qr_x = Read::text(o, QStringLiteral("startX"));
-    tz_qr_y = Read::text(o, QStringLiteral("startY"));
-    tz_qr_size = Read::text(o, QStringLiteral("size"));
-    tz_qr_url = Read::text(o, QStringLiteral("codeUrl"));
-    tz_image_width = Read::text(o, QStringLiteral("imageWidth"));
-    tz_image_height = Read::text(o, QStringLiteral("imageHeight"));
-    tz_wx = Read::object(o, QStringLiteral("weixin"));
+    tz_image_large = fields.formatted(u"imageBig");
+    tz_price = fields.text(u"income");
+    tz_isHighPrice = fields.integer(u"isHighPrice");
+    tz_showPrice = fields.integer(u"showPrice");
+    tz_scan_count = fields.text(u"scanCount");
+    tz_qr_x = fields.text(u"startX");
+    tz_qr_y = fields.text(u"startY");
+    tz_qr_size = fields.text(u"size");
+    tz_qr_url = fields.text(u"codeUrl");
+    tz_image_width = fields.text(u"imageWidth");
+    tz_image_height = fields.text(u"imageHeight");
+    tz_wx = fields.object(u"weixin");
 }
 
 const RoleTable<TZImage>& TZImage::roles()

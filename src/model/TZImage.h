@@ -8,9 +8,10 @@
 // One poster of image earning.
 class TZImage : public BaseModel
 {
-public:
-    void initWithAttribute(const QJsonValue& attribute);
+protected:
+    void readFields(const JsonFields& fields) override;
 
+public:
     QString tz_id;          // "id": "contentId" of its share report
     QString tz_image_small; // "imageSmall" + "?imageView2/2/w/600/h/400", always
     QString tz_image_large; // "imageBig", formatted text

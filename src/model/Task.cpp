@@ -1,31 +1,30 @@
 #include "model/Task.h"
 
-void Task::initWithAttribute(const QJsonValue& attribute)
+void Task::readFields(const JsonFields& fields)
 {
-    BaseModel::initWithAttribute(attribute);
-    if (!attribute.isObject())
+    BaseModel::readFields(fields);
+    if (!fields.isObject())
         return;
-    const QJsonObject o = attribute.toObject();
-    avatar = Read::text(o, QStringLiteral("avatar"));
-    award = Read::text(o, QStringLiteral("award"));
-    callUrl = Read::text(o, QStringLiteral("callUrl"));
-    completeNum = Read::text(o, QStringLiteral("completeNum"));
-    createDatetime = Read::text(o, QStringLiteral("createDatetime"));
-    createTime = Read::text(o, QStringLiteral("createTime"));
-    joinExpireTime = Read::integer(o, QStringLiteral("joinExpireTime"));
-    joinTime = Read::text(o, QStringLiteral("joinTime"));
-    descri = Read::text(o, QStringLiteral("description"));
-    detail = Read::text(o, QStringLiteral("detail"));
-    endTime = Read::text(o, QStringLiteral("endTime"));
-    expireTime = Read::text(o, QStringLiteral("expireTime"));
-    id = Read::text(o, QStringLiteral("id"));
-    joinNum = Read::integer(o, QStringLiteral("joinNum"));
-    mission = Read::text(o, QStringLiteral("mission"));
-    num = Read::integer(o, QStringLiteral("num"));
-    startTime = Read::text(o, QStringLiteral("startTime"));
-    status = Read::integer(o, QStringLiteral("status"));
-    title = Read::text(o, QStringLiteral("title"));
-    type = Read::text(o, QStringLiteral("type"));
-    typeName = Read::text(o, QStringLiteral("typeName"));
-    endDiff = Read::text(o, QStringLiteral("endDiff"));
+    avatar = fields.text(u"avatar");
+    award = fields.text(u"award");
+    callUrl = fields.text(u"callUrl");
+    completeNum = fields.text(u"completeNum");
+    createDatetime = fields.text(u"createDatetime");
+    createTime = fields.text(u"createTime");
+    joinExpireTime = fields.integer(u"joinExpireTime");
+    joinTime = fields.text(u"joinTime");
+    descri = fields.text(u"description");
+    detail = fields.text(u"detail");
+    endTime = fields.text(u"endTime");
+    expireTime = fields.text(u"expireTime");
+    id = fields.text(u"id");
+    joinNum = fields.integer(u"joinNum");
+    mission = fields.text(u"mission");
+    num = fields.integer(u"num");
+    startTime = fields.text(u"startTime");
+    status = fields.integer(u"status");
+    title = fields.text(u"title");
+    type = fields.text(u"type");
+    typeName = fields.text(u"typeName");
+    endDiff = fields.text(u"endDiff");
 }

@@ -5,9 +5,10 @@
 // One mission.
 class Task : public BaseModel
 {
-public:
-    void initWithAttribute(const QJsonValue& attribute);
+protected:
+    void readFields(const JsonFields& fields) override;
 
+public:
     QString avatar;
     QString award;
     QString callUrl;

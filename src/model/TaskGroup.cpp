@@ -1,9 +1,9 @@
 #include "model/TaskGroup.h"
 
 namespace {
-std::optional<TaskGroup::Group> readGroup(const QJsonObject& o, const QString& key, int type)
+std::optional<TaskGroup::Group> readGroup(const JsonFields& fields, QStringView key, int type)
 {
-    QList<Task> tasks = makeRecords<Task>(Read::array(o, key));
+    QList<Task> tasks = makeRecords<Task>(fields.array(key));
     if (tasks.isEmpty())
         return std::nullopt;
     for (Task& task : tasks)
@@ -12,20 +12,19 @@ std::optional<TaskGroup::Group> readGroup(const QJsonObject& o, const QString& k
 }
 } // namespace
 
-void TaskGroup::initWithAttribute(const QJsonValue& attribute)
+void TaskGroup::readFields(const JsonFields& fields)
 {
-    BaseModel::initWithAttribute(attribute);
-    if (!attribute.isObject())
+    BaseModel::readFields(fields);
+    if (!fields.isObject())
         return;
-    const QJsonObject o = attribute.toObject();
-    todayCompleteMoney = Read::text(o, QStringLiteral("todayCompleteMoney"));
-    lastTimeStart = Read::text(o, QStringLiteral("lastTimeStart"));
-    joinMoney = Read::text(o, QStringLiteral("joinMoney"));
-    joinMessage = Read::formatted(o, QStringLiteral("joinMessage"));
-    auditGroup = readGroup(o, QStringLiteral("checkingList"), 0);
-    completeGroup = readGroup(o, QStringLiteral("completeList"), 4);
-    expireGroup = readGroup(o, QStringLiteral("expireList"), 5);
-    myJoinGroup = readGroup(o, QStringLiteral("myJoinList"), 1);
-    openGroup = readGroup(o, QStringLiteral("openList"), 3);
-    startGroup = readGroup(o, QStringLiteral("startList"), 2);
+    todayCompleteMoney = fields.text(u"todayCompleteMoney");
+    lastTimeStart = fields.text(u"lastTimeStart");
+    joinMoney = fields.text(u"joinMoney");
+    joinMessage = fields.formatted(u"joinMessage");
+    auditGroup = readGroup(fields, u"checkingList", 0);
+    completeGroup = readGroup(fields, u"completeList", 4);
+    expireGroup = readGroup(fields, u"expireList", 5);
+    myJoinGroup = readGroup(fields, u"myJoinList", 1);
+    openGroup = readGroup(fields, u"openList", 3);
+    startGroup = readGroup(fields, u"startList", 2);
 }

@@ -17,8 +17,6 @@ public:
         int type = 0;
     };
 
-    void initWithAttribute(const QJsonValue& attribute);
-
     // A group is present only when its list has at least one mission.
     std::optional<Group> completeGroup;  // "completeList", type 4
     std::optional<Group> expireGroup;    // "expireList", type 5
@@ -30,4 +28,7 @@ public:
     QString lastTimeStart;
     QString joinMoney;
     QString joinMessage; // formatted text
+
+protected:
+    void readFields(const JsonFields& fields) override;
 };

@@ -25,43 +25,42 @@ QString User::accessTokenKey()
     return QStringLiteral("access_token");
 }
 
-void User::initWithAttribute(const QJsonValue& attribute)
+void User::readFields(const JsonFields& fields)
 {
-    BaseModel::initWithAttribute(attribute);
-    const QJsonObject o = attribute.toObject(); // empty for an absent attribute
-    if (attribute.isObject()) {
-        amountMoney = Read::real(o, QStringLiteral("amountMoney"));
-        deviceCode = Read::text(o, QStringLiteral("deviceCode"));
-        memberId = Read::formatted(o, QStringLiteral("memberId"));
-        nickname = Read::text(o, QStringLiteral("nickname"));
-        avatar = Read::text(o, QStringLiteral("avatar"));
-        money = Read::real(o, QStringLiteral("money"));
-        discount = Read::real(o, QStringLiteral("discount"));
-        password = Read::text(o, QStringLiteral("password"));
-        point = Read::text(o, QStringLiteral("point"));
-        sex = Read::text(o, QStringLiteral("sex"));
-        status = Read::text(o, QStringLiteral("status"));
-        teacherId = Read::text(o, QStringLiteral("teacherId"));
-        telephone = Read::text(o, QStringLiteral("telephone"));
-        token = Read::text(o, QStringLiteral("token"));
-        threshold = Read::text(o, QStringLiteral("threshold"));
-        type = Read::text(o, QStringLiteral("type"));
-        pupilNum = Read::text(o, QStringLiteral("pupilNum"));
-        pupilPayIncome = Read::text(o, QStringLiteral("pupilPayIncome"));
-        todayPupilPayIncome = Read::text(o, QStringLiteral("todayPupilPayIncome"));
-        todayIncome = Read::text(o, QStringLiteral("todayIncome"));
-        yesterdayIncome = Read::text(o, QStringLiteral("yesterdayIncome"));
-        withdrawNotice = Read::text(o, QStringLiteral("withdrawNotice"));
-        cashUrl = Read::text(o, QStringLiteral("cashUrl"));
-        messageCount = Read::integer(o, QStringLiteral("message"));
-        materials = Read::integer(o, QStringLiteral("materials"));
-        isAuth = Read::boolean(o, QStringLiteral("isAuth"));
-        canCash = Read::real(o, QStringLiteral("canCash"));
+    BaseModel::readFields(fields);
+    if (fields.isObject()) {
+        amountMoney = fields.real(u"amountMoney");
+        deviceCode = fields.text(u"deviceCode");
+        memberId = fields.formatted(u"memberId");
+        nickname = fields.text(u"nickname");
+        avatar = fields.text(u"avatar");
+        money = fields.real(u"money");
+        discount = fields.real(u"discount");
+        password = fields.text(u"password");
+        point = fields.text(u"point");
+        sex = fields.text(u"sex");
+        status = fields.text(u"status");
+        teacherId = fields.text(u"teacherId");
+        telephone = fields.text(u"telephone");
+        token = fields.text(u"token");
+        threshold = fields.text(u"threshold");
+        type = fields.text(u"type");
+        pupilNum = fields.text(u"pupilNum");
+        pupilPayIncome = fields.text(u"pupilPayIncome");
+        todayPupilPayIncome = fields.text(u"todayPupilPayIncome");
+        todayIncome = fields.text(u"todayIncome");
+        yesterdayIncome = fields.text(u"yesterdayIncome");
+        withdrawNotice = fields.text(u"withdrawNotice");
+        cashUrl = fields.text(u"cashUrl");
+        messageCount = fields.integer(u"message");
+        materials = fields.integer(u"materials");
+        isAuth = fields.boolean(u"isAuth");
+        canCash = fields.real(u"canCash");
     }
-    notice = Read::object(o, QStringLiteral("notice"));
-    carousel = Read::array(o, QStringLiteral("carousel"));
-    gift = makeNestedRecord<Gift>(Read::object(o, QStringLiteral("gift")));
-    campaign = makeNestedRecord<Campaign>(Read::object(o, QStringLiteral("campaign")));
+    notice = fields.object(u"notice");
+    carousel = fields.array(u"carousel");
+    gift = makeNestedRecord<Gift>(fields.object(u"gift"));
+    campaign = makeNestedRecord<Campaign>(fields.object(u"campaign"));
     token = applyTokenRule(token);
-    appMyMenu = makeRecords<UserMenu>(Read::array(o, QStringLiteral("appMyMenu")));
+    appMyMenu = makeRecords<UserMenu>(fields.array(u"appMyMenu"));
 }

@@ -22,9 +22,10 @@
 // null.
 class User : public BaseModel
 {
-public:
-    void initWithAttribute(const QJsonValue& attribute);
+protected:
+    void readFields(const JsonFields& fields) override;
 
+public:
     float amountMoney = 0;        // "amountMoney", float
     QString deviceCode;           // "deviceCode", text
     QString memberId;             // "memberId", formatted text: the push alias, the invite uid

@@ -1,15 +1,14 @@
 #include "model/UserMenu.h"
 
-void UserMenu::initWithAttribute(const QJsonValue& attribute)
+void UserMenu::readFields(const JsonFields& fields)
 {
-    BaseModel::initWithAttribute(attribute);
-    if (!attribute.isObject())
+    BaseModel::readFields(fields);
+    if (!fields.isObject())
         return;
-    const QJsonObject o = attribute.toObject();
-    ico = Read::text(o, QStringLiteral("ico"));
-    key = Read::text(o, QStringLiteral("key"));
-    name = Read::text(o, QStringLiteral("name"));
-    sort = Read::integer(o, QStringLiteral("sort"));
-    type = Read::integer(o, QStringLiteral("type"));
-    url = Read::text(o, QStringLiteral("url"));
+    ico = fields.text(u"ico");
+    key = fields.text(u"key");
+    name = fields.text(u"name");
+    sort = fields.integer(u"sort");
+    type = fields.integer(u"type");
+    url = fields.text(u"url");
 }

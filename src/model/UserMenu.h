@@ -5,9 +5,10 @@
 // One entry of the member tab's menu grid.
 class UserMenu : public BaseModel
 {
-public:
-    void initWithAttribute(const QJsonValue& attribute);
+protected:
+    void readFields(const JsonFields& fields) override;
 
+public:
     QString ico;  // "ico", text: icon URL
     QString key;  // "key", text: which built-in entry it is
     QString name; // "name", text: the title

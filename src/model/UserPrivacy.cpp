@@ -58,11 +58,10 @@ bool StoredText::sameValueAs(const StoredText& other) const
     return stamp == other.stamp;
 }
 
-void UserPrivacy::initWithAttribute(const QJsonValue& attribute)
+void UserPrivacy::readFields(const JsonFields& fields)
 {
-    BaseModel::initWithAttribute(attribute);
-    const QJsonObject o = attribute.toObject();
-    if (const std::optional<QJsonObject> member = Read::object(o, QStringLiteral("member"))) {
+    BaseModel::readFields(fields);
+    if (const std::optional<QJsonObject> member = fields.object(u"member")) {
         nick.store(Read::text(*member, QStringLiteral("nickname")));
         avatar.store(Read::text(*member, QStringLiteral("avatar")));
         identityCardNo.store(Read::text(*member, QStringLiteral("idcard")));
@@ -75,15 +74,15 @@ void UserPrivacy::initWithAttribute(const QJsonValue& attribute)
         interest = Read::text(*member, QStringLiteral("interest")).split(QLatin1Char(','));
     }
     placeHolder = QImage();
-    sexArray = Read::array(o, QStringLiteral("sex"));
+    sexArray = fields.array(u"sex");
     sexHash = titleHash(sexArray);
-    earningArray = Read::array(o, QStringLiteral("revenue"));
+    earningArray = fields.array(u"revenue");
     earningHash = titleHash(earningArray);
-    degreeArray = Read::array(o, QStringLiteral("education"));
+    degreeArray = fields.array(u"education");
     degreeHash = titleHash(degreeArray);
-    industryArray = Read::array(o, QStringLiteral("industry")).value_or(QJsonArray());
+    industryArray = fields.array(u"industry").value_or(QJsonArray());
     industryHash = objectHash(industryArray);
-    interestArray = Read::array(o, QStringLiteral("interest")).value_or(QJsonArray());
+    interestArray = fields.array(u"interest").value_or(QJsonArray());
     interestHash = objectHash(interestArray);
 }
 

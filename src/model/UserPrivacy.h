@@ -31,9 +31,10 @@ struct StoredText
 // derived from them. An option object carries at least "id" (a number) and "title".
 class UserPrivacy : public BaseModel
 {
-public:
-    void initWithAttribute(const QJsonValue& attribute);
+protected:
+    void readFields(const JsonFields& fields) override;
 
+public:
     StoredText nick;            // "nickname" of "member"
     StoredText avatar;          // "avatar" of "member": the avatar address
     StoredText identityCardNo;  // "idcard" of "member"

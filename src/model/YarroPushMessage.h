@@ -20,8 +20,6 @@ public:
     // What the message points to ("type" 1 to 4 on the wire).
     enum MessageType { Notice = 0, Article = 1, ImagePoster = 2, Mission = 3 };
 
-    void initWithAttribute(const QJsonValue& attribute);
-
     QString button;   // the button's title
     int buttonType = ButtonNone;
     int messageType = Notice;
@@ -41,4 +39,7 @@ public:
 
     // A message pointing to an item (article, poster, mission).
     bool pointsToItem() const { return messageType != Notice; }
+
+protected:
+    void readFields(const JsonFields& fields) override;
 };

@@ -73,6 +73,35 @@ private slots:
         QCOMPARE(Read::formatted(o, "v"), formatted);
         QVERIFY(!Read::formatted(o, "v").isNull());
         QCOMPARE(intForKey(o, "v"), integer);
+
+        // A record's one-pass reader gives what the readers on the object give.
+        const JsonFields fields{QJsonValue(o)};
+        QVERIFY(fields.isObject());
+        QCOMPARE(fields.integer(u"v"), integer);
+        QCOMPARE(fields.lenientInt(u"v"), integer);
+        QCOMPARE(fields.real(u"v"), float(real));
+        QCOMPARE(fields.boolean(u"v"), boolean);
+        QCOMPARE(fields.formatted(u"v"), formatted);
+        QVERIFY(!fields.text(u"v").isNull());
+    }
+
+    void fieldsFoundInAnyOrder()
+    {
+        // Keys read out of the object's order, twice, and missing ones in between.
+        const JsonFields fields{QJsonValue(parseObject(R"({"b":"2","a":1,"d":[4],"c":{"k":3}})"))};
+        for (int round = 0; round < 2; ++round) {
+            QCOMPARE(fields.integer(u"c"), 0);
+            QCOMPARE(fields.text(u"b"), QStringLiteral("2"));
+            QVERIFY(fields.value(u"e").isUndefined());
+            QCOMPARE(fields.integer(u"a"), 1);
+            QVERIFY(fields.array(u"d"));
+            QVERIFY(fields.object(u"c"));
+            QVERIFY(!fields.object(u"d"));
+            QVERIFY(fields.value(u"").isUndefined());
+        }
+        const JsonFields notObject{QJsonValue(QStringLiteral("text"))};
+        QVERIFY(!notObject.isObject());
+        QVERIFY(notObject.value(u"a").isUndefined());
     }
 
     void containers()
