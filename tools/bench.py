@@ -98,6 +98,29 @@ def prepare_home(app, url, env, home):
     if not os.path.exists(menu):
         shutil.copyfile(os.path.join(documents, "all_menu.txt"), menu)
         os.chmod(menu, 0o600)
+    mark_guide_seen(home)
+
+
+def mark_guide_seen(home):
+    """Stores the mark the app stores when a member dismisses this version's welcome guide.
+
+    A returning member's cached start: the guide was seen once, and the app's own condition
+    (this version's mark in settings.ini) keeps it away. Without it every bench run would
+    show the guide, since no run ever dismisses it. The mark's key is the version with its
+    dots made "0" (ConfigManger::AKU), the version read from the first run's
+    "first_start_of_version_<version>" entry; the value is AppWelcomeView::seenValue.
+    """
+    path = os.path.join(home, "settings.ini")
+    lines = open(path, encoding="utf-8").read().splitlines()
+    prefix = "first_start_of_version_"
+    versions = [line[len(prefix):].split("=")[0] for line in lines if line.startswith(prefix)]
+    if len(versions) != 1 or "[General]" not in lines:
+        sys.exit("the first run left no version entry in %s" % path)
+    mark = "%s=new_version_have_show" % versions[0].replace(".", "0")
+    if mark not in lines:
+        lines.insert(lines.index("[General]") + 1, mark)
+        with open(path, "w", encoding="utf-8") as out:
+            out.write("\n".join(lines) + "\n")
 
 
 def start_figures(build, runs, work):

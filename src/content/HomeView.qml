@@ -46,6 +46,7 @@ Rectangle {
 
     Connections {
         target: view.controller
+        function onEditorChanged() { editor.makeWhenShown() }
         function onScrollToPage(position: int, animated: bool) {
             pager.highlightMoveDuration = animated ? 250 : 0
             pager.currentIndex = position
@@ -106,23 +107,20 @@ Rectangle {
         }
     }
 
-    // (Hidden above the view, the editor is not drawn at all.)
-    ChannelGridView {
-        grid: view.controller.detailsList
-        visible: y + height > 0
+    // The channel editor (ChannelEditor.qml) is made the first time it opens (most starts never
+    // open it), so the shell's first frame does not create a pill for every channel; once made
+    // it stays.
+    Loader {
+        id: editor
         x: 0
-        y: grid.top
-        width: grid.gridWidth
-        height: grid.gridHeight
-    }
-
-    ChannelBarView {
-        bar: view.controller.deleteBar
-        visible: y + height > 0
-        x: 0
-        y: bar.top
-        width: bar.barWidth
-        height: bar.barHeight
+        y: 0
+        width: view.width
+        height: view.height
+        function makeWhenShown() {
+            if (editor.status === Loader.Null && view.controller.editorShown)
+                editor.setSource("ChannelEditor.qml", { "controller": view.controller })
+        }
+        Component.onCompleted: makeWhenShown()
     }
 
     Item {

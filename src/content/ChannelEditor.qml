@@ -1,0 +1,27 @@
+import QtQuick
+import Yarrowlet
+
+// The home view's channel editor: the grid and its header bar, each hidden above the view
+// (and not drawn at all) until the editor slides them in.
+Item {
+    id: editor
+    required property HomeViewController controller
+
+    ChannelGridView {
+        grid: editor.controller.detailsList
+        visible: y + height > 0
+        x: 0
+        y: grid.top
+        width: grid.gridWidth
+        height: grid.gridHeight
+    }
+
+    ChannelBarView {
+        bar: editor.controller.deleteBar
+        visible: y + height > 0
+        x: 0
+        y: bar.top
+        width: bar.barWidth
+        height: bar.barHeight
+    }
+}
