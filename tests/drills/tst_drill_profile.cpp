@@ -13,6 +13,7 @@
 #include "ui/Overlays.h"
 #include "profile/ProfileTextEditor.h"
 
+#include <QPointer>
 
 namespace {
 const QString kLoad = QStringLiteral("api/member/getMemberInterest");
@@ -100,7 +101,8 @@ private slots:
     {
         QFETCH(Fault, fault);
         f->service->setAnswer(kLoad, ScriptedAnswer::json(profileAnswer("小雅")));
-        UserPrivacyViewController* form = openForm();
+        // A save that succeeds closes the form, which is then deleted.
+        QPointer<UserPrivacyViewController> form = openForm();
         QTRY_VERIFY(form->originUserPrivacy().has_value());
         form->sharedPrivacy()->sex = 2;
         QVERIFY(form->checkIsEdited());
@@ -111,7 +113,7 @@ private slots:
             form->set_member_hobby();
             QVERIFY(!form->canSave());
             QVERIFY(FaultDrill::waitForRequestsTo(*f->service, kSave));
-            QTRY_VERIFY(form->canSave());
+            QTRY_VERIFY(!form || form->canSave());
             QVERIFY(FaultDrill::waitForNetworkIdle());
         }
         QVERIFY(!FaultDrill::spinnerLeft());
@@ -120,7 +122,8 @@ private slots:
             return;
         }
         FaultDrill::checkSaid(fault);
-        QCOMPARE(top(), form);
+        QVERIFY(form);
+        QCOMPARE(top(), form.data());
         QCOMPARE(form->sharedPrivacy()->sex, 2);
         QVERIFY(form->checkIsEdited());
     }
