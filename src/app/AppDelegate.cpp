@@ -34,7 +34,6 @@
 #include <optional>
 
 namespace {
-const QString kNoNetwork = QStringLiteral("当前网络不稳定，请稍后重试！");
 
 AppDelegate*& instance()
 {
@@ -245,7 +244,7 @@ void AppDelegate::home_segment_config()
         QStringLiteral("api/app/getContentType"), Interface::Method::POST, parameters, this,
         [this](const QJsonValue& answer, const Error& error) {
             if (error) {
-                StatusHud::showError(kNoNetwork);
+                StatusHud::showError(Error::noAnswerText());
                 return;
             }
             const std::optional<QJsonObject> envelope = StartRequest::acceptedEnvelope(answer);

@@ -18,7 +18,6 @@ namespace {
 constexpr int kReselectMs = 150;
 const QString kLocalMenu = QStringLiteral("local_menu.text");
 const QString kMenu = QStringLiteral("menu.txt");
-const QString kNoNetwork = QStringLiteral("当前网络不稳定，请稍后重试！");
 
 // The channel array of a channel-list answer: "data" itself, or its non-empty "list".
 std::optional<QJsonArray> channelsOfAnswer(const QJsonObject& answer)
@@ -270,7 +269,7 @@ void HomeViewController::sendOrder(const QJsonArray& entries)
         QStringLiteral("api/member/setPersonContentType"), Interface::Method::POST, parameters, this,
         [entries](const QJsonValue& answer, const Error& error) {
             if (error || !answer.isObject()) {
-                StatusHud::showError(kNoNetwork);
+                StatusHud::showError(Error::noAnswerText());
                 return;
             }
             const QJsonObject envelope = answer.toObject();

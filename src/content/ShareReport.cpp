@@ -6,7 +6,6 @@
 #include "core/UserManger.h"
 #include "core/Utilities.h"
 #include "model/JsonReaders.h"
-#include "ui/PagedListModel.h"
 #include "ui/StatusHud.h"
 
 #include <QVariant>
@@ -25,7 +24,7 @@ void send(const QString& path, const RequestParameters& parameters, Answer answe
                                return;
                            // The share went out but was not credited: the member learns why.
                            if (error || !reply.isObject()) {
-                               StatusHud::showError(PagedListModel::noAnswerText());
+                               StatusHud::showError(Error::noAnswerText());
                                return;
                            }
                            const QJsonObject object = reply.toObject();

@@ -14,4 +14,11 @@ struct Error
 
     bool isNull() const { return kind == None; }
     explicit operator bool() const { return kind != None; }
+
+    // What a screen tells the member when a request got no usable answer.
+    static const QString& noAnswerText()
+    {
+        static const QString text = QStringLiteral("当前网络不稳定，请稍后重试！");
+        return text;
+    }
 };

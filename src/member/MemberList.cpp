@@ -1,4 +1,5 @@
 #include "member/MemberList.h"
+#include "core/Error.h"
 
 #include "core/UserManger.h"
 #include "ui/BaseViewController.h"
@@ -34,7 +35,7 @@ void setUp(PagedListModel* list, BaseViewController* screen, const QString& path
 bool succeeded(BaseViewController* screen, const QJsonValue& answer, const Error& error)
 {
     if (error || !answer.isObject()) {
-        screen->showHint(PagedListModel::noAnswerText());
+        screen->showHint(Error::noAnswerText());
         return false;
     }
     const QJsonObject object = answer.toObject();

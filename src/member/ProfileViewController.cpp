@@ -18,7 +18,6 @@
 #include <cmath>
 
 namespace {
-const QString kNoNetwork = QStringLiteral("当前网络不稳定，请稍后重试！");
 
 int replyCode(const QJsonObject& reply)
 {
@@ -119,7 +118,7 @@ void ProfileViewController::loadDataSource()
         [this](const QJsonValue& answer, const Error& error) {
             // The member shown and stored stays; the refresh says why nothing changed.
             if (error || !answer.isObject()) {
-                showHint(kNoNetwork);
+                showHint(Error::noAnswerText());
                 return;
             }
             const QJsonObject reply = answer.toObject();
@@ -264,7 +263,7 @@ void ProfileViewController::signIn()
         QStringLiteral("api/member/signIn"), Interface::Method::POST, parameters, this,
         [this](const QJsonValue& answer, const Error& error) {
             if (error || !answer.isObject()) {
-                StatusHud::showError(kNoNetwork);
+                StatusHud::showError(Error::noAnswerText());
                 return;
             }
             const QJsonObject reply = answer.toObject();

@@ -68,7 +68,7 @@ void SystemEnvelope::open_redPackage()
         [this](const QJsonValue& answer, const Error& error) {
             if (error || !answer.isObject()) {
                 qCInfo(lcMember).noquote() << "red packet:" << error.description;
-                StatusHud::showError(QStringLiteral("当前网络不稳定，请稍后重试！"));
+                StatusHud::showError(Error::noAnswerText());
                 setState(Closed);
                 dismiss();
                 return;

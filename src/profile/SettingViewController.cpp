@@ -24,7 +24,6 @@ const QString kCleanCache = QStringLiteral("清除缓存");
 const QString kVersion = QStringLiteral("版本更新");
 const QString kPrivacy = QStringLiteral("隐私协议");
 const QString kAbout = QStringLiteral("关于我们");
-const QString kNoNetwork = QStringLiteral("当前网络不稳定，请稍后重试！");
 } // namespace
 
 SettingViewController::SettingViewController(QObject* parent) : BaseViewController(parent) {}
@@ -146,7 +145,7 @@ void SettingViewController::update(const AppConfig& config)
 {
     // Without a version record there is nothing to compare against: the start answer never came.
     if (!config.version) {
-        StatusHud::showError(kNoNetwork);
+        StatusHud::showError(Error::noAnswerText());
         return;
     }
     if (!offerVersionUpdate(*config.version))

@@ -22,7 +22,6 @@ namespace {
 const QColor kAuthed(126, 211, 33);
 const QColor kNotAuthed(223, 52, 53);
 const QColor kGray(128, 128, 128);
-const QString kNoNetwork = QStringLiteral("当前网络不稳定，请稍后重试！");
 
 QVariantMap row(const QString& label, const QString& value, bool disclosure,
                 const QString& kind = QStringLiteral("text"), int height = 50)
@@ -106,7 +105,7 @@ void UserPrivacyViewController::get_member_hobby()
         [this](const QJsonValue& answer, const Error& error) {
             // The cached record stays on screen; the member learns it may be out of date.
             if (error || !answer.isObject()) {
-                showHint(kNoNetwork);
+                showHint(Error::noAnswerText());
                 return;
             }
             const QJsonObject envelope = answer.toObject();
@@ -354,7 +353,7 @@ void UserPrivacyViewController::set_member_hobby()
     // Without a loaded record the form cannot tell what changed: closing would drop the
     // member's edits unsaved, so it stays and says why.
     if (m_loadsRecord && !m_origin) {
-        showHint(kNoNetwork);
+        showHint(Error::noAnswerText());
         return;
     }
     if (!checkIsEdited()) {
@@ -375,7 +374,7 @@ void UserPrivacyViewController::set_member_hobby()
             setSaving(false);
             // The edits stay on the form to be saved again.
             if (error || !answer.isObject()) {
-                showHint(kNoNetwork);
+                showHint(Error::noAnswerText());
                 return;
             }
             const QJsonObject envelope = answer.toObject();

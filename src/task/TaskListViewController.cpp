@@ -131,7 +131,7 @@ QString TaskListViewController::missionAddress(const Task& task)
 void TaskListViewController::handleAnswer(const QJsonValue& answer, const Error& error)
 {
     if (error) {
-        StatusHud::showError(QStringLiteral("当前网络不稳定，请稍后重试！"));
+        StatusHud::showError(Error::noAnswerText());
         return;
     }
     const QJsonObject object = answer.toObject();

@@ -7,8 +7,7 @@
 
 const QString& PagedListModel::noAnswerText()
 {
-    static const QString text = QStringLiteral("当前网络不稳定，请稍后重试！");
-    return text;
+    return Error::noAnswerText();
 }
 
 PagedListModel::PagedListModel(QObject* parent)

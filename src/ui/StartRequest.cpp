@@ -1,4 +1,5 @@
 #include "ui/StartRequest.h"
+#include "core/Error.h"
 
 #include "core/ConfigManger.h"
 #include "model/JsonReaders.h"
@@ -11,7 +12,6 @@
 #include <QJsonObject>
 
 namespace {
-const QString kNoNetwork = QStringLiteral("当前网络不稳定，请稍后重试！");
 }
 
 namespace StartRequest {
@@ -39,7 +39,7 @@ RequestParameters parameters()
 std::optional<QJsonObject> acceptedEnvelope(const QJsonValue& answer)
 {
     if (!answer.isObject()) {
-        StatusHud::showError(kNoNetwork);
+        StatusHud::showError(Error::noAnswerText());
         return std::nullopt;
     }
     const QJsonObject envelope = answer.toObject();
@@ -53,7 +53,7 @@ std::optional<QJsonObject> acceptedEnvelope(const QJsonValue& answer)
 std::optional<AppConfig> accept(const QJsonValue& answer, bool failed)
 {
     if (failed) {
-        StatusHud::showError(kNoNetwork);
+        StatusHud::showError(Error::noAnswerText());
         return std::nullopt;
     }
     UserDefaults& defaults = UserDefaults::standard();
