@@ -85,8 +85,10 @@ BENCHMARK(BM_PageFromJson)->Unit(benchmark::kMillisecond);
 void BM_PageToHomeList(benchmark::State& state)
 {
     for (auto _ : state) {
-        const QJsonDocument document = QJsonDocument::fromJson(page());
-        HomeList list = makeRecord<HomeList>(document.object().value(QStringLiteral("data")));
+        // As the road reads a page answer: the text read once, then the records from it.
+        JsonTape tape;
+        tape.read(page());
+        HomeList list = makeRecord<HomeList>(JsonFields(tape, 0).fields(u"data"));
         if (list.list.size() != 1000)
             state.SkipWithError("the page did not read 1,000 articles");
         benchmark::DoNotOptimize(list);

@@ -259,7 +259,7 @@ RequestParameters HomeViewController::squareCellParameters(SquareCell* cell, con
     return parameters;
 }
 
-TypedPagedListModel<Home>::Page HomeViewController::squareCellReadPage(SquareCell* cell, const QJsonValue& data)
+TypedPagedListModel<Home>::Page HomeViewController::squareCellReadPage(SquareCell* cell, const JsonFields& data)
 {
     // A first page answered: the normal order again, before any row (and any next page a view
     // asks for as rows arrive).

@@ -19,7 +19,7 @@ public:
     // The page asks for its first page (`page` 1) or its next one: the request's parameters.
     virtual RequestParameters squareCellParameters(SquareCell* cell, const Menu& menu, int page) = 0;
     // An answer's rows, read for the page that asked: they may belong to another page.
-    virtual TypedPagedListModel<Home>::Page squareCellReadPage(SquareCell* cell, const QJsonValue& data) = 0;
+    virtual TypedPagedListModel<Home>::Page squareCellReadPage(SquareCell* cell, const JsonFields& data) = 0;
     virtual double squareCellScreenWidth() const = 0;
     // A row tap that opens the article page: the screen showing the page pushes it.
     virtual void squareCellOpenArticle(SquareCell* cell, const Home& home, const QImage& image) = 0;

@@ -5,7 +5,6 @@
 #include <QDebug>
 #include <QHostAddress>
 #include <QHttpMultiPart>
-#include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -56,29 +55,27 @@ Error transferError(QNetworkReply* reply)
 }
 
 // A delivered body as JSON, or the reason it is refused.
-std::pair<QJsonValue, Error> decodeJson(QNetworkReply* reply, const QByteArray& body)
+std::pair<JsonTape, Error> decodeJson(QNetworkReply* reply, const QByteArray& body)
 {
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const int status = statusAttribute.isValid() ? statusAttribute.toInt() : 0;
     const QByteArray contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
     if (!isAcceptedContentType(contentType)) {
-        return {QJsonValue::Undefined,
+        return {JsonTape(),
                 makeError(Error::ContentType,
                           QStringLiteral("Request failed: unacceptable content-type: %1")
                               .arg(QString::fromLatin1(contentType)),
                           status)};
     }
+    JsonTape answer;
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
-    if (parseError.error != QJsonParseError::NoError || document.isNull()) {
-        return {QJsonValue::Undefined,
+    if (!answer.read(body, &parseError)) {
+        return {JsonTape(),
                 makeError(Error::Decoding,
                           QStringLiteral("The answer is not JSON: %1").arg(parseError.errorString()),
                           status)};
     }
-    if (document.isArray())
-        return {document.array(), Error()};
-    return {document.object(), Error()};
+    return {std::move(answer), Error()};
 }
 
 // One request in flight: the body read so far and, once the client ended the request itself
@@ -261,7 +258,7 @@ QNetworkReply* ApiSessionClient::watch(QNetworkReply* reply, Completion completi
     return watchBody(reply, [reply, completion = std::move(completion)](const QByteArray& body,
                                                                          const Error& error) {
         const auto [answer, decodeError] =
-            error ? std::pair<QJsonValue, Error>(QJsonValue::Undefined, error) : decodeJson(reply, body);
+            error ? std::pair<JsonTape, Error>(JsonTape(), error) : decodeJson(reply, body);
         if (completion)
             completion(answer, decodeError);
     });
@@ -338,6 +335,6 @@ std::function<void(const Error&)> ApiSessionClient::jsonFailure(Completion compl
 {
     return [completion = std::move(completion)](const Error& error) {
         if (completion)
-            completion(QJsonValue::Undefined, error);
+            completion(JsonTape(), error);
     };
 }

@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "core/RequestParameters.h"
+#include "model/JsonTape.h"
 
 #include <QJsonValue>
 #include <QNetworkRequest>
@@ -17,7 +18,8 @@ class QNetworkReply;
 // The one shared HTTP client of the app (created on first use, never released), living on the
 // main thread. It sends form-encoded GET/POST and multipart POST requests, accepts only 2xx
 // answers of the content types "application/json", "text/json", "text/javascript", "text/html"
-// and "text/plain", and decodes them as JSON. Completions run on the main thread.
+// and "text/plain", and reads them as JSON (JsonTape: checked as QJsonDocument::fromJson
+// checks, nothing converted yet). Completions run on the main thread.
 //
 // The base URL (relative paths resolve against it) is https by default; it can be set by the
 // environment variable YARROWLET_API_BASE or by setBaseUrl() (the app's "--api-base URL"
@@ -38,7 +40,8 @@ class ApiSessionClient : public QObject
 {
     Q_OBJECT
 public:
-    using Completion = std::function<void(const QJsonValue& answer, const Error& error)>;
+    // The answer's text read once (JsonTape); empty on failure.
+    using Completion = std::function<void(const JsonTape& answer, const Error& error)>;
     // The body as received (empty on failure), for answers that are not JSON.
     using BodyCompletion = std::function<void(const QByteArray& body, const Error& error)>;
 

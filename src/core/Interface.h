@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "core/RequestParameters.h"
+#include "model/JsonReaders.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -21,6 +22,9 @@ public:
     // (answer, error): on a delivered answer the decoded JSON and a null error; on a failure
     // an undefined answer and the error.
     using Handler = std::function<void(const QJsonValue& answer, const Error& error)>;
+    // The same, with the answer as record fields read straight from its text (nothing of it is
+    // converted but what the handler reads; the fields live as long as the call).
+    using FieldsHandler = std::function<void(const JsonFields& answer, const Error& error)>;
     // Runs once when a request has ended, after its handler, or in place of it when the road
     // does not call the handler: a loading flag, a spinner or a refresh header can always end.
     using Finished = std::function<void()>;
@@ -37,6 +41,10 @@ public:
     static QNetworkReply* request(const QString& path, Method method,
                                   const RequestParameters& parameters, const QObject* context,
                                   Handler handler, Finished finished = {});
+    // request() for a handler that reads records from the answer (the pages of lists).
+    static QNetworkReply* requestFields(const QString& path, Method method,
+                                        const RequestParameters& parameters, const QObject* context,
+                                        FieldsHandler handler, Finished finished = {});
     // True for a URL on one of the service's own hosts: it passes the road's URL rule (https, or
     // http on a loopback host) and its host is the base URL's or the configured API URL's.
     // Secrets (the login token after "#") go only into such URLs.

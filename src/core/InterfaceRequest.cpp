@@ -50,9 +50,20 @@ RequestParameters withCommonParameters(const RequestParameters& callers)
     return parameters;
 }
 
-int replyCode(const QJsonValue& answer)
+int replyCode(const JsonTape& answer)
 {
-    return answer.isObject() ? intForKey(answer.toObject(), QStringLiteral("code")) : 0;
+    return JsonFields(answer, 0).integer(u"code");
+}
+
+// A handler takes the answer as Qt's JSON value or as record fields.
+void deliver(const Interface::Handler& handler, const JsonTape& answer, const Error& error)
+{
+    handler(answer.document(), error);
+}
+
+void deliver(const Interface::FieldsHandler& handler, const JsonTape& answer, const Error& error)
+{
+    handler(JsonFields(answer, 0), error);
 }
 
 QHttpPart formPart(const QString& name, const QByteArray& value)
@@ -79,14 +90,14 @@ QHttpPart jpegPart(const QString& name, const QString& fileName, const QByteArra
 // What runs when a request ends: the road's own rule first (a "code" -126 answer logs the
 // member out; a GET so answered does not reach its handler), then, while the context lives,
 // the handler and finished.
+template <class Handler>
 ApiSessionClient::Completion boundCompletion(const QObject* context, bool checksLogin,
-                                             bool expiredReachesHandler,
-                                             Interface::Handler handler,
+                                             bool expiredReachesHandler, Handler handler,
                                              Interface::Finished finished)
 {
     return [guard = QPointer<const QObject>(context), bound = context != nullptr, checksLogin,
             expiredReachesHandler, handler = std::move(handler),
-            finished = std::move(finished)](const QJsonValue& answer, const Error& error) {
+            finished = std::move(finished)](const JsonTape& answer, const Error& error) {
         bool reachesHandler = true;
         if (checksLogin && !error && replyCode(answer) == kReplyCodeLoginExpired) {
             UserManger::manger()->logout();
@@ -95,7 +106,7 @@ ApiSessionClient::Completion boundCompletion(const QObject* context, bool checks
         if (bound && !guard)
             return;
         if (reachesHandler && handler)
-            handler(answer, error);
+            deliver(handler, answer, error);
         // The handler may have closed the screen that was the context.
         if (bound && !guard)
             return;
@@ -103,12 +114,15 @@ ApiSessionClient::Completion boundCompletion(const QObject* context, bool checks
             finished();
     };
 }
-} // namespace
 
-QNetworkReply* Interface::request(const QString& path, Method method,
-                                  const RequestParameters& parameters, const QObject* context,
-                                  Handler handler, Finished finished)
+// One request of either handler kind: the common parameters added, logged, sent, and bound to
+// its context.
+template <class Handler>
+QNetworkReply* sendRequest(const QString& path, Interface::Method method,
+                           const RequestParameters& parameters, const QObject* context,
+                           Handler handler, Interface::Finished finished)
 {
+    using Method = Interface::Method;
     const QString apiUrl = ConfigManger::manger()->config().apiUrl;
     qCInfo(lcRoad).noquote() << QStringLiteral("api>>>>>>>>>>  %1").arg(apiUrl.isNull() ? QStringLiteral("(null)") : apiUrl);
     const QString urlText = requestUrlText(path);
@@ -137,6 +151,22 @@ QNetworkReply* Interface::request(const QString& path, Method method,
                            });
     }
     return nullptr;
+}
+} // namespace
+
+QNetworkReply* Interface::request(const QString& path, Method method,
+                                  const RequestParameters& parameters, const QObject* context,
+                                  Handler handler, Finished finished)
+{
+    return sendRequest(path, method, parameters, context, std::move(handler), std::move(finished));
+}
+
+QNetworkReply* Interface::requestFields(const QString& path, Method method,
+                                        const RequestParameters& parameters,
+                                        const QObject* context, FieldsHandler handler,
+                                        Finished finished)
+{
+    return sendRequest(path, method, parameters, context, std::move(handler), std::move(finished));
 }
 
 bool Interface::isServiceUrl(const QUrl& url)

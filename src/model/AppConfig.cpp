@@ -30,11 +30,11 @@ void AppConfig::readFields(const JsonFields& fields)
         wechatId = fields.text(u"wechatId");
     }
     tab_menu = fields.array(u"homeMenu");
-    tab = makeRecords<TabMenu>(fields.array(u"tabMenu"));
+    tab = makeRecords<TabMenu>(fields, u"tabMenu");
     imageShareButtons = fields.array(u"imageMoneyButton");
     sign = fields.array(u"signin");
     shareCirclePrice = fields.array(u"shareCirclePrice");
-    shareConfig = makeRecords<ShareConfig>(fields.array(u"inviteShareUrl"));
+    shareConfig = makeRecords<ShareConfig>(fields, u"inviteShareUrl");
     shareImage = fields.value(u"shareImage");
     version = makeRecordIfObject<Version>(fields, u"version");
     share = makeRecordIfObject<Share>(fields, u"share");

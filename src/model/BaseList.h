@@ -30,7 +30,7 @@ protected:
         BaseList::readFields(fields);
         if (fields.isObject())
             page = fields.integer(u"page"); // a typed page adds its number
-        list = makeRecords<Item>(fields.array(u"list"));
+        list = makeRecords<Item>(fields, u"list");
     }
 };
 

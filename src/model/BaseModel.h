@@ -16,6 +16,7 @@ public:
     virtual ~BaseModel() = default;
 
     void initWithAttribute(const QJsonValue& attribute) { readFields(JsonFields(attribute)); }
+    void initWithFields(const JsonFields& fields) { readFields(fields); }
 
     qint64 time = 0;   // nothing fills it
     QString msg;       // "reason", text
@@ -35,17 +36,22 @@ Record makeRecord(const QJsonValue& attribute)
     return record;
 }
 
-// One record per object element of a JSON array (elements that are not objects are skipped).
 template <class Record>
-QList<Record> makeRecords(const std::optional<QJsonArray>& array)
+Record makeRecord(const JsonFields& fields)
+{
+    Record record;
+    record.initWithFields(fields);
+    return record;
+}
+
+// One record per object element of the array under key (elements that are not objects are
+// skipped; none when the value is not an array).
+template <class Record>
+QList<Record> makeRecords(const JsonFields& fields, QStringView key)
 {
     QList<Record> records;
-    if (!array)
-        return records;
-    records.reserve(array->size());
-    for (const QJsonValue& element : *array) {
-        if (element.isObject())
-            records.append(makeRecord<Record>(element));
-    }
+    fields.forEachObjectIn(key, [&records](const JsonFields& element) {
+        records.append(makeRecord<Record>(element));
+    });
     return records;
 }

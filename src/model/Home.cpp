@@ -27,7 +27,7 @@ void Home::readFields(const JsonFields& fields)
     type = fields.text(u"type");
     url = fields.text(u"url");
     shareUrl = fields.text(u"shareUrl");
-    shareConfig = makeRecords<ShareConfig>(fields.array(u"shareConfig"));
+    shareConfig = makeRecords<ShareConfig>(fields, u"shareConfig");
     descri = fields.text(u"description");
     quickShare = fields.integer(u"quickShare");
     showPrice = fields.integer(u"showPrice");

@@ -1,5 +1,7 @@
 #include "model/JsonReaders.h"
 
+#include <algorithm>
+
 #include <QByteArray>
 
 #include <cmath>
@@ -298,11 +300,110 @@ JsonFields::JsonFields(const QJsonValue& attribute)
         m_keys.append(it.key());
 }
 
+JsonFields::JsonFields(const JsonTape& tape, std::uint32_t node)
+    : m_tape(&tape)
+    , m_node(node)
+    , m_isObject(node < tape.size() && tape.node(node).kind == JsonTape::Kind::Object)
+{
+    if (m_isObject)
+        indexTapeKeys();
+}
+
+namespace {
+
+// FNV-1a over UTF-16 units; an ASCII key's bytes are its units.
+constexpr std::uint32_t kHashSeed = 2166136261u;
+constexpr std::uint32_t kHashPrime = 16777619u;
+
+std::uint32_t keyHash(QStringView key)
+{
+    std::uint32_t hash = kHashSeed;
+    for (QChar c : key)
+        hash = (hash ^ c.unicode()) * kHashPrime;
+    return hash;
+}
+
+std::uint32_t keyHash(const JsonTape& tape, std::uint32_t index)
+{
+    const JsonTape::Node& node = tape.node(index);
+    if (!node.escaped) {
+        const char* p = tape.text().constData() + node.start;
+        std::uint32_t hash = kHashSeed;
+        for (std::uint32_t i = 0; i < node.length; ++i) {
+            const uchar byte = uchar(p[i]);
+            if (byte >= 0x80)
+                return keyHash(tape.string(index));
+            hash = (hash ^ byte) * kHashPrime;
+        }
+        return hash;
+    }
+    return keyHash(tape.string(index));
+}
+
+} // namespace
+
+void JsonFields::indexTapeKeys()
+{
+    const std::uint32_t end = m_tape->node(m_node).next;
+    qsizetype members = 0;
+    for (std::uint32_t i = m_node + 1; i < end; i = m_tape->node(i + 1).next)
+        ++members;
+    qsizetype slotCount = 8;
+    while (slotCount < 2 * members)
+        slotCount *= 2;
+    m_slots.resize(slotCount);
+    std::fill(m_slots.begin(), m_slots.end(), kNone);
+    const std::uint32_t mask = std::uint32_t(slotCount - 1);
+    for (std::uint32_t i = m_node + 1; i < end; i = m_tape->node(i + 1).next) {
+        std::uint32_t slot = keyHash(*m_tape, i) & mask;
+        while (m_slots[slot] != kNone && !m_tape->sameString(i, m_slots[slot]))
+            slot = (slot + 1) & mask;
+        m_slots[slot] = i;
+    }
+}
+
+std::uint32_t JsonFields::tapeIndex(QStringView key) const
+{
+    if (!m_isObject)
+        return kNone;
+    const std::uint32_t mask = std::uint32_t(m_slots.size() - 1);
+    for (std::uint32_t slot = keyHash(key) & mask; m_slots[slot] != kNone; slot = (slot + 1) & mask) {
+        if (m_tape->stringEquals(m_slots[slot], key))
+            return m_slots[slot] + 1; // the value follows its key
+    }
+    return kNone;
+}
+
 QJsonValue JsonFields::value(QStringView key) const
 {
+    if (m_tape) {
+        const std::uint32_t index = tapeIndex(key);
+        return index == kNone ? QJsonValue(QJsonValue::Undefined) : m_tape->value(index);
+    }
     for (qsizetype i = 0; i < m_keys.size(); ++i) {
         if (m_keys[i] == key)
             return (m_object.constBegin() + i).value();
     }
     return QJsonValue(QJsonValue::Undefined);
+}
+
+JsonFields JsonFields::fields(QStringView key) const
+{
+    if (m_tape) {
+        const std::uint32_t index = tapeIndex(key);
+        return index == kNone ? JsonFields() : JsonFields(*m_tape, index);
+    }
+    return JsonFields(value(key));
+}
+
+QString JsonFields::text(QStringView key) const
+{
+    if (m_tape) {
+        // A string is read straight from the text, without a QJsonValue around it.
+        const std::uint32_t index = tapeIndex(key);
+        if (index != kNone && m_tape->node(index).kind == JsonTape::Kind::String)
+            return m_tape->string(index);
+        return Read::textOf(index == kNone ? QJsonValue(QJsonValue::Undefined) : m_tape->value(index));
+    }
+    return Read::textOf(value(key));
 }

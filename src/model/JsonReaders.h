@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/JsonTape.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -7,6 +9,7 @@
 #include <QStringView>
 #include <QVarLengthArray>
 
+#include <cstdint>
 #include <optional>
 
 // The null-safe readers on a JSON object. They never fail: a missing key or a null gives the
@@ -62,22 +65,30 @@ std::optional<QJsonArray> arrayOf(const QJsonValue& v);
 std::optional<QJsonObject> objectOf(const QJsonValue& v);
 } // namespace Read
 
-// One JSON value read as a record's fields. The object's keys are converted to text once, in
-// one pass over the object, and every field looks its key up among them: a record and its bases
-// read the same pass, and a key the object lacks costs a few comparisons, not a search through
-// the object (QJsonObject::value compares its stored keys in another encoding at every step).
-// Each reading kind gives what the Read:: function of that kind gives on the same object.
-// Anything but an object reads as an object without keys; isObject() tells them apart.
+// One JSON value read as a record's fields, from a QJsonValue or from a node of a JsonTape (an
+// answer read straight from its bytes). Over a QJsonValue, the object's keys are converted to text
+// once, in one pass over the object, and every field looks its key up among them: a record and
+// its bases read the same pass, and a key the object lacks costs a few comparisons, not a search
+// through the object (QJsonObject::value compares its stored keys in another encoding at every
+// step). Over a tape, the keys are compared with the text's own bytes and only the fields read are
+// converted. Each reading kind gives what the Read:: function of that kind gives on the same
+// object, either way. Anything but an object reads as an object without keys; isObject() tells
+// them apart. A key given twice reads as its last value.
 class JsonFields
 {
 public:
+    JsonFields() = default; // an absent value
     explicit JsonFields(const QJsonValue& attribute);
+    // The tape must outlive the fields and everything read through them.
+    JsonFields(const JsonTape& tape, std::uint32_t node);
 
     bool isObject() const { return m_isObject; }
     // The stored value; undefined for a missing key.
     QJsonValue value(QStringView key) const;
+    // The fields of the value under key (an absent value for a missing key).
+    JsonFields fields(QStringView key) const;
 
-    QString text(QStringView key) const { return Read::textOf(value(key)); }
+    QString text(QStringView key) const;
     QString formatted(QStringView key) const { return text(key); }
     int integer(QStringView key) const { return Read::integerOf(value(key)); }
     int lenientInt(QStringView key) const { return Read::lenientIntOf(value(key)); }
@@ -86,8 +97,46 @@ public:
     std::optional<QJsonArray> array(QStringView key) const { return Read::arrayOf(value(key)); }
     std::optional<QJsonObject> object(QStringView key) const { return Read::objectOf(value(key)); }
 
+    // Calls visit with the fields of each object element of the array under key, in order
+    // (nothing when the value is not an array); returns how many elements the array has.
+    template <class Visit>
+    qsizetype forEachObjectIn(QStringView key, Visit&& visit) const
+    {
+        if (m_tape) {
+            const std::uint32_t array = tapeIndex(key);
+            if (array == kNone || m_tape->node(array).kind != JsonTape::Kind::Array)
+                return 0;
+            const std::uint32_t end = m_tape->node(array).next;
+            qsizetype count = 0;
+            for (std::uint32_t i = array + 1; i < end; i = m_tape->node(i).next, ++count) {
+                if (m_tape->node(i).kind == JsonTape::Kind::Object)
+                    visit(JsonFields(*m_tape, i));
+            }
+            return count;
+        }
+        const QJsonValue array = value(key);
+        if (!array.isArray())
+            return 0;
+        const QJsonArray elements = array.toArray();
+        for (const QJsonValue& element : elements) {
+            if (element.isObject())
+                visit(JsonFields(element));
+        }
+        return elements.size();
+    }
+
 private:
+    static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+    // The tape node of the value under key, or kNone.
+    std::uint32_t tapeIndex(QStringView key) const;
+    void indexTapeKeys();
+
     QJsonObject m_object;
     QVarLengthArray<QString, 32> m_keys; // m_keys[i] is the key of the object's i-th entry
+    const JsonTape* m_tape = nullptr;
+    std::uint32_t m_node = 0;
+    // Over a tape: the object's key nodes by the hash of their text (open addressing, a power of
+    // two slots, kNone for an empty one); a later equal key took its earlier one's slot.
+    QVarLengthArray<std::uint32_t, 64> m_slots;
     bool m_isObject = false;
 };

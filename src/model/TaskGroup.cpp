@@ -3,7 +3,7 @@
 namespace {
 std::optional<TaskGroup::Group> readGroup(const JsonFields& fields, QStringView key, int type)
 {
-    QList<Task> tasks = makeRecords<Task>(fields.array(key));
+    QList<Task> tasks = makeRecords<Task>(fields, key);
     if (tasks.isEmpty())
         return std::nullopt;
     for (Task& task : tasks)

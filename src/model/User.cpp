@@ -62,5 +62,5 @@ void User::readFields(const JsonFields& fields)
     gift = makeNestedRecord<Gift>(fields.object(u"gift"));
     campaign = makeNestedRecord<Campaign>(fields.object(u"campaign"));
     token = applyTokenRule(token);
-    appMyMenu = makeRecords<UserMenu>(fields.array(u"appMyMenu"));
+    appMyMenu = makeRecords<UserMenu>(fields, u"appMyMenu");
 }

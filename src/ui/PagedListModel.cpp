@@ -74,9 +74,9 @@ void PagedListModel::send(int page, bool firstPage)
     setErrorText(QString());
     setLoading(true, firstPage);
     const RequestParameters parameters = m_parameters ? m_parameters(page) : RequestParameters();
-    Interface::request(
+    Interface::requestFields(
         m_path, m_method, parameters, this,
-        [this, generation, firstPage](const QJsonValue& answer, const Error& error) {
+        [this, generation, firstPage](const JsonFields& answer, const Error& error) {
             if (generation == m_generation)
                 receive(answer, error, firstPage);
         },
@@ -86,7 +86,7 @@ void PagedListModel::send(int page, bool firstPage)
         });
 }
 
-void PagedListModel::receive(const QJsonValue& answer, const Error& error, bool firstPage)
+void PagedListModel::receive(const JsonFields& answer, const Error& error, bool firstPage)
 {
     // The state is settled before the rows change: a view asks for the next page as soon as
     // rows arrive, and must then see the new page number, the end and no running request.
@@ -96,13 +96,12 @@ void PagedListModel::receive(const QJsonValue& answer, const Error& error, bool 
         emit pageFailed(m_errorText, false);
         return;
     }
-    const QJsonObject object = answer.toObject();
-    if (Read::integer(object, QStringLiteral("code")) != 0) {
-        setErrorText(Read::formatted(object, QStringLiteral("message")));
+    if (answer.integer(u"code") != 0) {
+        setErrorText(answer.formatted(u"message"));
         emit pageFailed(m_errorText, true);
         return;
     }
-    const PageCount read = readPage(object.value(QStringLiteral("data")));
+    const PageCount read = readPage(answer.fields(u"data"));
     m_answered = m_answered || firstPage;
     if (read.rows > 0 || !m_rules.emptyPageKeepsNumber)
         m_page = read.page;

@@ -112,13 +112,13 @@ protected:
     void setRoleNames(const QList<QByteArray>& names);
     // Reads the answer's "data" into a page kept aside, then places its rows (replacing them
     // for a first page).
-    virtual PageCount readPage(const QJsonValue& data) = 0;
+    virtual PageCount readPage(const JsonFields& data) = 0;
     virtual void placePage(bool firstPage) = 0;
     virtual void removeAllRows() = 0;
 
 private:
     void send(int page, bool firstPage);
-    void receive(const QJsonValue& answer, const Error& error, bool firstPage);
+    void receive(const JsonFields& answer, const Error& error, bool firstPage);
     void setLoading(bool loading, bool firstPage);
     void setAtEnd(bool atEnd);
     void setErrorText(const QString& text);
@@ -152,7 +152,7 @@ public:
         // number and the end of the list follow from this answer.
         bool placedByScreen = false;
     };
-    using Reader = std::function<Page(const QJsonValue& data)>;
+    using Reader = std::function<Page(const JsonFields& data)>;
 
     explicit TypedPagedListModel(QObject* parent = nullptr)
         : TypedPagedListModel(Item::roles(), parent)
@@ -169,7 +169,7 @@ public:
     }
 
     // The usual reader: a TypedList<Item> built from "data".
-    static Page readTypedPage(const QJsonValue& data)
+    static Page readTypedPage(const JsonFields& data)
     {
         auto list = makeRecord<TypedList<Item>>(data);
         return {std::move(list.list), list.page, false};
@@ -223,7 +223,7 @@ public:
     }
 
 protected:
-    PageCount readPage(const QJsonValue& data) override
+    PageCount readPage(const JsonFields& data) override
     {
         m_pending = m_reader ? m_reader(data) : readTypedPage(data);
         return {int(m_pending.rows.size()), m_pending.page};

@@ -26,7 +26,7 @@ QJsonObject articleJson(int shareType, const QJsonObject& extra = {})
 struct PageHost : SquareCellDelegate
 {
     RequestParameters squareCellParameters(SquareCell*, const Menu&, int) override { return {}; }
-    TypedPagedListModel<Home>::Page squareCellReadPage(SquareCell*, const QJsonValue& data) override
+    TypedPagedListModel<Home>::Page squareCellReadPage(SquareCell*, const JsonFields& data) override
     {
         return FeedList::readTypedPage(data);
     }

@@ -9,11 +9,11 @@
 struct Item : BaseModel
 {
     QString name;
-    void initWithAttribute(const QJsonValue& a)
+    void readFields(const JsonFields& fields) override
     {
-        BaseModel::initWithAttribute(a);
-        if (a.isObject())
-            name = Read::text(a.toObject(), QStringLiteral("name"));
+        BaseModel::readFields(fields);
+        if (fields.isObject())
+            name = fields.text(u"name");
     }
 };
 
@@ -83,12 +83,27 @@ private slots:
         QCOMPARE(fields.boolean(u"v"), boolean);
         QCOMPARE(fields.formatted(u"v"), formatted);
         QVERIFY(!fields.text(u"v").isNull());
+
+        // The same fields read straight from the text.
+        JsonTape tape;
+        QVERIFY(tape.read(QJsonDocument(o).toJson(QJsonDocument::Compact)));
+        const JsonFields fromText(tape, 0);
+        QVERIFY(fromText.isObject());
+        QCOMPARE(fromText.integer(u"v"), integer);
+        QCOMPARE(fromText.lenientInt(u"v"), integer);
+        QCOMPARE(fromText.real(u"v"), float(real));
+        QCOMPARE(fromText.boolean(u"v"), boolean);
+        QCOMPARE(fromText.formatted(u"v"), formatted);
+        QVERIFY(!fromText.text(u"v").isNull());
     }
 
     void fieldsFoundInAnyOrder()
     {
         // Keys read out of the object's order, twice, and missing ones in between.
-        const JsonFields fields{QJsonValue(parseObject(R"({"b":"2","a":1,"d":[4],"c":{"k":3}})"))};
+        const QByteArray text = R"({"b":"2","a":1,"d":[4],"c":{"k":3}})";
+        JsonTape tape;
+        QVERIFY(tape.read(text));
+        for (const JsonFields& fields : {JsonFields(QJsonValue(parseObject(text))), JsonFields(tape, 0)})
         for (int round = 0; round < 2; ++round) {
             QCOMPARE(fields.integer(u"c"), 0);
             QCOMPARE(fields.text(u"b"), QStringLiteral("2"));

@@ -149,7 +149,7 @@ private slots:
         TypedPagedListModel<Home> feed;
         QVERIFY(feed.roleNames().values().contains("homeId")); // "id" is taken in QML
         const QJsonObject data = testDataObject("feed_page_1.json").value("data").toObject();
-        feed.setRows(TypedPagedListModel<Home>::readTypedPage(data).rows);
+        feed.setRows(TypedPagedListModel<Home>::readTypedPage(JsonFields(data)).rows);
         QCOMPARE(roleValue(feed, 0, "homeId"), QVariant(QStringLiteral("301")));
         QCOMPARE(roleValue(feed, 0, "shareType"), QVariant(3));
         QCOMPARE(roleValue(feed, 0, "cover").toUrl(),
@@ -371,7 +371,7 @@ private slots:
         // takes the page number and the end of the list from it.
         ListFixture f;
         TypedPagedListModel<TZImage> other;
-        f.model.setReader([&other](const QJsonValue& data) {
+        f.model.setReader([&other](const JsonFields& data) {
             auto page = TypedPagedListModel<TZImage>::readTypedPage(data);
             other.setRows(page.rows);
             page.placedByScreen = true;
