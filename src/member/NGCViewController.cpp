@@ -6,6 +6,7 @@
 NGCViewController::NGCViewController(const QString& url, QObject* parent)
     : BaseWebController(url, parent)
 {
+    connect(&m_pull, &WheelPull::rested, this, [this](double points) { scrollViewDidEndDragging(-points); });
 }
 
 void NGCViewController::viewDidLoad()
@@ -33,4 +34,9 @@ void NGCViewController::scrollViewDidEndDragging(double contentOffsetY)
 {
     if (contentOffsetY < -reloadPullDistance)
         load();
+}
+
+void NGCViewController::wheelTurned(bool atTop, double angleDeltaY)
+{
+    m_pull.turn(atTop, angleDeltaY);
 }

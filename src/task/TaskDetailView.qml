@@ -8,22 +8,8 @@ Item {
     required property TaskDetailViewController controller
 
     WebPage {
-        id: page
         anchors.fill: parent
         controller: view.controller
-    }
-
-    // Wheel turns pass through to the page; those that pull beyond its top are reported.
-    Item {
-        anchors.fill: parent
-        WheelHandler {
-            target: null
-            blocking: false
-            onWheel: function(event) {
-                view.controller.pullBeyondTop(page.atTop && event.angleDelta.y > 0
-                                              ? event.angleDelta.y / 4 : 0)
-            }
-        }
     }
 
     // The refresh header.

@@ -145,15 +145,10 @@ void TaskDetailViewController::endRefreshing()
     emit refreshingChanged();
 }
 
-void TaskDetailViewController::pullBeyondTop(double points)
+void TaskDetailViewController::wheelTurned(bool atTop, double angleDeltaY)
 {
-    if (points <= 0) {
-        m_pulled = 0;
-        return;
-    }
-    m_pulled += points;
-    if (m_pulled >= pullThreshold && !m_refreshing) {
-        m_pulled = 0;
+    if (m_pull.turn(atTop, angleDeltaY) >= pullThreshold && !m_refreshing) {
+        m_pull.reset();
         beginRefreshing();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "ui/TabRoot.h"
 #include "content/WebCommandController.h"
+#include "ui/WheelPull.h"
 
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
@@ -57,8 +58,9 @@ public:
     bool refreshing() const { return m_refreshing; }
     // The header's timer ran out.
     void endRefreshing();
-    // The view reports a pull beyond the top of the page (0: the pull ended).
-    Q_INVOKABLE void pullBeyondTop(double points);
+    // A wheel turn over the page (see WheelPull): a pull of pullThreshold points beyond its top
+    // starts the refresh, unless one is under way.
+    void wheelTurned(bool atTop, double angleDeltaY) override;
     // The delayed load after a login ran out.
     void loginLoadDue();
     const QTimer& refreshEndTimer() const { return m_refreshEnd; }
@@ -79,7 +81,7 @@ private:
     bool m_justLogin = false;
     bool m_ownUrl = false; // made with initWithUrl: the view load keeps that address
     bool m_refreshing = false;
-    double m_pulled = 0;
+    WheelPull m_pull;
     QTimer m_refreshEnd;
     QTimer m_loginLoad;
 };

@@ -119,6 +119,8 @@ void BaseWebController::webViewDidFinishLoad(const QString& documentTitle)
         setLeftBarItems();
 }
 
+void BaseWebController::wheelTurned(bool, double) {}
+
 void BaseWebController::webViewDidFailLoad(const QString& documentTitle)
 {
     setTitle(documentTitle.isNull() ? QStringLiteral("") : documentTitle);

@@ -93,6 +93,10 @@ public:
     Q_INVOKABLE virtual void webViewDidFinishLoad(const QString& documentTitle);
     Q_INVOKABLE void webViewDidFailLoad(const QString& documentTitle);
     Q_INVOKABLE void scriptFinished(int requestId, const QVariant& result);
+    // A mouse-wheel turn over the page (angleDeltaY in eighths of a degree, positive towards the
+    // user); atTop, the page was scrolled to its top. The turn scrolls the page anyway; a page
+    // with a pull-down (WheelPull) adds up the turns that pull beyond its top.
+    Q_INVOKABLE virtual void wheelTurned(bool atTop, double angleDeltaY);
 
     // Runs a script in the page; the callback (may be empty) gets its result.
     void evaluateJavaScript(const QString& script,

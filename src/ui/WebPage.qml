@@ -70,6 +70,18 @@ Item {
         }
     }
 
+    // Wheel turns pass through to the page and are reported with whether it was at its top.
+    Item {
+        anchors.fill: parent
+        WheelHandler {
+            target: null
+            blocking: false
+            onWheel: function(event) {
+                page.controller.wheelTurned(page.atTop, event.angleDelta.y)
+            }
+        }
+    }
+
     // The load progress bar, 2 pt, under the navigation bar while this page is on screen.
     Rectangle {
         anchors.top: parent.top

@@ -43,6 +43,10 @@ struct PageState
     SandboxServer elsewhere; // the same pages on another port: another origin
 };
 
+// How long to wait for what goes through the web engine's own processes, which answer late on a
+// loaded machine.
+constexpr int kEngineMs = 20000;
+
 const char* kClick = "(function() { var a = document.querySelector('a[href*=\"%1\"]');"
                      " if (!a) return false; a.click(); return true; })()";
 } // namespace
@@ -64,13 +68,13 @@ class TestWebEngineCommands : public QObject
             result = r;
             done = true;
         });
-        if (!QTest::qWaitFor([&] { return done; }, 10000))
+        if (!QTest::qWaitFor([&] { return done; }, kEngineMs))
             return QStringLiteral("no answer");
         return result;
     }
     bool waitForPage(const QString& title)
     {
-        return QTest::qWaitFor([&] { return page->title() == title && page->progress() >= 1.0; }, 20000);
+        return QTest::qWaitFor([&] { return page->title() == title && page->progress() >= 1.0; }, kEngineMs);
     }
 
 private slots:
@@ -106,6 +110,9 @@ private slots:
     void cleanup()
     {
         qml.close();
+        // The state goes now, not when the next test's replaces it: that would reset the next
+        // test's app state after it was set up.
+        state.reset();
         page = nullptr;
         Pasteboard::install(nullptr);
         ShareSdks::reset();
@@ -117,7 +124,7 @@ private slots:
     void tappedLinksRunTheirCommands()
     {
         QCOMPARE(script(QString::fromLatin1(kClick).arg("target=Pasteboard")), QVariant(true));
-        QTRY_COMPARE(pasteboard->texts, QStringList{"yarrowlet_service"});
+        QTRY_COMPARE_WITH_TIMEOUT(pasteboard->texts, QStringList{"yarrowlet_service"}, kEngineMs);
         // The command did not load: the mission page is still shown.
         QCOMPARE(page->pageUrl().path(), QStringLiteral("/h5/task.html"));
 
@@ -126,11 +133,12 @@ private slots:
         ShareManger::manger()->registerShareManger();
         QCOMPARE(script(QString::fromLatin1(kClick).arg("target=ShareUrl")), QVariant(true));
         ShareSheet* sheet = nullptr;
-        QTRY_VERIFY((sheet = Overlays::shared()->popups().isEmpty()
-                                 ? nullptr
-                                 : qobject_cast<ShareSheet*>(Overlays::shared()->popups().last())));
+        QTRY_VERIFY_WITH_TIMEOUT((sheet = Overlays::shared()->popups().isEmpty()
+                                              ? nullptr
+                                              : qobject_cast<ShareSheet*>(Overlays::shared()->popups().last())),
+                                 kEngineMs);
         sheet->chooseItem(1); // QQ
-        QTRY_COMPARE(state->sandbox.shares()->shares().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(state->sandbox.shares()->shares().size(), 1, kEngineMs);
         const SandboxShare credited = state->sandbox.shares()->shares().first();
         QCOMPARE(credited.path, QStringLiteral("api/mission/addMissionShare"));
         QCOMPARE(credited.itemId, QStringLiteral("301"));
@@ -145,23 +153,24 @@ private slots:
                            "var f = document.createElement('iframe'); f.id = 'inner';"
                            "f.src = '/h5/app_ok.html'; document.body.appendChild(f); true"))
                     .toBool());
-        QTRY_VERIFY(script(QStringLiteral("(function(){ var d = document.getElementById('inner').contentDocument;"
-                                          " return !!(d && d.querySelector('a')); })()"))
-                        .toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(script(QStringLiteral("(function(){ var d = document.getElementById('inner').contentDocument;"
+                                                       " return !!(d && d.querySelector('a')); })()"))
+                                     .toBool(),
+                                 kEngineMs);
         QVERIFY(script(QStringLiteral("(function(){ var d = document.getElementById('inner').contentDocument;"
                                       " var a = d.createElement('a'); a.href = '/h5/task?target=Pasteboard&value=frame';"
                                       " d.body.appendChild(a); a.click(); return true; })()"))
                     .toBool());
-        QTRY_COMPARE(log.messages().filter(QStringLiteral("page command ignored")).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(log.messages().filter(QStringLiteral("page command ignored")).size(), 1, kEngineMs);
 
         // The same pages on another port.
         QVERIFY(page->loadPage(QUrl(state->elsewhere.baseText() + "/h5/task.html")));
         const QString there = QStringLiteral("%1 complete").arg(state->elsewhere.port());
         QTRY_COMPARE_WITH_TIMEOUT(script(QStringLiteral("location.port + ' ' + document.readyState")).toString(),
-                                  there, 20000);
-        QTRY_COMPARE(page->pageUrl().port(), int(state->elsewhere.port()));
+                                  there, kEngineMs);
+        QTRY_COMPARE_WITH_TIMEOUT(page->pageUrl().port(), int(state->elsewhere.port()), kEngineMs);
         QCOMPARE(script(QString::fromLatin1(kClick).arg("target=Pasteboard")), QVariant(true));
-        QTRY_COMPARE(log.messages().filter(QStringLiteral("page command ignored")).size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(log.messages().filter(QStringLiteral("page command ignored")).size(), 2, kEngineMs);
         log.stop();
         QVERIFY(pasteboard->texts.isEmpty());
     }

@@ -440,7 +440,7 @@ private slots:
     }
 
     // A tapped link opens its own page; other navigations load in place; a pull of more than
-    // 44 pt reloads.
+    // 44 pt reloads, also one made with the wheel, which ends when the wheel rests.
     void school()
     {
         const QString url = sandbox->baseText() + "/h5/school.html";
@@ -466,6 +466,10 @@ private slots:
         QCOMPARE(loads, 0);
         screen->scrollViewDidEndDragging(-45);
         QCOMPARE(loads, 1);
+        screen->wheelTurned(true, 120);
+        screen->wheelTurned(true, 60);
+        QCOMPARE(loads, 1);
+        QTRY_COMPARE(loads, 2);
     }
 };
 

@@ -31,8 +31,18 @@
 #include <QJsonDocument>
 #include <QtTest>
 
+namespace {
+TestEnvironment* liveEnvironment = nullptr;
+} // namespace
+
 TestEnvironment::TestEnvironment()
 {
+    // The app state below is shared: dropping an older environment after this one was made would
+    // reset it under this one's feet (the private root among it, so the test would run in the
+    // machine's own app folder, shared with every other process).
+    if (liveEnvironment)
+        qFatal("A test environment was made while another one lives: drop the older one first.");
+    liveEnvironment = this;
     installUiHooks();
     AppPaths::setRoot(m_dir.path());
     UserDefaults::reset();
@@ -72,6 +82,7 @@ TestEnvironment::~TestEnvironment()
     UserManger::resetForTests();
     PushService::setShared(nullptr);
     AppPaths::setRoot(QString());
+    liveEnvironment = nullptr;
 }
 
 void flushQueuedDeliveries()

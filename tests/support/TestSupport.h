@@ -12,7 +12,7 @@
 // A clean app state for one test: a fresh private root (documents folder and settings file),
 // fresh user defaults, the system clock and the built-in bundle information, and the shared
 // configuration, member, service client, window presenter and overlays reset on creation and
-// again when dropped. Create one in init() and drop it in cleanup().
+// again when dropped. Create one in init() and drop it in cleanup(); one lives at a time.
 class TestEnvironment
 {
 public:

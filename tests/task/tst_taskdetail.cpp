@@ -160,16 +160,29 @@ private slots:
         QVERIFY(!task->refreshing());
     }
 
-    void pullBeyondTheTopStartsTheRefresh()
+    // Wheel turns that pull 60 pt beyond the top start the refresh; a scroll between them starts
+    // the count again, the pull after a refresh counts from zero, and a refresh under way is not
+    // started twice.
+    void wheelPullStartsTheRefresh()
     {
         signIn(QStringLiteral("T"));
         TaskDetailViewController* task = openTab();
-        task->pullBeyondTop(30);
-        task->pullBeyondTop(0); // the pull ended short
-        task->pullBeyondTop(45);
+        QSignalSpy loads(task, &BaseWebController::loadRequested);
+        task->wheelTurned(true, 120);
+        task->wheelTurned(false, 120); // the page scrolled
+        task->wheelTurned(true, 180);
         QVERIFY(!task->refreshing());
-        task->pullBeyondTop(20);
+        task->wheelTurned(true, 60);
         QVERIFY(task->refreshing());
+        QCOMPARE(loads.count(), 1);
+
+        task->endRefreshing();
+        task->wheelTurned(true, 120);
+        QVERIFY(!task->refreshing());
+        task->wheelTurned(true, 120);
+        QVERIFY(task->refreshing());
+        task->wheelTurned(true, 480);
+        QCOMPARE(loads.count(), 2);
     }
 
     // The back item shows while the page can go back from a page other than the mission page.

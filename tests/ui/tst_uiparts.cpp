@@ -7,9 +7,11 @@
 #include "ui/Frame.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/SwipeBackRule.h"
+#include "ui/WheelPull.h"
 #include "ui/WindowPresenter.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QtTest>
 
 class PlainScreen : public BaseViewController
@@ -20,6 +22,15 @@ public:
 };
 
 using Rects = QList<QRectF>;
+
+// A mouse-wheel turn over a web page: at its top or not, in eighths of a degree.
+struct WheelTurn
+{
+    bool atTop;
+    double angle;
+};
+using WheelTurns = QList<WheelTurn>;
+Q_DECLARE_METATYPE(WheelTurns)
 
 class TestUiParts : public QObject
 {
@@ -252,6 +263,50 @@ private slots:
         QCOMPARE(SwipeBackRule::scrollPanRequiresFailureOf(ownPan, rotation, contentWidth, 375,
                                                            otherIsSwipeBack),
                  waits);
+    }
+
+    // Turns that pull beyond a page's top add up (30 pt a notch); any other turn ends the pull
+    // short. The rest reports a pull once and starts the next one from zero.
+    void wheelTurnsAddUpToOnePull_data()
+    {
+        QTest::addColumn<WheelTurns>("turns");
+        QTest::addColumn<double>("pulled");
+        const WheelTurn notch{true, 120};
+        QTest::newRow("two notches at the top") << WheelTurns{notch, notch} << 60.0;
+        QTest::newRow("small steps") << WheelTurns{{true, 40}, {true, 40}, {true, 96}} << 44.0;
+        QTest::newRow("scrolled to the top first") << WheelTurns{{false, 120}, notch} << 30.0;
+        QTest::newRow("a scroll ends it short") << WheelTurns{notch, notch, {false, 120}} << 0.0;
+        QTest::newRow("turned back down") << WheelTurns{notch, {true, -120}} << 0.0;
+        QTest::newRow("a sideways turn") << WheelTurns{notch, {true, 0}} << 0.0;
+        QTest::newRow("pulled again after a scroll") << WheelTurns{notch, {true, -120}, {true, 60}} << 15.0;
+    }
+    void wheelTurnsAddUpToOnePull()
+    {
+        QFETCH(WheelTurns, turns);
+        QFETCH(double, pulled);
+        WheelPull pull(10);
+        QSignalSpy rested(&pull, &WheelPull::rested);
+        for (const WheelTurn& turn : turns)
+            pull.turn(turn.atTop, turn.angle);
+        QCOMPARE(pull.pulled(), pulled);
+        // Nothing is reported for a pull that ended short.
+        QCOMPARE(pull.restTimer().isActive(), pulled > 0);
+        if (pulled > 0) {
+            QTRY_COMPARE(rested.count(), 1);
+            QCOMPARE(rested.first().first().toDouble(), pulled);
+            QCOMPARE(pull.pulled(), 0.0);
+            pull.turn(true, 120);
+            QCOMPARE(pull.pulled(), 30.0);
+        }
+
+        // Without a rest time the pull lasts until a scroll or a reset, across event-loop turns.
+        WheelPull held;
+        for (const WheelTurn& turn : turns)
+            held.turn(turn.atTop, turn.angle);
+        flushQueuedDeliveries();
+        QCOMPARE(held.pulled(), pulled);
+        held.reset();
+        QCOMPARE(held.turn(true, 120), 30.0);
     }
 
     void frameSettersKeepTheOtherComponents()
