@@ -1,6 +1,6 @@
 // Record reading and the request road against their floors (Google Benchmark):
 //   BM_PageFromJson      the floor: QJsonDocument::fromJson of a 1,000-article page alone
-//   BM_PageToHomeList    the same raw bytes decoded and read into a HomeList
+//   BM_PageToHomeList    the same raw bytes read as the road reads a page (JsonTape) into a HomeList
 //   BM_BarePost          the floor: one QNetworkAccessManager POST on loopback, answer read
 //   BM_InterfaceRequest  one POST through Interface::request (parameters, common keys, decoding)
 // scripts/bench runs this with repetitions interleaved at random and prints the ratios.

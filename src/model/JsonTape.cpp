@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -93,6 +94,16 @@ int readEscape(const char* p, const char* end, char32_t* character)
         *character = uchar(*p);
         return 1;
     }
+}
+
+// A run of checked UTF-8 between escapes, as Qt's reader takes it: character by character, so a
+// byte order mark at the run's start stays (U+FEFF). A string without escapes is read with
+// QString::fromUtf8, which drops one at the very start, as Qt's reader does too.
+QString utf8Run(const char* p, qsizetype length)
+{
+    if (length >= 3 && uchar(p[0]) == 0xEF && uchar(p[1]) == 0xBB && uchar(p[2]) == 0xBF)
+        return QChar(0xFEFF) + utf8Run(p + 3, length - 3);
+    return QString::fromUtf8(p, length);
 }
 
 } // namespace
@@ -325,12 +336,20 @@ private:
             node.kind = Kind::Integer;
         }
         if (!ok) {
-            node.real = number.toDouble(&ok);
-            node.kind = Kind::Real;
-        }
-        if (!ok) {
-            m_p = start;
-            return fail(QJsonParseError::IllegalNumber);
+            const double real = number.toDouble(&ok);
+            if (!ok) {
+                m_p = start;
+                return fail(QJsonParseError::IllegalNumber);
+            }
+            // A whole number within 64 bits is kept as an integer, as Qt's reader keeps it.
+            constexpr double kTwoTo63 = 9223372036854775808.0;
+            if (std::trunc(real) == real && real >= -kTwoTo63 && real < kTwoTo63) {
+                node.kind = Kind::Integer;
+                node.integer = qint64(real);
+            } else {
+                node.kind = Kind::Real;
+                node.real = real;
+            }
         }
         m_nodes.append(node);
         return true;
@@ -426,7 +445,7 @@ QString JsonTape::string(std::uint32_t index) const
         const char* run = p;
         while (p < end && *p != '\\')
             ++p;
-        text.append(QString::fromUtf8(run, p - run));
+        text.append(utf8Run(run, p - run));
     }
     return text;
 }
