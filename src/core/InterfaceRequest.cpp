@@ -22,9 +22,8 @@ namespace {
 constexpr int kReplyCodeLoginExpired = -126;
 
 // The API URL and the path ("%@/%@"), or the bare path resolved against the base URL.
-QString requestUrlText(const QString& path)
+QString requestUrlText(const QString& apiUrl, const QString& path)
 {
-    const QString apiUrl = ConfigManger::manger()->config().apiUrl;
     const bool inHouse = BundleInfo::current().bundleIdentifier.contains(QLatin1String("inHouse"));
     if (!apiUrl.isNull() && !inHouse)
         return apiUrl + QLatin1Char('/') + path;
@@ -48,6 +47,25 @@ RequestParameters withCommonParameters(const RequestParameters& callers)
         parameters.set(QStringLiteral("lat"), fix->latitude());
     }
     return parameters;
+}
+
+// The request's log lines: the API URL, the URL asked for and the parameters, secrets masked.
+// The three lines go out as one message, built only when the road's information lines are on:
+// this runs for every request.
+void logRequest(const QString& apiUrl, const QString& urlText, const RequestParameters& sent)
+{
+    QString text;
+    text.reserve(96 + apiUrl.size() + urlText.size() + 24 * sent.size());
+    text += QLatin1String("api>>>>>>>>>>  ");
+    text += apiUrl.isNull() ? QStringLiteral("(null)") : apiUrl;
+    text += QLatin1String("\napi<<<<<<<<<  ");
+    text += urlText;
+    text += QLatin1String("\nparams = ");
+    appendForLog(text, sent);
+    // What qCInfo(lcRoad) << text would hand the message handler, without the stream around it.
+    const QMessageLogContext context(QT_MESSAGELOG_FILE, QT_MESSAGELOG_LINE, QT_MESSAGELOG_FUNC,
+                                     lcRoad().categoryName());
+    qt_message_output(QtInfoMsg, context, text);
 }
 
 int replyCode(const QJsonValue& answer)
@@ -110,11 +128,10 @@ QNetworkReply* Interface::request(const QString& path, Method method,
                                   Handler handler, Finished finished)
 {
     const QString apiUrl = ConfigManger::manger()->config().apiUrl;
-    qCInfo(lcRoad).noquote() << QStringLiteral("api>>>>>>>>>>  %1").arg(apiUrl.isNull() ? QStringLiteral("(null)") : apiUrl);
-    const QString urlText = requestUrlText(path);
-    qCInfo(lcRoad).noquote() << QStringLiteral("api<<<<<<<<<  %1").arg(urlText);
+    const QString urlText = requestUrlText(apiUrl, path);
     const RequestParameters sent = withCommonParameters(parameters);
-    qCInfo(lcRoad).noquote() << QStringLiteral("params = %1").arg(describeForLog(sent));
+    if (lcRoad().isInfoEnabled())
+        logRequest(apiUrl, urlText, sent);
 
     ApiSessionClient* client = ApiSessionClient::sharedClient();
     switch (method) {
