@@ -37,9 +37,11 @@ bool isLoopbackHost(const QString& host)
     return true;
 }
 
-// Adds `text` as UTF-8, percent-encoded: letters, digits and "-._~" stay as they are, every
-// other byte becomes "%XX" (upper-case hex), as QUrl::toPercentEncoding() writes it.
-void appendPercentEncoded(QByteArray& out, QStringView text)
+// Writes `text` as UTF-8, percent-encoded, into `out` from `used` on (letters, digits and
+// "-._~" stay as they are, every other byte becomes "%XX" in upper-case hex, as
+// QUrl::toPercentEncoding() writes it) and moves `used` past it. `out` is grown only when it
+// lacks room; the caller trims it to `used` at the end.
+void writePercentEncoded(QByteArray& out, qsizetype& used, QStringView text)
 {
     static constexpr char kHex[] = "0123456789ABCDEF";
     const auto put = [](char* at, uchar c) {
@@ -53,22 +55,24 @@ void appendPercentEncoded(QByteArray& out, QStringView text)
         at[2] = kHex[c & 15];
         return at + 3;
     };
-    qsizetype used = out.size();
-    out.resize(used + 3 * text.size());
-    char* at = out.data() + used;
+    const auto makeRoom = [&out, &used](qsizetype bytes) {
+        if (out.size() - used < bytes)
+            out.resize(used + bytes);
+        return out.data() + used;
+    };
+    char* at = makeRoom(3 * text.size());
     qsizetype i = 0;
     for (; i < text.size() && text[i].unicode() < 0x80; ++i)
         at = put(at, uchar(text[i].unicode()));
+    used = at - out.data();
     if (i < text.size()) {
         // The rest holds other characters: encode its UTF-8 bytes.
         const QByteArray rest = text.sliced(i).toUtf8();
-        used = at - out.data();
-        out.resize(used + 3 * rest.size());
-        at = out.data() + used;
+        at = makeRoom(3 * rest.size());
         for (const char byte : rest)
             at = put(at, uchar(byte));
+        used = at - out.data();
     }
-    out.resize(at - out.data());
 }
 
 bool isAcceptedContentType(const QByteArray& header)
@@ -286,20 +290,35 @@ QByteArray ApiSessionClient::formEncode(const RequestParameters& parameters)
     // "key=value" pairs joined by "&", both sides percent-encoded as UTF-8 (only letters,
     // digits and "-._~" stay as they are), so "+", "&" and "=" in a value stay encoded. A null
     // value is sent as the bare key.
-    QByteArray body;
-    body.reserve(256);
     const auto& items = parameters.items();
+    if (items.isEmpty())
+        return QByteArray();
+    qsizetype room = 0; // enough for ASCII texts and numbers: the body is allocated once
+    for (const auto& item : items) {
+        room += 3 * item.first.size() + 2;
+        room += item.second.typeId() == QMetaType::QString
+                    ? 3 * static_cast<const QString*>(item.second.constData())->size()
+                    : 24;
+    }
+    QByteArray body(room, Qt::Uninitialized);
+    qsizetype used = 0;
+    const auto separator = [&body, &used](char c) {
+        if (used == body.size())
+            body.resize(used + 64);
+        body.data()[used++] = c;
+    };
     for (qsizetype i = 0; i < items.size(); ++i) {
         if (i > 0)
-            body += '&';
-        appendPercentEncoded(body, items[i].first);
-        RequestParameters::withTextOf(items[i].second, [&body](QStringView value, bool isNull) {
+            separator('&');
+        writePercentEncoded(body, used, items[i].first);
+        RequestParameters::withTextOf(items[i].second, [&](QStringView value, bool isNull) {
             if (isNull)
                 return;
-            body += '=';
-            appendPercentEncoded(body, value);
+            separator('=');
+            writePercentEncoded(body, used, value);
         });
     }
+    body.truncate(used);
     return body;
 }
 

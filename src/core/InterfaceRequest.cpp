@@ -33,6 +33,7 @@ QString requestUrlText(const QString& apiUrl, const QString& path)
 RequestParameters withCommonParameters(const RequestParameters& callers)
 {
     RequestParameters parameters = callers;
+    parameters.reserve(callers.size() + 6); // room for the common keys: one copy, no regrowth
     ConfigManger* config = ConfigManger::manger();
     const QString deviceId = config->UUID();
     parameters.set(QStringLiteral("dtu"), config->channel());
@@ -56,11 +57,11 @@ void logRequest(const QString& apiUrl, const QString& urlText, const RequestPara
 {
     QString text;
     text.reserve(96 + apiUrl.size() + urlText.size() + 24 * sent.size());
-    text += QLatin1String("api>>>>>>>>>>  ");
-    text += apiUrl.isNull() ? QStringLiteral("(null)") : apiUrl;
-    text += QLatin1String("\napi<<<<<<<<<  ");
+    text += QStringView(u"api>>>>>>>>>>  ");
+    text += apiUrl.isNull() ? QStringView(u"(null)") : QStringView(apiUrl);
+    text += QStringView(u"\napi<<<<<<<<<  ");
     text += urlText;
-    text += QLatin1String("\nparams = ");
+    text += QStringView(u"\nparams = ");
     appendForLog(text, sent);
     // What qCInfo(lcRoad) << text would hand the message handler, without the stream around it.
     const QMessageLogContext context(QT_MESSAGELOG_FILE, QT_MESSAGELOG_LINE, QT_MESSAGELOG_FUNC,

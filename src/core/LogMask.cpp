@@ -83,20 +83,20 @@ void appendForLog(QString& text, const RequestParameters& parameters)
 {
     // "{key = value; key = value}", secrets masked; written straight into `text`, as it runs
     // for every request.
-    text += QLatin1Char('{');
+    text += u'{';
     const auto& items = parameters.items();
     for (qsizetype i = 0; i < items.size(); ++i) {
         if (i > 0)
-            text += QLatin1String("; ");
+            text += QStringView(u"; ");
         text += items[i].first;
-        text += QLatin1String(" = ");
+        text += QStringView(u" = ");
         if (isSecretKey(items[i].first))
             text += kMask;
         else
             RequestParameters::withTextOf(items[i].second,
                                           [&text](QStringView value, bool) { text += value; });
     }
-    text += QLatin1Char('}');
+    text += u'}';
 }
 
 QString describeForLog(const QJsonObject& object)

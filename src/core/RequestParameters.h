@@ -20,6 +20,7 @@ public:
     RequestParameters() = default;
     RequestParameters(std::initializer_list<QPair<QString, QVariant>> items)
     {
+        m_items.reserve(qsizetype(items.size()));
         for (const auto& item : items)
             set(item.first, item.second);
     }
@@ -62,6 +63,7 @@ public:
             keys.append(item.first);
         return keys;
     }
+    void reserve(qsizetype size) { m_items.reserve(size); }
     bool isEmpty() const { return m_items.isEmpty(); }
     int size() const { return int(m_items.size()); }
     bool operator==(const RequestParameters& other) const { return m_items == other.m_items; }
@@ -94,12 +96,16 @@ public:
             return;
         }
         case QMetaType::Int:
+            withDigits(*static_cast<const int*>(value.constData()), f);
+            return;
         case QMetaType::LongLong:
-            withDigits(value.toLongLong(), f);
+            withDigits(*static_cast<const qlonglong*>(value.constData()), f);
             return;
         case QMetaType::UInt:
+            withDigits(*static_cast<const uint*>(value.constData()), f);
+            return;
         case QMetaType::ULongLong:
-            withDigits(value.toULongLong(), f);
+            withDigits(*static_cast<const qulonglong*>(value.constData()), f);
             return;
         default: {
             const QString text = textOf(value);

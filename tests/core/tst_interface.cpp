@@ -136,6 +136,9 @@ private slots:
         QFETCH(QByteArray, body);
         QCOMPARE(ApiSessionClient::formEncode({{key, value}}), body);
         QCOMPARE(ApiSessionClient::formEncode({{key, value}, {"z", 1}}), body + "&z=1");
+        // Texts that outgrow the room guessed for them (non-ASCII) with more pairs after them.
+        QCOMPARE(ApiSessionClient::formEncode({{"张", "三"}, {key, value}, {"甲", "字"}, {"x", "y"}}),
+                 "%E5%BC%A0=%E4%B8%89&" + body + "&%E7%94%B2=%E5%AD%97&x=y");
     }
 
     void getSendsParametersAsQuery()
