@@ -26,8 +26,9 @@ bool isLoopbackHost(const QString& host)
     if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
         return true;
     // Every request on a loopback base asks about the same host: the last one found to be a
-    // loopback address is remembered rather than parsed again (the client lives on one thread).
-    static QString lastLoopback;
+    // loopback address is remembered rather than parsed again. One per thread: the image
+    // readers' threads check their URLs here too.
+    thread_local QString lastLoopback;
     if (!lastLoopback.isEmpty() && host == lastLoopback)
         return true;
     const QHostAddress address(host);
