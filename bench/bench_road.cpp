@@ -4,6 +4,8 @@
 //   BM_BarePost          the floor: one QNetworkAccessManager POST on loopback, answer read
 //   BM_InterfaceRequest  one POST through Interface::request (parameters, common keys, decoding)
 // scripts/bench runs this with repetitions interleaved at random and prints the ratios.
+// Logging is the app's own: nothing here changes the logging rules, so the road writes its
+// request lines as the app does (the "yarrowlet.*" information lines are on by default).
 #include "core/ApiSessionClient.h"
 #include "core/AppPaths.h"
 #include "core/Interface.h"
@@ -149,7 +151,6 @@ int main(int argc, char** argv)
 {
     QTemporaryDir home;
     qputenv("YARROWLET_HOME", home.path().toUtf8());
-    qputenv("QT_LOGGING_RULES", "yarrowlet.*.info=false");
     QGuiApplication app(argc, argv);
     installUiHooks();
     benchmark::Initialize(&argc, argv);

@@ -157,13 +157,17 @@ def start_figures(build, runs, work):
 
 def road_figures(build, repetitions, work):
     out = os.path.join(work, "road.json")
+    # The road logs every request as the app ships (the "yarrowlet.*" information lines on, no
+    # QT_LOGGING_RULES): its lines are written, to a file rather than the terminal.
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    subprocess.run([os.path.join(build, "bench", "bench-road"),
-                    "--benchmark_repetitions=%d" % repetitions,
-                    "--benchmark_enable_random_interleaving=true",
-                    "--benchmark_min_time=0.2",
-                    "--benchmark_out=%s" % out, "--benchmark_out_format=json"],
-                   env=env, check=True, stdout=subprocess.DEVNULL)
+    env.pop("QT_LOGGING_RULES", None)
+    with open(os.path.join(work, "road.log"), "w") as log:
+        subprocess.run([os.path.join(build, "bench", "bench-road"),
+                        "--benchmark_repetitions=%d" % repetitions,
+                        "--benchmark_enable_random_interleaving=true",
+                        "--benchmark_min_time=0.2",
+                        "--benchmark_out=%s" % out, "--benchmark_out_format=json"],
+                       env=env, check=True, stdout=subprocess.DEVNULL, stderr=log)
     runs = {}
     for entry in json.load(open(out))["benchmarks"]:
         if entry.get("run_type") == "iteration":

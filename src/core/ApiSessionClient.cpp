@@ -10,6 +10,9 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QTimer>
+#include <QTimerEvent>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -21,8 +24,55 @@ bool isLoopbackHost(const QString& host)
 {
     if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
         return true;
+    // Every request on a loopback base asks about the same host: the last one found to be a
+    // loopback address is remembered rather than parsed again. One per thread: the image
+    // readers' threads check their URLs here too.
+    thread_local QString lastLoopback;
+    if (!lastLoopback.isEmpty() && host == lastLoopback)
+        return true;
     const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
+    if (address.isNull() || !address.isLoopback())
+        return false;
+    lastLoopback = host;
+    return true;
+}
+
+// Writes `text` as UTF-8, percent-encoded, into `out` from `used` on (letters, digits and
+// "-._~" stay as they are, every other byte becomes "%XX" in upper-case hex, as
+// QUrl::toPercentEncoding() writes it) and moves `used` past it. `out` is grown only when it
+// lacks room; the caller trims it to `used` at the end.
+void writePercentEncoded(QByteArray& out, qsizetype& used, QStringView text)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const auto put = [](char* at, uchar c) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-'
+            || c == '.' || c == '_' || c == '~') {
+            *at = char(c);
+            return at + 1;
+        }
+        at[0] = '%';
+        at[1] = kHex[c >> 4];
+        at[2] = kHex[c & 15];
+        return at + 3;
+    };
+    const auto makeRoom = [&out, &used](qsizetype bytes) {
+        if (out.size() - used < bytes)
+            out.resize(used + bytes);
+        return out.data() + used;
+    };
+    char* at = makeRoom(3 * text.size());
+    qsizetype i = 0;
+    for (; i < text.size() && text[i].unicode() < 0x80; ++i)
+        at = put(at, uchar(text[i].unicode()));
+    used = at - out.data();
+    if (i < text.size()) {
+        // The rest holds other characters: encode its UTF-8 bytes.
+        const QByteArray rest = text.sliced(i).toUtf8();
+        at = makeRoom(3 * rest.size());
+        for (const char byte : rest)
+            at = put(at, uchar(byte));
+        used = at - out.data();
+    }
 }
 
 bool isAcceptedContentType(const QByteArray& header)
@@ -77,15 +127,26 @@ std::pair<JsonTape, Error> decodeJson(QNetworkReply* reply, const QByteArray& bo
     }
     return {std::move(answer), Error()};
 }
+} // namespace
 
-// One request in flight: the body read so far and, once the client ended the request itself
-// (deadline, refused redirect, oversize answer), why.
-struct TransferState
+// One request in flight: its reply, when it is due, the body read so far and, once the client
+// ended the request itself (deadline, refused redirect, oversize answer), why.
+struct ApiSessionClient::Transfer
 {
+    QPointer<QNetworkReply> reply;
+    qint64 dueAt = 0;
     QByteArray body;
     Error ended;
+
+    // Ends the request on the client's side; the first reason given is the one reported.
+    void end(Error::Kind kind, const QString& description)
+    {
+        if (ended || !reply)
+            return;
+        ended = makeError(kind, description);
+        reply->abort();
+    }
 };
-} // namespace
 
 ApiSessionClient::ApiSessionClient(QObject* parent)
     : QObject(parent)
@@ -93,6 +154,12 @@ ApiSessionClient::ApiSessionClient(QObject* parent)
     , m_baseUrl(defaultBaseUrl())
     , m_timeoutMs(kDefaultTimeoutMs)
 {
+    verifyRedirects(m_plainRequest);
+    m_plainRequest.setRawHeader("Accept", "application/json, text/json, text/javascript, text/html, text/plain");
+    m_formRequest = m_plainRequest;
+    m_formRequest.setHeader(QNetworkRequest::ContentTypeHeader,
+                            QByteArrayLiteral("application/x-www-form-urlencoded; charset=utf-8"));
+    m_clock.start();
 }
 
 ApiSessionClient* ApiSessionClient::sharedClient()
@@ -166,11 +233,10 @@ void ApiSessionClient::verifyRedirects(QNetworkRequest& request)
                          QNetworkRequest::UserVerifiedRedirectPolicy);
 }
 
-QNetworkRequest ApiSessionClient::makeRequest(const QUrl& url) const
+QNetworkRequest ApiSessionClient::makeRequest(const QUrl& url, bool form) const
 {
-    QNetworkRequest request(url);
-    verifyRedirects(request);
-    request.setRawHeader("Accept", "application/json, text/json, text/javascript, text/html, text/plain");
+    QNetworkRequest request = form ? m_formRequest : m_plainRequest;
+    request.setUrl(url);
     return request;
 }
 
@@ -199,10 +265,8 @@ QNetworkReply* ApiSessionClient::POST(const QString& urlText, const RequestParam
         failLater(url, jsonFailure(std::move(completion)));
         return nullptr;
     }
-    QNetworkRequest request = makeRequest(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader,
-                      QByteArrayLiteral("application/x-www-form-urlencoded; charset=utf-8"));
-    return watch(m_manager->post(request, formEncode(parameters)), std::move(completion));
+    return watch(m_manager->post(makeRequest(url, true), formEncode(parameters)),
+                 std::move(completion));
 }
 
 QNetworkReply* ApiSessionClient::POST(const QString& urlText, QHttpMultiPart* body,
@@ -224,18 +288,35 @@ QByteArray ApiSessionClient::formEncode(const RequestParameters& parameters)
     // "key=value" pairs joined by "&", both sides percent-encoded as UTF-8 (only letters,
     // digits and "-._~" stay as they are), so "+", "&" and "=" in a value stay encoded. A null
     // value is sent as the bare key.
-    QByteArray body;
     const auto& items = parameters.items();
+    if (items.isEmpty())
+        return QByteArray();
+    qsizetype room = 0; // enough for ASCII texts and numbers: the body is allocated once
+    for (const auto& item : items) {
+        room += 3 * item.first.size() + 2;
+        room += item.second.typeId() == QMetaType::QString
+                    ? 3 * static_cast<const QString*>(item.second.constData())->size()
+                    : 24;
+    }
+    QByteArray body(room, Qt::Uninitialized);
+    qsizetype used = 0;
+    const auto separator = [&body, &used](char c) {
+        if (used == body.size())
+            body.resize(used + 64);
+        body.data()[used++] = c;
+    };
     for (qsizetype i = 0; i < items.size(); ++i) {
         if (i > 0)
-            body += '&';
-        body += QUrl::toPercentEncoding(items[i].first);
-        const QString value = RequestParameters::textOf(items[i].second);
-        if (!value.isNull()) {
-            body += '=';
-            body += QUrl::toPercentEncoding(value);
-        }
+            separator('&');
+        writePercentEncoded(body, used, items[i].first);
+        RequestParameters::withTextOf(items[i].second, [&](QStringView value, bool isNull) {
+            if (isNull)
+                return;
+            separator('=');
+            writePercentEncoded(body, used, value);
+        });
     }
+    body.truncate(used);
     return body;
 }
 
@@ -266,60 +347,106 @@ QNetworkReply* ApiSessionClient::watch(QNetworkReply* reply, Completion completi
 
 QNetworkReply* ApiSessionClient::watchBody(QNetworkReply* reply, BodyCompletion completion)
 {
-    auto state = std::make_shared<TransferState>();
+    auto transfer = std::make_shared<Transfer>();
+    transfer->reply = reply;
     const QUrl firstUrl = reply->url();
-    // Ends the request on the client's side; the first reason given is the one reported.
-    auto end = [reply, state](Error::Kind kind, const QString& description) {
-        if (state->ended)
-            return;
-        state->ended = makeError(kind, description);
-        reply->abort();
-    };
 
     // Requests go out with the user-verified redirect policy: each redirect waits for this.
-    connect(reply, &QNetworkReply::redirected, reply, [reply, firstUrl, end](const QUrl& target) {
+    connect(reply, &QNetworkReply::redirected, reply, [reply, firstUrl, transfer](const QUrl& target) {
         if (isAllowedUrl(target) && isSameOrigin(firstUrl, target)) {
             emit reply->redirectAllowed();
             return;
         }
         qCWarning(lcRoad).noquote() << "redirect refused (another origin, or not https / loopback http):"
                              << target.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
-        end(Error::Transfer, QStringLiteral("The answer redirected to another origin."));
+        transfer->end(Error::Transfer, QStringLiteral("The answer redirected to another origin."));
     });
-    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, end] {
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, transfer] {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > kMaxAnswerBytes)
-            end(Error::Decoding, QStringLiteral("The answer is too large."));
+            transfer->end(Error::Decoding, QStringLiteral("The answer is too large."));
     });
-    connect(reply, &QNetworkReply::readyRead, reply, [reply, state, end] {
-        if (state->ended)
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, transfer] {
+        if (transfer->ended)
             return;
-        state->body += reply->readAll();
-        if (state->body.size() > kMaxAnswerBytes)
-            end(Error::Decoding, QStringLiteral("The answer is too large."));
+        transfer->body += reply->readAll();
+        if (transfer->body.size() > kMaxAnswerBytes)
+            transfer->end(Error::Decoding, QStringLiteral("The answer is too large."));
     });
 
-    auto* deadline = new QTimer(reply);
-    deadline->setSingleShot(true);
-    connect(deadline, &QTimer::timeout, reply,
-            [end] { end(Error::Timeout, QStringLiteral("The request timed out.")); });
-    deadline->start(m_timeoutMs);
+    watchDeadline(transfer);
 
     connect(reply, &QNetworkReply::finished, this,
-            [reply, state, deadline, completion = std::move(completion)] {
-                deadline->stop();
+            [this, reply, transfer, completion = std::move(completion)] {
+                dropDeadline(transfer.get());
                 reply->deleteLater();
-                Error error = state->ended;
+                Error error = transfer->ended;
                 if (!error) {
-                    state->body += reply->readAll();
-                    error = state->body.size() > kMaxAnswerBytes
+                    transfer->body += reply->readAll();
+                    error = transfer->body.size() > kMaxAnswerBytes
                                 ? makeError(Error::Decoding, QStringLiteral("The answer is too large."))
                                 : transferError(reply);
                 }
                 if (completion)
-                    completion(error ? QByteArray() : state->body, error);
+                    completion(error ? QByteArray() : transfer->body, error);
             });
     return reply;
+}
+
+void ApiSessionClient::watchDeadline(const std::shared_ptr<Transfer>& transfer)
+{
+    transfer->dueAt = m_clock.elapsed() + m_timeoutMs;
+    m_inFlight.push_back(transfer);
+    armDeadlineTimer(transfer->dueAt);
+}
+
+void ApiSessionClient::dropDeadline(const Transfer* transfer)
+{
+    for (auto& entry : m_inFlight) {
+        if (entry.get() == transfer) {
+            entry = std::move(m_inFlight.back());
+            m_inFlight.pop_back();
+            return;
+        }
+    }
+}
+
+void ApiSessionClient::armDeadlineTimer(qint64 dueAt)
+{
+    // A timer armed for no later serves this deadline too: when it fires, it looks again. So
+    // requests sent one after another under the same time-out arm it once.
+    if (m_deadlineTimer.isActive() && m_armedFor <= dueAt)
+        return;
+    m_armedFor = dueAt;
+    m_deadlineTimer.start(int(std::max<qint64>(0, dueAt - m_clock.elapsed())), this);
+}
+
+void ApiSessionClient::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != m_deadlineTimer.timerId()) {
+        QObject::timerEvent(event);
+        return;
+    }
+    m_deadlineTimer.stop();
+    const qint64 now = m_clock.elapsed();
+    std::vector<std::shared_ptr<Transfer>> due;
+    for (auto it = m_inFlight.begin(); it != m_inFlight.end();) {
+        if ((*it)->dueAt <= now) {
+            due.push_back(std::move(*it));
+            it = m_inFlight.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // Ending a request runs its completion, which may send (and arm for) another.
+    for (const auto& transfer : due)
+        transfer->end(Error::Timeout, QStringLiteral("The request timed out."));
+    if (!m_inFlight.empty()) {
+        qint64 earliest = m_inFlight.front()->dueAt;
+        for (const auto& transfer : m_inFlight)
+            earliest = std::min(earliest, transfer->dueAt);
+        armDeadlineTimer(earliest);
+    }
 }
 
 void ApiSessionClient::failLater(const QUrl& url, std::function<void(const Error&)> fail)

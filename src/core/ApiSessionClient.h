@@ -4,12 +4,16 @@
 #include "core/RequestParameters.h"
 #include "model/JsonTape.h"
 
+#include <QBasicTimer>
+#include <QElapsedTimer>
 #include <QJsonValue>
 #include <QNetworkRequest>
 #include <QObject>
 #include <QUrl>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QHttpMultiPart;
 class QNetworkAccessManager;
@@ -84,16 +88,35 @@ public:
 
     QNetworkAccessManager* networkManager() const { return m_manager; }
 
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
 private:
+    struct Transfer;
+
     explicit ApiSessionClient(QObject* parent = nullptr);
     static void verifyRedirects(QNetworkRequest& request);
-    QNetworkRequest makeRequest(const QUrl& url) const;
+    // A request to `url` with the client's attributes and headers (and the form body's
+    // content type when `form`), copied from a request made once.
+    QNetworkRequest makeRequest(const QUrl& url, bool form = false) const;
     QNetworkReply* watch(QNetworkReply* reply, Completion completion);
     QNetworkReply* watchBody(QNetworkReply* reply, BodyCompletion completion);
     void failLater(const QUrl& url, std::function<void(const Error&)> fail);
     static std::function<void(const Error&)> jsonFailure(Completion completion);
 
+    // Deadlines: every request in flight with the time it is due, and one timer armed for the
+    // earliest of them (or earlier), rather than a timer of its own for each request.
+    void watchDeadline(const std::shared_ptr<Transfer>& transfer);
+    void dropDeadline(const Transfer* transfer);
+    void armDeadlineTimer(qint64 dueAt);
+
     QNetworkAccessManager* m_manager;
     QUrl m_baseUrl;
     int m_timeoutMs;
+    QNetworkRequest m_plainRequest;
+    QNetworkRequest m_formRequest;
+    QElapsedTimer m_clock;
+    QBasicTimer m_deadlineTimer;
+    qint64 m_armedFor = 0;
+    std::vector<std::shared_ptr<Transfer>> m_inFlight;
 };

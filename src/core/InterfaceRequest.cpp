@@ -22,9 +22,8 @@ namespace {
 constexpr int kReplyCodeLoginExpired = -126;
 
 // The API URL and the path ("%@/%@"), or the bare path resolved against the base URL.
-QString requestUrlText(const QString& path)
+QString requestUrlText(const QString& apiUrl, const QString& path)
 {
-    const QString apiUrl = ConfigManger::manger()->config().apiUrl;
     const bool inHouse = BundleInfo::current().bundleIdentifier.contains(QLatin1String("inHouse"));
     if (!apiUrl.isNull() && !inHouse)
         return apiUrl + QLatin1Char('/') + path;
@@ -34,6 +33,7 @@ QString requestUrlText(const QString& path)
 RequestParameters withCommonParameters(const RequestParameters& callers)
 {
     RequestParameters parameters = callers;
+    parameters.reserve(callers.size() + 6); // room for the common keys: one copy, no regrowth
     ConfigManger* config = ConfigManger::manger();
     const QString deviceId = config->UUID();
     parameters.set(QStringLiteral("dtu"), config->channel());
@@ -48,6 +48,25 @@ RequestParameters withCommonParameters(const RequestParameters& callers)
         parameters.set(QStringLiteral("lat"), fix->latitude());
     }
     return parameters;
+}
+
+// The request's log lines: the API URL, the URL asked for and the parameters, secrets masked.
+// The three lines go out as one message, built only when the road's information lines are on:
+// this runs for every request.
+void logRequest(const QString& apiUrl, const QString& urlText, const RequestParameters& sent)
+{
+    QString text;
+    text.reserve(96 + apiUrl.size() + urlText.size() + 24 * sent.size());
+    text += QStringView(u"api>>>>>>>>>>  ");
+    text += apiUrl.isNull() ? QStringView(u"(null)") : QStringView(apiUrl);
+    text += QStringView(u"\napi<<<<<<<<<  ");
+    text += urlText;
+    text += QStringView(u"\nparams = ");
+    appendForLog(text, sent);
+    // What qCInfo(lcRoad) << text would hand the message handler, without the stream around it.
+    const QMessageLogContext context(QT_MESSAGELOG_FILE, QT_MESSAGELOG_LINE, QT_MESSAGELOG_FUNC,
+                                     lcRoad().categoryName());
+    qt_message_output(QtInfoMsg, context, text);
 }
 
 int replyCode(const JsonTape& answer)
@@ -124,11 +143,10 @@ QNetworkReply* sendRequest(const QString& path, Interface::Method method,
 {
     using Method = Interface::Method;
     const QString apiUrl = ConfigManger::manger()->config().apiUrl;
-    qCInfo(lcRoad).noquote() << QStringLiteral("api>>>>>>>>>>  %1").arg(apiUrl.isNull() ? QStringLiteral("(null)") : apiUrl);
-    const QString urlText = requestUrlText(path);
-    qCInfo(lcRoad).noquote() << QStringLiteral("api<<<<<<<<<  %1").arg(urlText);
+    const QString urlText = requestUrlText(apiUrl, path);
     const RequestParameters sent = withCommonParameters(parameters);
-    qCInfo(lcRoad).noquote() << QStringLiteral("params = %1").arg(describeForLog(sent));
+    if (lcRoad().isInfoEnabled())
+        logRequest(apiUrl, urlText, sent);
 
     ApiSessionClient* client = ApiSessionClient::sharedClient();
     switch (method) {

@@ -74,16 +74,29 @@ QUrlQuery maskSecrets(const QUrlQuery& query)
 
 QString describeForLog(const RequestParameters& parameters)
 {
-    // "{key = value; key = value}", secrets masked; built in place, as it runs for every request.
-    QString text(QLatin1Char('{'));
+    QString text;
+    appendForLog(text, parameters);
+    return text;
+}
+
+void appendForLog(QString& text, const RequestParameters& parameters)
+{
+    // "{key = value; key = value}", secrets masked; written straight into `text`, as it runs
+    // for every request.
+    text += u'{';
     const auto& items = parameters.items();
     for (qsizetype i = 0; i < items.size(); ++i) {
         if (i > 0)
-            text += QLatin1String("; ");
-        text += items[i].first + QLatin1String(" = ")
-            + (isSecretKey(items[i].first) ? kMask : RequestParameters::textOf(items[i].second));
+            text += QStringView(u"; ");
+        text += items[i].first;
+        text += QStringView(u" = ");
+        if (isSecretKey(items[i].first))
+            text += kMask;
+        else
+            RequestParameters::withTextOf(items[i].second,
+                                          [&text](QStringView value, bool) { text += value; });
     }
-    return text + QLatin1Char('}');
+    text += u'}';
 }
 
 QString describeForLog(const QJsonObject& object)

@@ -21,4 +21,6 @@ QUrlQuery maskSecrets(const QUrlQuery& query);
 
 // One-line descriptions for log lines, already masked.
 QString describeForLog(const RequestParameters& parameters);
+// The same description as describeForLog(), added to the end of `text`.
+void appendForLog(QString& text, const RequestParameters& parameters);
 QString describeForLog(const QJsonObject& object);

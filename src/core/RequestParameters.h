@@ -7,6 +7,9 @@
 #include <QString>
 #include <QVariant>
 
+#include <QStringView>
+
+#include <charconv>
 #include <initializer_list>
 
 // The parameters of one request: texts and numbers under text keys, kept in insertion order.
@@ -17,6 +20,7 @@ public:
     RequestParameters() = default;
     RequestParameters(std::initializer_list<QPair<QString, QVariant>> items)
     {
+        m_items.reserve(qsizetype(items.size()));
         for (const auto& item : items)
             set(item.first, item.second);
     }
@@ -59,6 +63,7 @@ public:
             keys.append(item.first);
         return keys;
     }
+    void reserve(qsizetype size) { m_items.reserve(size); }
     bool isEmpty() const { return m_items.isEmpty(); }
     int size() const { return int(m_items.size()); }
     bool operator==(const RequestParameters& other) const { return m_items == other.m_items; }
@@ -78,6 +83,50 @@ public:
         }
     }
 
+    // Calls f(text, isNull) with the text textOf() gives, without building a QString for the
+    // usual values (texts and whole numbers): the form body and the log line read every value
+    // of every request.
+    template <typename F>
+    static void withTextOf(const QVariant& value, F&& f)
+    {
+        switch (value.typeId()) {
+        case QMetaType::QString: {
+            const QString& text = *static_cast<const QString*>(value.constData());
+            f(QStringView(text), text.isNull());
+            return;
+        }
+        case QMetaType::Int:
+            withDigits(*static_cast<const int*>(value.constData()), f);
+            return;
+        case QMetaType::LongLong:
+            withDigits(*static_cast<const qlonglong*>(value.constData()), f);
+            return;
+        case QMetaType::UInt:
+            withDigits(*static_cast<const uint*>(value.constData()), f);
+            return;
+        case QMetaType::ULongLong:
+            withDigits(*static_cast<const qulonglong*>(value.constData()), f);
+            return;
+        default: {
+            const QString text = textOf(value);
+            f(QStringView(text), text.isNull());
+            return;
+        }
+        }
+    }
+
 private:
+    template <typename N, typename F>
+    static void withDigits(N number, F& f)
+    {
+        char digits[24];
+        const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+        char16_t text[24];
+        const qsizetype length = end - digits;
+        for (qsizetype i = 0; i < length; ++i)
+            text[i] = char16_t(digits[i]);
+        f(QStringView(text, length), false);
+    }
+
     QList<QPair<QString, QVariant>> m_items;
 };

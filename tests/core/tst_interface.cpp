@@ -105,6 +105,42 @@ private slots:
         QCOMPARE(Overlays::shared()->alertCount(), 0);
     }
 
+    // The form body byte for byte: UTF-8, percent-encoded (upper-case hex), only letters,
+    // digits and "-._~" left as they are; a null value sends the bare key.
+    void formEncoding_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("unreserved") << "a-Z_0.~" << QVariant("Az09-._~") << QByteArray("a-Z_0.~=Az09-._~");
+        QTest::newRow("reserved and blank") << "k=&" << QVariant("t+1 &x=y/%") << QByteArray("k%3D%26=t%2B1%20%26x%3Dy%2F%25");
+        QTest::newRow("Chinese after ASCII") << "名" << QVariant("ab张三") << QByteArray("%E5%90%8D=ab%E5%BC%A0%E4%B8%89");
+        QTest::newRow("outside the BMP") << "e" << QVariant(QString::fromUtf8("x\xF0\x9F\x98\x80y"))
+                                         << QByteArray("e=x%F0%9F%98%80y");
+        QTest::newRow("empty text") << "e" << QVariant(QString("")) << QByteArray("e=");
+        QTest::newRow("null text") << "n" << QVariant(QString()) << QByteArray("n");
+        QTest::newRow("no value") << "n" << QVariant() << QByteArray("n");
+        QTest::newRow("negative int") << "i" << QVariant(-42) << QByteArray("i=-42");
+        QTest::newRow("64-bit") << "i" << QVariant(Q_INT64_C(-9223372036854775807) - 1)
+                                << QByteArray("i=-9223372036854775808");
+        QTest::newRow("unsigned 64-bit") << "u" << QVariant(Q_UINT64_C(18446744073709551615))
+                                         << QByteArray("u=18446744073709551615");
+        QTest::newRow("bool") << "b" << QVariant(true) << QByteArray("b=1");
+        QTest::newRow("double") << "d" << QVariant(0.1) << QByteArray("d=0.1");
+        QTest::newRow("bytes as UTF-8") << "y" << QVariant(QByteArray("\xE4\xB8\x80")) << QByteArray("y=%E4%B8%80");
+    }
+    void formEncoding()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, value);
+        QFETCH(QByteArray, body);
+        QCOMPARE(ApiSessionClient::formEncode({{key, value}}), body);
+        QCOMPARE(ApiSessionClient::formEncode({{key, value}, {"z", 1}}), body + "&z=1");
+        // Texts that outgrow the room guessed for them (non-ASCII) with more pairs after them.
+        QCOMPARE(ApiSessionClient::formEncode({{"张", "三"}, {key, value}, {"甲", "字"}, {"x", "y"}}),
+                 "%E5%BC%A0=%E4%B8%89&" + body + "&%E7%94%B2=%E5%AD%97&x=y");
+    }
+
     void getSendsParametersAsQuery()
     {
         HandlerRecorder recorder;
@@ -212,7 +248,7 @@ private slots:
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         QCOMPARE(finished, 1);
-        QVERIFY(log.messages().last().startsWith("params = "));
+        QVERIFY(log.messages().last().contains("\nparams = "));
         HandlerRecorder later;
         Interface::request("api/y", Interface::Method::GET, {}, this, later.handler());
         QVERIFY(later.waitForCalls());
@@ -406,6 +442,36 @@ private slots:
         QVERIFY(recorder.waitForCalls());
         QCOMPARE(recorder.error.kind, Error::Timeout);
         QVERIFY(recorder.answer.isUndefined());
+    }
+
+    // Requests under different time-outs in flight together: each ends when it is due. A
+    // shorter deadline sent after a longer one is not held up by it, and requests answered in
+    // between do not move the others' deadlines.
+    void deadlinesOfRequestsInFlightTogether()
+    {
+        service->setDefaultAnswer(ScriptedAnswer::silent());
+        service->setAnswer("api/quick", ScriptedAnswer::envelope(0));
+        HandlerRecorder longWait;
+        QNetworkReply* pending = Interface::request("api/long", Interface::Method::POST, {}, this, longWait.handler());
+        ApiSessionClient::sharedClient()->setTimeout(300);
+        HandlerRecorder first;
+        HandlerRecorder answered;
+        HandlerRecorder second;
+        Interface::request("api/first", Interface::Method::POST, {}, this, first.handler());
+        Interface::request("api/quick", Interface::Method::GET, {}, this, answered.handler());
+        Interface::request("api/second", Interface::Method::GET, {}, this, second.handler());
+        QVERIFY(answered.waitForCalls());
+        QVERIFY(!answered.error);
+        QVERIFY(first.waitForCalls());
+        QVERIFY(second.waitForCalls());
+        QCOMPARE(first.error.kind, Error::Timeout);
+        QCOMPARE(second.error.kind, Error::Timeout);
+        flushQueuedDeliveries();
+        QCOMPARE(longWait.calls, 0);
+        QCOMPARE(first.calls, 1);
+        pending->abort();
+        QVERIFY(longWait.waitForCalls());
+        QCOMPARE(longWait.error.kind, Error::Transfer);
     }
 
     // Answers above the size cap are decoding failures, told by their declared length before
