@@ -26,7 +26,7 @@ Item {
         boundsBehavior: Flickable.DragAndOvershootBounds
         clip: true
         model: guide.controller ? guide.controller.pageImages : []
-        delegate: AppArtwork {
+        delegate: AppArtGuidePage {
             required property string modelData
             width: guide.width
             height: guide.height

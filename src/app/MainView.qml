@@ -28,17 +28,20 @@ Item {
 
         Repeater {
             model: shell.navigations
-            // A tab's screens are made the first time the tab is shown, then kept: the start-up
-            // makes only the selected tab's (the task tab's web page would start the web engine).
-            delegate: NavigationStack {
+            // A tab's stack is made the first time the tab is shown, then kept: the start-up
+            // makes only the selected tab's (the task tab's web page would start the web engine,
+            // and a stack costs its bar, its StackView and their images).
+            delegate: Loader {
                 id: tabPage
                 required property BaseNavigationController modelData
                 required property int index
                 readonly property bool isSelected: index === shell.selected
-                property bool wasShown: false
-                onIsSelectedChanged: if (tabPage.isSelected) tabPage.wasShown = true
-                Component.onCompleted: if (tabPage.isSelected) tabPage.wasShown = true
-                navigation: tabPage.isSelected || tabPage.wasShown ? tabPage.modelData : null
+                function makeWhenShown() {
+                    if (tabPage.status === Loader.Null && tabPage.isSelected)
+                        tabPage.setSource("../ui/NavigationStack.qml", { "navigation": tabPage.modelData })
+                }
+                onIsSelectedChanged: makeWhenShown()
+                Component.onCompleted: makeWhenShown()
                 anchors.fill: parent
                 visible: tabPage.isSelected
             }
@@ -79,7 +82,7 @@ Item {
                     width: shell.count > 0 ? bar.width / shell.count : 0
                     height: bar.height
 
-                    AppArtwork {
+                    AppArtTabIcon {
                         anchors.horizontalCenter: parent.horizontalCenter
                         y: 6
                         width: 24

@@ -57,7 +57,7 @@ Rectangle {
                 width: 20
                 height: 20
                 anchors.verticalCenter: parent.verticalCenter
-                source: Ui.asset("refresh")
+                source: visible ? Ui.asset("refresh") : ""
                 sourceSize.width: 40
                 sourceSize.height: 40
                 RotationAnimator on rotation {

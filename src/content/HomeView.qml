@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Yarrowlet
+import "../ui"
 
 // The home feed: channel titles over a horizontal pager of feed pages, the random-order button,
 // and the channel editor (grid, header bar, arrow) sliding over them.
@@ -72,39 +73,16 @@ Rectangle {
         }
     }
 
-    // The tip bar below the titles.
-    Rectangle {
+    // The tip bar below the titles (HomeTipBar.qml), made the first time it shows.
+    LazyView {
         x: 0
         y: 40
         width: view.width
         height: 40
         visible: view.controller.tipBarVisible
-        color: Qt.rgba(1, 1, 1, 0.88)
-        Text {
-            width: parent.width - 45
-            height: 40
-            text: "分享文章到您的朋友圈或群即可轻松赚钱"
-            textFormat: Text.PlainText
-            font.family: "Helvetica"
-            font.pixelSize: 14
-            color: Qt.rgba(74 / 255, 144 / 255, 226 / 255, 1)
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-        }
-        Image {
-            x: parent.width - 45
-            width: 45
-            height: 40
-            fillMode: Image.Pad
-            source: Ui.asset("home_alert_close")
-            sourceSize.width: 16
-            sourceSize.height: 16
-            MouseArea {
-                anchors.fill: parent
-                onClicked: view.controller.closeAlert()
-            }
-        }
+        wanted: view.controller.tipBarVisible
+        viewFile: Qt.resolvedUrl("HomeTipBar.qml")
+        viewProperties: ({ "controller": view.controller })
     }
 
     // The channel editor (ChannelEditor.qml) is made the first time it opens (most starts never

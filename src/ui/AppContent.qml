@@ -45,18 +45,25 @@ Item {
         popups: Overlays.popups
     }
 
-    AlertView {
+    // The alert, the status HUD and the toast are each made the first time they show.
+    LazyView {
         anchors.fill: parent
-        overlays: Overlays
+        wanted: Overlays.alertVisible
+        viewFile: Qt.resolvedUrl("AlertView.qml")
+        viewProperties: ({ "overlays": Overlays })
     }
 
-    StatusHudView {
+    LazyView {
         anchors.fill: parent
-        hud: StatusHud
+        wanted: StatusHud.visible
+        viewFile: Qt.resolvedUrl("StatusHudView.qml")
+        viewProperties: ({ "hud": StatusHud })
     }
 
-    ToastView {
+    LazyView {
         anchors.fill: parent
-        overlays: Overlays
+        wanted: Overlays.toastVisible
+        viewFile: Qt.resolvedUrl("ToastView.qml")
+        viewProperties: ({ "overlays": Overlays })
     }
 }

@@ -86,7 +86,7 @@ Item {
                     visible: root.topScreen !== null && root.topScreen.hasLeftItem === true
                     Image {
                         anchors.centerIn: parent
-                        source: Ui.asset("nav_back")
+                        source: visible ? Ui.asset("nav_back") : ""
                         sourceSize.width: 24
                         sourceSize.height: 24
                     }

@@ -64,7 +64,7 @@ Item {
             anchors.centerIn: parent
             width: 56
             height: 56
-            source: Ui.asset("refresh")
+            source: viewHud.visible ? Ui.asset("refresh") : ""
             sourceSize.width: 56
             sourceSize.height: 56
             RotationAnimation on rotation {

@@ -9,7 +9,10 @@ Item {
     property StatusHud hud: null
     enabled: false
 
-    readonly property bool shown: hud !== null && hud.visible
+    // Made when the HUD first shows: it fades in from there, as every later showing does.
+    property bool completed: false
+    Component.onCompleted: hudView.completed = true
+    readonly property bool shown: completed && hud !== null && hud.visible
     readonly property int kind: hud ? hud.kind : StatusHud.Spinner
 
     Rectangle {

@@ -8,9 +8,13 @@ Item {
     property Overlays overlays: null
     enabled: false
 
+    // Made when the first toast shows: it fades in from there, as every later toast does.
+    property bool completed: false
+    Component.onCompleted: toast.completed = true
+
     Rectangle {
         id: box
-        readonly property bool shown: toast.overlays !== null && toast.overlays.toastVisible
+        readonly property bool shown: toast.completed && toast.overlays !== null && toast.overlays.toastVisible
         x: (toast.width - width) / 2
         y: toast.height / 2 + (toast.overlays ? toast.overlays.toastYOffset : 0) - height / 2
         width: Math.min(label.implicitWidth, toast.width - 60) + 20

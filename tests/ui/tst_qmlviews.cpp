@@ -2,6 +2,7 @@
 #include "QmlWindowFixture.h"
 #include "TestSupport.h"
 
+#include "content/HomeViewController.h"
 #include "ui/BaseNavigationController.h"
 #include "ui/BaseWebController.h"
 #include "ui/Overlays.h"
@@ -10,10 +11,13 @@
 #include "ui/StatusHud.h"
 #include "ui/WindowPresenter.h"
 
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
+
+#include <algorithm>
 
 Q_IMPORT_QML_PLUGIN(YarrowletPlugin)
 
@@ -125,6 +129,34 @@ private slots:
         // The popped screen's page went with it; the root screen is still shown.
         QCOMPARE(WindowPresenter::shared()->visibleViewController(), nav);
         QVERIFY(window()->isVisible());
+    }
+
+    // Views made the first time they show (the home's tip bar, the overlays) appear once asked
+    // for, from their own files, and not before.
+    void viewsMadeWhenFirstShown()
+    {
+        auto* home = qobject_cast<HomeViewController*>(ScreenRegistry::create(QStringLiteral("content/home")));
+        QVERIFY(home);
+        WindowPresenter::shared()->setRootViewController(new BaseNavigationController(home));
+        settle();
+        const auto shownText = [this](const QString& text) {
+            const auto items = window()->findChildren<QQuickItem*>();
+            return std::any_of(items.begin(), items.end(), [&](QQuickItem* item) {
+                return item->isVisible() && item->property("text").toString() == text;
+            });
+        };
+        const QString tip = QStringLiteral("分享文章到您的朋友圈或群即可轻松赚钱");
+        const QString toast = QStringLiteral("已复制");
+        QVERIFY(!shownText(tip));
+        QVERIFY(!shownText(toast));
+
+        home->showAlert(true);
+        home->showHint(toast);
+        QTRY_VERIFY(shownText(tip));
+        QTRY_VERIFY(shownText(toast));
+
+        home->closeAlert();
+        QTRY_VERIFY(!shownText(tip));
     }
 
     void registeredScreens_data()
