@@ -74,27 +74,19 @@ private slots:
         QVERIFY(!Read::formatted(o, "v").isNull());
         QCOMPARE(intForKey(o, "v"), integer);
 
-        // A record's one-pass reader gives what the readers on the object give.
-        const JsonFields fields{QJsonValue(o)};
-        QVERIFY(fields.isObject());
-        QCOMPARE(fields.integer(u"v"), integer);
-        QCOMPARE(fields.lenientInt(u"v"), integer);
-        QCOMPARE(fields.real(u"v"), float(real));
-        QCOMPARE(fields.boolean(u"v"), boolean);
-        QCOMPARE(fields.formatted(u"v"), formatted);
-        QVERIFY(!fields.text(u"v").isNull());
-
-        // The same fields read straight from the text.
+        // A record's one-pass reader gives what the readers on the object give, over the
+        // object and straight from its text.
         JsonTape tape;
         QVERIFY(tape.read(QJsonDocument(o).toJson(QJsonDocument::Compact)));
-        const JsonFields fromText(tape, 0);
-        QVERIFY(fromText.isObject());
-        QCOMPARE(fromText.integer(u"v"), integer);
-        QCOMPARE(fromText.lenientInt(u"v"), integer);
-        QCOMPARE(fromText.real(u"v"), float(real));
-        QCOMPARE(fromText.boolean(u"v"), boolean);
-        QCOMPARE(fromText.formatted(u"v"), formatted);
-        QVERIFY(!fromText.text(u"v").isNull());
+        for (const JsonFields& fields : {JsonFields(QJsonValue(o)), JsonFields(tape, 0)}) {
+            QVERIFY(fields.isObject());
+            QCOMPARE(fields.integer(u"v"), integer);
+            QCOMPARE(fields.lenientInt(u"v"), integer);
+            QCOMPARE(fields.real(u"v"), float(real));
+            QCOMPARE(fields.boolean(u"v"), boolean);
+            QCOMPARE(fields.formatted(u"v"), formatted);
+            QVERIFY(!fields.text(u"v").isNull());
+        }
     }
 
     void fieldsFoundInAnyOrder()
