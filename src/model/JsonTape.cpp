@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -325,11 +326,25 @@ private:
             while (m_p < m_end && isAsciiDigit(*m_p))
                 ++m_p;
         }
-        const QByteArray number = QByteArray::fromRawData(start, m_p - start);
         Node node;
         node.start = offset(start);
         node.length = std::uint32_t(m_p - start);
         node.next = std::uint32_t(m_nodes.size() + 1);
+        // The common case, plain digits short enough not to overflow, is read here; the rest as
+        // Qt reads it.
+        const bool negative = *start == '-';
+        const char* digits = negative ? start + 1 : start;
+        if (m_p > digits && m_p - digits <= 18
+            && std::all_of(digits, m_p, [](char c) { return isAsciiDigit(c); })) {
+            qint64 value = 0;
+            for (const char* p = digits; p < m_p; ++p)
+                value = value * 10 + (*p - '0');
+            node.kind = Kind::Integer;
+            node.integer = negative ? -value : value;
+            m_nodes.append(node);
+            return true;
+        }
+        const QByteArray number = QByteArray::fromRawData(start, m_p - start);
         bool ok = false;
         if (isInteger) {
             node.integer = number.toLongLong(&ok);
