@@ -5,6 +5,9 @@
 #include <QDebug>
 #include <QHostAddress>
 #include <QHttpMultiPart>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -104,30 +107,48 @@ Error transferError(QNetworkReply* reply)
     return Error();
 }
 
-// A delivered body as JSON, or the reason it is refused.
-std::pair<JsonTape, Error> decodeJson(QNetworkReply* reply, const QByteArray& body)
+Error notJson(const QJsonParseError& parseError, int status)
+{
+    return makeError(Error::Decoding,
+                     QStringLiteral("The answer is not JSON: %1").arg(parseError.errorString()), status);
+}
+
+// A delivered body of an accepted content type, or the reason it is refused.
+std::pair<ApiSessionClient::JsonAnswer, Error> acceptedAnswer(QNetworkReply* reply, const QByteArray& body)
 {
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const int status = statusAttribute.isValid() ? statusAttribute.toInt() : 0;
     const QByteArray contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
     if (!isAcceptedContentType(contentType)) {
-        return {JsonTape(),
+        return {ApiSessionClient::JsonAnswer(),
                 makeError(Error::ContentType,
                           QStringLiteral("Request failed: unacceptable content-type: %1")
                               .arg(QString::fromLatin1(contentType)),
                           status)};
     }
-    JsonTape answer;
-    QJsonParseError parseError;
-    if (!answer.read(body, &parseError)) {
-        return {JsonTape(),
-                makeError(Error::Decoding,
-                          QStringLiteral("The answer is not JSON: %1").arg(parseError.errorString()),
-                          status)};
-    }
-    return {std::move(answer), Error()};
+    return {ApiSessionClient::JsonAnswer{body, status}, Error()};
 }
 } // namespace
+
+std::pair<QJsonValue, Error> ApiSessionClient::JsonAnswer::readValue() const
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
+    if (parseError.error != QJsonParseError::NoError || document.isNull())
+        return {QJsonValue(QJsonValue::Undefined), notJson(parseError, httpStatus)};
+    if (document.isArray())
+        return {document.array(), Error()};
+    return {document.object(), Error()};
+}
+
+std::pair<JsonTape, Error> ApiSessionClient::JsonAnswer::readTape() const
+{
+    JsonTape tape;
+    QJsonParseError parseError;
+    if (!tape.read(body, &parseError))
+        return {JsonTape(), notJson(parseError, httpStatus)};
+    return {std::move(tape), Error()};
+}
 
 // One request in flight: its reply, when it is due, the body read so far and, once the client
 // ended the request itself (deadline, refused redirect, oversize answer), why.
@@ -339,7 +360,7 @@ QNetworkReply* ApiSessionClient::watch(QNetworkReply* reply, Completion completi
     return watchBody(reply, [reply, completion = std::move(completion)](const QByteArray& body,
                                                                          const Error& error) {
         const auto [answer, decodeError] =
-            error ? std::pair<JsonTape, Error>(JsonTape(), error) : decodeJson(reply, body);
+            error ? std::pair<JsonAnswer, Error>(JsonAnswer(), error) : acceptedAnswer(reply, body);
         if (completion)
             completion(answer, decodeError);
     });
@@ -462,6 +483,6 @@ std::function<void(const Error&)> ApiSessionClient::jsonFailure(Completion compl
 {
     return [completion = std::move(completion)](const Error& error) {
         if (completion)
-            completion(JsonTape(), error);
+            completion(JsonAnswer(), error);
     };
 }

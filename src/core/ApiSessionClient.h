@@ -22,8 +22,8 @@ class QNetworkReply;
 // The one shared HTTP client of the app (created on first use, never released), living on the
 // main thread. It sends form-encoded GET/POST and multipart POST requests, accepts only 2xx
 // answers of the content types "application/json", "text/json", "text/javascript", "text/html"
-// and "text/plain", and reads them as JSON (JsonTape: checked as QJsonDocument::fromJson
-// checks, nothing converted yet). Completions run on the main thread.
+// and "text/plain", and hands them on to be read as JSON in the form the caller takes (Qt's JSON
+// value, or a JsonTape for record fields). Completions run on the main thread.
 //
 // The base URL (relative paths resolve against it) is https by default; it can be set by the
 // environment variable YARROWLET_API_BASE or by setBaseUrl() (the app's "--api-base URL"
@@ -44,8 +44,19 @@ class ApiSessionClient : public QObject
 {
     Q_OBJECT
 public:
-    // The answer's text read once (JsonTape); empty on failure.
-    using Completion = std::function<void(const JsonTape& answer, const Error& error)>;
+    // An answer that passed the status and content-type checks, as received. It is read as JSON
+    // once, in the form its reader takes; a body that is not JSON gives a decoding error either
+    // way (the two forms accept exactly the same texts).
+    struct JsonAnswer
+    {
+        QByteArray body;
+        int httpStatus = 0;
+
+        std::pair<QJsonValue, Error> readValue() const; // an array or an object
+        std::pair<JsonTape, Error> readTape() const;
+    };
+    // The answer (empty on failure) and the error.
+    using Completion = std::function<void(const JsonAnswer& answer, const Error& error)>;
     // The body as received (empty on failure), for answers that are not JSON.
     using BodyCompletion = std::function<void(const QByteArray& body, const Error& error)>;
 

@@ -69,15 +69,33 @@ void logRequest(const QString& apiUrl, const QString& urlText, const RequestPara
     qt_message_output(QtInfoMsg, context, text);
 }
 
+// A handler takes the answer as Qt's JSON value or as record fields: the answer is read once, in
+// that form.
+std::pair<QJsonValue, Error> readAnswer(const Interface::Handler&,
+                                        const ApiSessionClient::JsonAnswer& answer, const Error& error)
+{
+    return error ? std::pair<QJsonValue, Error>(QJsonValue::Undefined, error) : answer.readValue();
+}
+
+std::pair<JsonTape, Error> readAnswer(const Interface::FieldsHandler&,
+                                      const ApiSessionClient::JsonAnswer& answer, const Error& error)
+{
+    return error ? std::pair<JsonTape, Error>(JsonTape(), error) : answer.readTape();
+}
+
+int replyCode(const QJsonValue& answer)
+{
+    return answer.isObject() ? intForKey(answer.toObject(), QStringLiteral("code")) : 0;
+}
+
 int replyCode(const JsonTape& answer)
 {
     return JsonFields(answer, 0).integer(u"code");
 }
 
-// A handler takes the answer as Qt's JSON value or as record fields.
-void deliver(const Interface::Handler& handler, const JsonTape& answer, const Error& error)
+void deliver(const Interface::Handler& handler, const QJsonValue& answer, const Error& error)
 {
-    handler(answer.document(), error);
+    handler(answer, error);
 }
 
 void deliver(const Interface::FieldsHandler& handler, const JsonTape& answer, const Error& error)
@@ -116,7 +134,9 @@ ApiSessionClient::Completion boundCompletion(const QObject* context, bool checks
 {
     return [guard = QPointer<const QObject>(context), bound = context != nullptr, checksLogin,
             expiredReachesHandler, handler = std::move(handler),
-            finished = std::move(finished)](const JsonTape& answer, const Error& error) {
+            finished = std::move(finished)](const ApiSessionClient::JsonAnswer& received,
+                                            const Error& transferError) {
+        const auto [answer, error] = readAnswer(handler, received, transferError);
         bool reachesHandler = true;
         if (checksLogin && !error && replyCode(answer) == kReplyCodeLoginExpired) {
             UserManger::manger()->logout();

@@ -1,7 +1,6 @@
 #include "model/JsonTape.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>
@@ -500,17 +499,6 @@ bool JsonTape::sameString(std::uint32_t a, std::uint32_t b) const
                && memcmp(m_text.constData() + first.start, m_text.constData() + second.start,
                          first.length) == 0;
     return string(a) == string(b);
-}
-
-QJsonValue JsonTape::document() const
-{
-    if (m_nodes.isEmpty())
-        return QJsonValue(QJsonValue::Undefined);
-    // Qt's own reader builds its containers from the text faster than node by node.
-    const QJsonDocument document = QJsonDocument::fromJson(m_text);
-    if (document.isArray())
-        return document.array();
-    return document.object();
 }
 
 QJsonValue JsonTape::value(std::uint32_t index) const

@@ -57,8 +57,6 @@ public:
     bool stringEquals(std::uint32_t index, QStringView key) const;
     // Whether two string nodes hold the same text.
     bool sameString(std::uint32_t a, std::uint32_t b) const;
-    // The whole text as fromJson reads it (an array or an object); undefined for an empty tape.
-    QJsonValue document() const;
     // The node as the QJsonValue fromJson gives for it.
     QJsonValue value(std::uint32_t index) const;
 

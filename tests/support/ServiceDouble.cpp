@@ -240,7 +240,7 @@ bool ServiceDouble::settle(int timeoutMs)
     flushQueuedDeliveries();
     auto answered = std::make_shared<bool>(false);
     ApiSessionClient::sharedClient()->GET(url().resolved(QUrl(kSettleProbe.mid(1))).toString(), {},
-                                          [answered](const JsonTape&, const Error&) { *answered = true; });
+                                          [answered](const ApiSessionClient::JsonAnswer&, const Error&) { *answered = true; });
     const bool done = QTest::qWaitFor([answered] { return *answered; }, timeoutMs);
     flushQueuedDeliveries();
     return done;
