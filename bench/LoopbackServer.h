@@ -11,6 +11,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <string_view>
+
 class LoopbackServer : public QObject
 {
 public:
@@ -39,32 +41,68 @@ public:
     QByteArray answer = R"({"code":0,"message":"","data":{"ok":1,"page":1}})";
 
 private:
+    // Answers every complete request in `pending`. The request is read in place (the end of its
+    // head, the request line and a Content-Length header, nothing else), so the responder's own
+    // share of each measured request stays small and hardly grows with the request's length.
     void serve(QTcpSocket* socket, QByteArray* pending)
     {
         pending->append(socket->readAll());
+        qsizetype served = 0;
         for (;;) {
-            const qsizetype end = pending->indexOf("\r\n\r\n");
-            if (end < 0)
-                return;
-            const QByteArray head = pending->left(end).toLower();
+            const std::string_view text(pending->constData() + served, size_t(pending->size() - served));
+            const size_t end = text.find("\r\n\r\n");
+            if (end == std::string_view::npos)
+                break;
+            const std::string_view head = text.substr(0, end);
+            const size_t firstLineEnd = head.find("\r\n");
             qsizetype length = 0;
-            const qsizetype at = head.indexOf("content-length:");
-            if (at >= 0) {
-                const qsizetype lineEnd = head.indexOf("\r\n", at);
-                length = head.mid(at + 15, lineEnd < 0 ? -1 : lineEnd - at - 15).trimmed().toLongLong();
+            for (size_t line = firstLineEnd; line != std::string_view::npos; line = head.find("\r\n", line + 2)) {
+                constexpr std::string_view kField = "content-length:";
+                const std::string_view field = head.substr(line + 2);
+                if (field.size() > kField.size()
+                    && qstrnicmp(field.data(), qsizetype(kField.size()), kField.data(), qsizetype(kField.size())) == 0) {
+                    for (size_t i = kField.size(); i < field.size() && field[i] != '\r'; ++i) {
+                        if (field[i] >= '0' && field[i] <= '9')
+                            length = length * 10 + (field[i] - '0');
+                    }
+                    break;
+                }
             }
-            if (pending->size() < end + 4 + length)
-                return;
-            const bool cover = head.contains(" /cover");
-            pending->remove(0, end + 4 + length);
-            const QByteArray& body = cover ? m_png : answer;
-            socket->write("HTTP/1.1 200 OK\r\nContent-Type: "
-                          + QByteArray(cover ? "image/png" : "application/json")
-                          + "\r\nConnection: keep-alive\r\nContent-Length: "
-                          + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+            if (text.size() < end + 4 + size_t(length))
+                break;
+            const bool cover = head.substr(0, firstLineEnd).find(" /cover") != std::string_view::npos;
+            served += qsizetype(end + 4 + size_t(length));
+            socket->write(cover ? coverAnswer() : jsonAnswer());
         }
+        pending->remove(0, served);
+    }
+
+    static QByteArray withHead(const QByteArray& contentType, const QByteArray& body)
+    {
+        return "HTTP/1.1 200 OK\r\nContent-Type: " + contentType
+               + "\r\nConnection: keep-alive\r\nContent-Length: " + QByteArray::number(body.size())
+               + "\r\n\r\n" + body;
+    }
+    // The whole answers, made once (again when `answer` has changed: it shares its bytes with
+    // m_jsonFor until then, so a change, even in place, shows as other bytes).
+    const QByteArray& jsonAnswer()
+    {
+        if (m_jsonFor.constData() != answer.constData() || m_jsonAnswer.isEmpty()) {
+            m_jsonFor = answer;
+            m_jsonAnswer = withHead("application/json", answer);
+        }
+        return m_jsonAnswer;
+    }
+    const QByteArray& coverAnswer()
+    {
+        if (m_coverAnswer.isEmpty())
+            m_coverAnswer = withHead("image/png", m_png);
+        return m_coverAnswer;
     }
 
     QTcpServer m_server;
     QByteArray m_png;
+    QByteArray m_jsonFor;
+    QByteArray m_jsonAnswer;
+    QByteArray m_coverAnswer;
 };

@@ -16,7 +16,7 @@
 #include <QTimerEvent>
 
 #include <algorithm>
-
+#include <array>
 #include <memory>
 
 namespace {
@@ -40,6 +40,15 @@ bool isLoopbackHost(const QString& host)
     return true;
 }
 
+// The bytes form encoding writes as they are: letters, digits and "-._~".
+constexpr auto kUnreserved = [] {
+    std::array<bool, 128> table{};
+    for (int c = 0; c < 128; ++c)
+        table[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+                   || c == '-' || c == '.' || c == '_' || c == '~';
+    return table;
+}();
+
 // Writes `text` as UTF-8, percent-encoded, into `out` from `used` on (letters, digits and
 // "-._~" stay as they are, every other byte becomes "%XX" in upper-case hex, as
 // QUrl::toPercentEncoding() writes it) and moves `used` past it. `out` is grown only when it
@@ -48,8 +57,7 @@ void writePercentEncoded(QByteArray& out, qsizetype& used, QStringView text)
 {
     static constexpr char kHex[] = "0123456789ABCDEF";
     const auto put = [](char* at, uchar c) {
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-'
-            || c == '.' || c == '_' || c == '~') {
+        if (c < 0x80 && kUnreserved[c]) {
             *at = char(c);
             return at + 1;
         }
@@ -64,9 +72,10 @@ void writePercentEncoded(QByteArray& out, qsizetype& used, QStringView text)
         return out.data() + used;
     };
     char* at = makeRoom(3 * text.size());
+    const char16_t* chars = text.utf16();
     qsizetype i = 0;
-    for (; i < text.size() && text[i].unicode() < 0x80; ++i)
-        at = put(at, uchar(text[i].unicode()));
+    for (; i < text.size() && chars[i] < 0x80; ++i)
+        at = put(at, uchar(chars[i]));
     used = at - out.data();
     if (i < text.size()) {
         // The rest holds other characters: encode its UTF-8 bytes.
@@ -78,12 +87,27 @@ void writePercentEncoded(QByteArray& out, qsizetype& used, QStringView text)
     }
 }
 
-bool isAcceptedContentType(const QByteArray& header)
+// The media type of a Content-Type header (before any ";" parameter, blanks around it ignored,
+// in any case) is one of the accepted ones. Read in place: this runs for every answer.
+bool isAcceptedContentType(QByteArrayView header)
 {
-    static const QList<QByteArray> accepted = {"application/json", "text/json",
-                                               "text/javascript", "text/html", "text/plain"};
-    const QByteArray mime = header.split(';').first().trimmed().toLower();
-    return accepted.contains(mime);
+    static constexpr QByteArrayView accepted[] = {"application/json", "text/json",
+                                                  "text/javascript", "text/html", "text/plain"};
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    while (end < header.size() && header[end] != ';')
+        ++end;
+    while (begin < end && isBlank(header[begin]))
+        ++begin;
+    while (end > begin && isBlank(header[end - 1]))
+        --end;
+    const QByteArrayView mime = header.sliced(begin, end - begin);
+    for (const QByteArrayView type : accepted) {
+        if (mime.size() == type.size() && qstrnicmp(mime.data(), mime.size(), type.data(), type.size()) == 0)
+            return true;
+    }
+    return false;
 }
 
 Error makeError(Error::Kind kind, const QString& description, int status = 0)
@@ -118,7 +142,8 @@ std::pair<ApiSessionClient::JsonAnswer, Error> acceptedAnswer(QNetworkReply* rep
 {
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const int status = statusAttribute.isValid() ? statusAttribute.toInt() : 0;
-    const QByteArray contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+    static const QByteArray kContentType = QByteArrayLiteral("Content-Type");
+    const QByteArray contentType = reply->rawHeader(kContentType);
     if (!isAcceptedContentType(contentType)) {
         return {ApiSessionClient::JsonAnswer(),
                 makeError(Error::ContentType,
@@ -193,6 +218,7 @@ void ApiSessionClient::resetForTests()
 {
     ApiSessionClient* client = sharedClient();
     client->m_baseUrl = defaultBaseUrl();
+    client->m_allowedUrls.clear();
     client->m_timeoutMs = kDefaultTimeoutMs;
 }
 
@@ -233,6 +259,7 @@ bool ApiSessionClient::setBaseUrl(const QUrl& url)
     if (!isAllowedUrl(url))
         return false;
     m_baseUrl = url;
+    m_allowedUrls.clear();
     return true;
 }
 
@@ -247,9 +274,25 @@ QUrl ApiSessionClient::resolve(const QString& urlText) const
     return m_baseUrl.resolved(QUrl(urlText));
 }
 
+QUrl ApiSessionClient::resolveChecked(const QString& urlText, bool& allowed)
+{
+    if (const auto known = m_allowedUrls.constFind(urlText); known != m_allowedUrls.cend()) {
+        allowed = true;
+        return *known;
+    }
+    const QUrl url = resolve(urlText);
+    allowed = isAllowedUrl(url);
+    if (allowed) {
+        if (m_allowedUrls.size() >= 64)
+            m_allowedUrls.clear();
+        m_allowedUrls.insert(urlText, url);
+    }
+    return url;
+}
+
 void ApiSessionClient::verifyRedirects(QNetworkRequest& request)
 {
-    // Each redirect waits for the check in watchBody() before it is followed.
+    // Each redirect waits for the check in watchReply() before it is followed.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::UserVerifiedRedirectPolicy);
 }
@@ -264,8 +307,9 @@ QNetworkRequest ApiSessionClient::makeRequest(const QUrl& url, bool form) const
 QNetworkReply* ApiSessionClient::GET(const QString& urlText, const RequestParameters& parameters,
                                      Completion completion)
 {
-    QUrl url = resolve(urlText);
-    if (!isAllowedUrl(url)) {
+    bool allowed = false;
+    QUrl url = resolveChecked(urlText, allowed);
+    if (!allowed) {
         failLater(url, jsonFailure(std::move(completion)));
         return nullptr;
     }
@@ -281,8 +325,9 @@ QNetworkReply* ApiSessionClient::GET(const QString& urlText, const RequestParame
 QNetworkReply* ApiSessionClient::POST(const QString& urlText, const RequestParameters& parameters,
                                       Completion completion)
 {
-    const QUrl url = resolve(urlText);
-    if (!isAllowedUrl(url)) {
+    bool allowed = false;
+    const QUrl url = resolveChecked(urlText, allowed);
+    if (!allowed) {
         failLater(url, jsonFailure(std::move(completion)));
         return nullptr;
     }
@@ -293,8 +338,9 @@ QNetworkReply* ApiSessionClient::POST(const QString& urlText, const RequestParam
 QNetworkReply* ApiSessionClient::POST(const QString& urlText, QHttpMultiPart* body,
                                       Completion completion)
 {
-    const QUrl url = resolve(urlText);
-    if (!isAllowedUrl(url)) {
+    bool allowed = false;
+    const QUrl url = resolveChecked(urlText, allowed);
+    if (!allowed) {
         delete body;
         failLater(url, jsonFailure(std::move(completion)));
         return nullptr;
@@ -352,13 +398,17 @@ QNetworkReply* ApiSessionClient::fetch(QNetworkRequest request, BodyCompletion c
         return nullptr;
     }
     verifyRedirects(request);
-    return watchBody(m_manager->get(request), std::move(completion));
+    return watchReply(m_manager->get(request),
+                      [completion = std::move(completion)](const QByteArray& body, const Error& error) {
+                          if (completion)
+                              completion(body, error);
+                      });
 }
 
 QNetworkReply* ApiSessionClient::watch(QNetworkReply* reply, Completion completion)
 {
-    return watchBody(reply, [reply, completion = std::move(completion)](const QByteArray& body,
-                                                                         const Error& error) {
+    return watchReply(reply, [reply, completion = std::move(completion)](const QByteArray& body,
+                                                                          const Error& error) {
         const auto [answer, decodeError] =
             error ? std::pair<JsonAnswer, Error>(JsonAnswer(), error) : acceptedAnswer(reply, body);
         if (completion)
@@ -366,7 +416,8 @@ QNetworkReply* ApiSessionClient::watch(QNetworkReply* reply, Completion completi
     });
 }
 
-QNetworkReply* ApiSessionClient::watchBody(QNetworkReply* reply, BodyCompletion completion)
+template <class OnBody>
+QNetworkReply* ApiSessionClient::watchReply(QNetworkReply* reply, OnBody onBody)
 {
     auto transfer = std::make_shared<Transfer>();
     transfer->reply = reply;
@@ -382,14 +433,18 @@ QNetworkReply* ApiSessionClient::watchBody(QNetworkReply* reply, BodyCompletion 
                              << target.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
         transfer->end(Error::Transfer, QStringLiteral("The answer redirected to another origin."));
     });
-    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, transfer] {
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > kMaxAnswerBytes)
-            transfer->end(Error::Decoding, QStringLiteral("The answer is too large."));
-    });
+    // The body is counted as it arrives; a declared length above the cap ends the request with
+    // the first bytes, before the rest is waited for.
     connect(reply, &QNetworkReply::readyRead, reply, [reply, transfer] {
         if (transfer->ended)
             return;
+        if (transfer->body.isNull()) {
+            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+            if (length.isValid() && length.toLongLong() > kMaxAnswerBytes) {
+                transfer->end(Error::Decoding, QStringLiteral("The answer is too large."));
+                return;
+            }
+        }
         transfer->body += reply->readAll();
         if (transfer->body.size() > kMaxAnswerBytes)
             transfer->end(Error::Decoding, QStringLiteral("The answer is too large."));
@@ -398,7 +453,7 @@ QNetworkReply* ApiSessionClient::watchBody(QNetworkReply* reply, BodyCompletion 
     watchDeadline(transfer);
 
     connect(reply, &QNetworkReply::finished, this,
-            [this, reply, transfer, completion = std::move(completion)] {
+            [this, reply, transfer, onBody = std::move(onBody)] {
                 dropDeadline(transfer.get());
                 reply->deleteLater();
                 Error error = transfer->ended;
@@ -408,8 +463,7 @@ QNetworkReply* ApiSessionClient::watchBody(QNetworkReply* reply, BodyCompletion 
                                 ? makeError(Error::Decoding, QStringLiteral("The answer is too large."))
                                 : transferError(reply);
                 }
-                if (completion)
-                    completion(error ? QByteArray() : transfer->body, error);
+                onBody(error ? QByteArray() : transfer->body, error);
             });
     return reply;
 }

@@ -6,6 +6,7 @@
 
 #include <QBasicTimer>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QJsonValue>
 #include <QNetworkRequest>
 #include <QObject>
@@ -110,8 +111,13 @@ private:
     // A request to `url` with the client's attributes and headers (and the form body's
     // content type when `form`), copied from a request made once.
     QNetworkRequest makeRequest(const QUrl& url, bool form = false) const;
+    // resolve() and isAllowedUrl() at once; an allowed URL is remembered under its text.
+    QUrl resolveChecked(const QString& urlText, bool& allowed);
     QNetworkReply* watch(QNetworkReply* reply, Completion completion);
-    QNetworkReply* watchBody(QNetworkReply* reply, BodyCompletion completion);
+    // Watches a reply under the redirect rule, the deadline and the size cap; `onBody(body, error)`
+    // runs once when it ends (body empty on failure).
+    template <class OnBody>
+    QNetworkReply* watchReply(QNetworkReply* reply, OnBody onBody);
     void failLater(const QUrl& url, std::function<void(const Error&)> fail);
     static std::function<void(const Error&)> jsonFailure(Completion completion);
 
@@ -123,6 +129,9 @@ private:
 
     QNetworkAccessManager* m_manager;
     QUrl m_baseUrl;
+    // Requests go to a handful of paths: each URL text's resolved URL, once found allowed, until
+    // the base URL changes (bounded: cleared when full).
+    QHash<QString, QUrl> m_allowedUrls;
     int m_timeoutMs;
     QNetworkRequest m_plainRequest;
     QNetworkRequest m_formRequest;

@@ -89,8 +89,7 @@ bool ConfigManger::dropCacheOfOtherService()
 bool ConfigManger::usesCachedApiUrl()
 {
     const AppConfig& held = config();
-    const bool inHouse = BundleInfo::current().bundleIdentifier.contains(QStringLiteral("inHouse"));
-    return m_configFromCache && !held.apiUrl.isNull() && !inHouse;
+    return m_configFromCache && !held.apiUrl.isNull() && !BundleInfo::isInHouse();
 }
 
 bool ConfigManger::forgetCachedApiUrl()
@@ -104,7 +103,7 @@ bool ConfigManger::forgetCachedApiUrl()
 
 QString ConfigManger::channel() const
 {
-    return BundleInfo::current().bundleIdentifier.contains(QStringLiteral("inHouse"))
+    return BundleInfo::isInHouse()
         ? QStringLiteral("101")
         : QStringLiteral("100");
 }

@@ -24,8 +24,7 @@ constexpr int kReplyCodeLoginExpired = -126;
 // The API URL and the path ("%@/%@"), or the bare path resolved against the base URL.
 QString requestUrlText(const QString& apiUrl, const QString& path)
 {
-    const bool inHouse = BundleInfo::current().bundleIdentifier.contains(QLatin1String("inHouse"));
-    if (!apiUrl.isNull() && !inHouse)
+    if (!apiUrl.isNull() && !BundleInfo::isInHouse())
         return apiUrl + QLatin1Char('/') + path;
     return path;
 }

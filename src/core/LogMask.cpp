@@ -3,6 +3,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
+
 namespace {
 const QString kMask = QStringLiteral("***");
 
@@ -31,6 +33,16 @@ const QStringList& secretKeys()
 
 bool isSecretKey(const QString& key)
 {
+    // Most keys are not secrets: a key of a length no secret key has is told at once (this runs
+    // for every parameter of every request's log line).
+    static const quint64 secretLengths = [] {
+        quint64 lengths = 0;
+        for (const QString& secret : secretKeys())
+            lengths |= quint64(1) << secret.size();
+        return lengths;
+    }();
+    if (key.size() >= 64 || !((secretLengths >> key.size()) & 1))
+        return false;
     return secretKeys().contains(key);
 }
 
@@ -81,22 +93,38 @@ QString describeForLog(const RequestParameters& parameters)
 
 void appendForLog(QString& text, const RequestParameters& parameters)
 {
-    // "{key = value; key = value}", secrets masked; written straight into `text`, as it runs
-    // for every request.
-    text += u'{';
+    // "{key = value; key = value}", secrets masked. Written through a cursor into room made once
+    // (grown only for a long value that is not a text) rather than appended piece by piece, as it
+    // runs for every request.
     const auto& items = parameters.items();
+    qsizetype used = text.size();
+    qsizetype room = 2;
+    for (const auto& item : items) {
+        room += item.first.size() + 5;
+        room += item.second.typeId() == QMetaType::QString
+                    ? static_cast<const QString*>(item.second.constData())->size()
+                    : 24;
+    }
+    text.resize(used + room);
+    const auto write = [&text, &used](QStringView part) {
+        if (text.size() - used < part.size())
+            text.resize(used + part.size() + 64);
+        std::copy(part.begin(), part.end(), text.data() + used);
+        used += part.size();
+    };
+    write(u"{");
     for (qsizetype i = 0; i < items.size(); ++i) {
         if (i > 0)
-            text += QStringView(u"; ");
-        text += items[i].first;
-        text += QStringView(u" = ");
+            write(u"; ");
+        write(items[i].first);
+        write(u" = ");
         if (isSecretKey(items[i].first))
-            text += kMask;
+            write(kMask);
         else
-            RequestParameters::withTextOf(items[i].second,
-                                          [&text](QStringView value, bool) { text += value; });
+            RequestParameters::withTextOf(items[i].second, [&write](QStringView value, bool) { write(value); });
     }
-    text += u'}';
+    write(u"}");
+    text.truncate(used);
 }
 
 QString describeForLog(const QJsonObject& object)

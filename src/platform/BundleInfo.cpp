@@ -8,6 +8,18 @@ BundleInfo& storage()
     static BundleInfo info = BundleInfo::builtIn();
     return info;
 }
+
+bool hasInHouseIdentifier(const BundleInfo& info)
+{
+    return info.bundleIdentifier.contains(QLatin1String("inHouse"));
+}
+
+// Asked for every request: found once for each bundle set.
+bool& inHouse()
+{
+    static bool value = hasInHouseIdentifier(storage());
+    return value;
+}
 } // namespace
 
 BundleInfo BundleInfo::builtIn()
@@ -26,7 +38,13 @@ const BundleInfo& BundleInfo::current()
     return storage();
 }
 
+bool BundleInfo::isInHouse()
+{
+    return inHouse();
+}
+
 void BundleInfo::setCurrent(const BundleInfo& info)
 {
     storage() = info;
+    inHouse() = hasInHouseIdentifier(info);
 }

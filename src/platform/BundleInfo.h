@@ -13,6 +13,8 @@ struct BundleInfo
     QString systemVersion;    // the device's system version text ("OSVersion")
 
     static const BundleInfo& current();
+    // The current bundle identifier contains "inHouse" (the in-house build), known since it was set.
+    static bool isInHouse();
     static void setCurrent(const BundleInfo& info);
     static BundleInfo builtIn();
 };

@@ -357,6 +357,51 @@ private slots:
         QCOMPARE(recorder.calls, 1);
     }
 
+    // The media type decides, in any case, with parameters and blanks around it ignored.
+    void contentTypes_data()
+    {
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("json") << QByteArray("application/json") << true;
+        QTest::newRow("with charset") << QByteArray("application/json; charset=utf-8") << true;
+        QTest::newRow("upper case") << QByteArray("Text/JavaScript") << true;
+        QTest::newRow("blanks") << QByteArray(" text/plain ;x=1") << true;
+        QTest::newRow("html") << QByteArray("text/html") << true;
+        QTest::newRow("text/json") << QByteArray("text/json") << true;
+        QTest::newRow("longer type") << QByteArray("application/jsonp") << false;
+        QTest::newRow("shorter type") << QByteArray("text/htm") << false;
+        QTest::newRow("parameter only") << QByteArray(";application/json") << false;
+    }
+    void contentTypes()
+    {
+        QFETCH(QByteArray, contentType);
+        QFETCH(bool, accepted);
+        service->setDefaultAnswer(ScriptedAnswer::raw("{\"code\":0}", contentType));
+        HandlerRecorder recorder;
+        Interface::request("api/app/start", Interface::Method::POST, {}, this, recorder.handler());
+        QVERIFY(recorder.waitForCalls());
+        if (accepted)
+            QCOMPARE(recorder.error.kind, Error::None);
+        else
+            QCOMPARE(recorder.error.kind, Error::ContentType);
+    }
+
+    // A path asked for before goes to the new base URL once the base URL changes.
+    void changedBaseUrlTakesEffect()
+    {
+        HandlerRecorder first;
+        Interface::request("api/app/start", Interface::Method::POST, {}, this, first.handler());
+        QVERIFY(first.waitForCalls());
+        ServiceDouble other;
+        QVERIFY(other.start());
+        other.pointAppAt();
+        HandlerRecorder second;
+        Interface::request("api/app/start", Interface::Method::POST, {}, this, second.handler());
+        QVERIFY(second.waitForCalls());
+        QCOMPARE(service->requests().size(), 1);
+        QCOMPARE(other.requests().size(), 1);
+    }
+
     // Redirects stay inside the first URL's origin; anything else is a transfer failure and
     // nothing is sent to the target.
     void redirects_data()
