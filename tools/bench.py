@@ -161,13 +161,18 @@ def road_figures(build, repetitions, work):
     # QT_LOGGING_RULES): its lines are written, to a file rather than the terminal.
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     env.pop("QT_LOGGING_RULES", None)
+    # Pinned to one core: Qt's HTTP thread and the main thread then hand over on the same core
+    # for both POSTs. Left to the scheduler, where that thread lands (once per process for the
+    # road's shared client) moved the POST ratio by ±10 % from run to run.
+    core = max(os.sched_getaffinity(0))
     with open(os.path.join(work, "road.log"), "w") as log:
         subprocess.run([os.path.join(build, "bench", "bench-road"),
                         "--benchmark_repetitions=%d" % repetitions,
                         "--benchmark_enable_random_interleaving=true",
                         "--benchmark_min_time=0.2",
                         "--benchmark_out=%s" % out, "--benchmark_out_format=json"],
-                       env=env, check=True, stdout=subprocess.DEVNULL, stderr=log)
+                       env=env, check=True, stdout=subprocess.DEVNULL, stderr=log,
+                       preexec_fn=lambda: os.sched_setaffinity(0, {core}))
     runs = {}
     for entry in json.load(open(out))["benchmarks"]:
         if entry.get("run_type") == "iteration":

@@ -39,7 +39,7 @@ class QNetworkReply;
 //   of the answer, not an idle timer: an answer that trickles in still ends when it is due.
 // - An answer body is at most kMaxAnswerBytes (4 MiB): the service's largest answers (pages
 //   of a list) are a few tens of KiB, so anything near the cap is not one of ours. A larger
-//   declared Content-Length, or more bytes received (counted as they arrive, after any
+//   declared Content-Length (seen with the first bytes), or more bytes received (counted as they arrive, after any
 //   content decoding), ends the request as a decoding failure.
 class ApiSessionClient : public QObject
 {
