@@ -14,8 +14,10 @@ Item {
     readonly property bool barHidden: topScreen !== null && topScreen.navigationBarHidden === true
     readonly property int barHeight: 64
 
-    // Another stack shown in the same place gets its own pages.
-    onNavigationChanged: stack.rebuild()
+    // Another stack shown in the same place gets its own pages. The first pages are made once
+    // the stack view is complete (the stack given at creation is not built twice).
+    property bool built: false
+    onNavigationChanged: if (root.built) stack.rebuild()
 
     Component {
         id: pageComponent
@@ -36,7 +38,10 @@ Item {
             for (let i = 0; i < list.length; ++i)
                 push(pageComponent, { "controller": list[i] }, StackView.Immediate)
         }
-        Component.onCompleted: rebuild()
+        Component.onCompleted: {
+            rebuild()
+            root.built = true
+        }
     }
 
     Connections {

@@ -19,10 +19,19 @@ Item {
         anchors.fill: parent
     }
 
+    // The controller whose view the loader holds. A host made with its controller hears of it
+    // twice (the property set, then its completion): the second call keeps the view made.
+    property BaseViewController viewOf: null
+
     function reloadView() {
+        if (view.item !== null && screen.viewOf === screen.controller)
+            return
         view.source = ""
-        if (screen.controller && String(screen.controller.viewUrl) !== "")
+        screen.viewOf = null
+        if (screen.controller && String(screen.controller.viewUrl) !== "") {
             view.setSource(screen.controller.viewUrl, { "controller": screen.controller })
+            screen.viewOf = screen.controller
+        }
     }
 
     onControllerChanged: reloadView()

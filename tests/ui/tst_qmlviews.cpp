@@ -52,23 +52,31 @@ class TestQmlViews : public QObject
     QmlWindowFixture qml;
     QTemporaryDir probes;
     QUrl probeView;
+    QUrl countingView;
 
     QQuickWindow* window() const { return qml.window(); }
     static void settle() { QmlWindowFixture::settle(); }
+
+    // A view file of the test: an item with the controller and the given body. Empty on failure.
+    QUrl writeProbe(const QString& name, const QByteArray& body) const
+    {
+        QFile file(probes.filePath(name));
+        if (!file.open(QIODevice::WriteOnly))
+            return QUrl();
+        file.write("import QtQuick\nItem {\n    required property QtObject controller\n" + body + "}\n");
+        return QUrl::fromLocalFile(file.fileName());
+    }
 
 private slots:
     void initTestCase()
     {
         QmlWindowFixture::collectQmlProblems();
-        QFile probe(probes.filePath(QStringLiteral("ProbeView.qml")));
-        QVERIFY(probe.open(QIODevice::WriteOnly));
-        probe.write("import QtQuick\n"
-                    "Item {\n"
-                    "    required property QtObject controller\n"
-                    "    Text { text: controller.objectName; textFormat: Text.PlainText }\n"
-                    "}\n");
-        probe.close();
-        probeView = QUrl::fromLocalFile(probe.fileName());
+        probeView = writeProbe(QStringLiteral("ProbeView.qml"),
+                               "    Text { text: controller.objectName; textFormat: Text.PlainText }\n");
+        // A view that marks its controller each time one is made for it.
+        countingView = writeProbe(QStringLiteral("CountingView.qml"),
+                                  "    Component.onCompleted: controller.objectName += \"|\"\n");
+        QVERIFY(!probeView.isEmpty() && !countingView.isEmpty());
         registerKnownScreens();
     }
 
@@ -129,6 +137,41 @@ private slots:
         // The popped screen's page went with it; the root screen is still shown.
         QCOMPARE(WindowPresenter::shared()->visibleViewController(), nav);
         QVERIFY(window()->isVisible());
+    }
+
+    // Each screen's view is made once however the screen is shown: as the window's root, at
+    // the root of a stack, pushed on one, presented over the window, and again when another
+    // stack takes the window.
+    void eachViewMadeOnce()
+    {
+        const auto made = [](const BaseViewController* screen) { return screen->objectName().count(u'|'); };
+        auto* alone = new ProbeScreen(countingView);
+        WindowPresenter::shared()->setRootViewController(alone);
+        settle();
+        QCOMPARE(made(alone), 1);
+
+        auto* root = new ProbeScreen(countingView);
+        auto* nav = new BaseNavigationController(root);
+        WindowPresenter::shared()->setRootViewController(nav);
+        settle();
+        QCOMPARE(made(root), 1);
+        auto* pushed = new ProbeScreen(countingView);
+        nav->pushViewController(pushed, false);
+        settle();
+        QCOMPARE(made(pushed), 1);
+        QCOMPARE(made(root), 1);
+
+        auto* presented = new ProbeScreen(countingView);
+        WindowPresenter::shared()->present(presented, false);
+        settle();
+        QCOMPARE(made(presented), 1);
+        QCOMPARE(made(pushed), 1);
+
+        WindowPresenter::shared()->dismiss(false);
+        auto* next = new ProbeScreen(countingView);
+        WindowPresenter::shared()->setRootViewController(new BaseNavigationController(next));
+        settle();
+        QCOMPARE(made(next), 1);
     }
 
     // Views made the first time they show (the home's tip bar, the overlays) appear once asked
