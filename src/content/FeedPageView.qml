@@ -1,5 +1,6 @@
 import QtQuick
 import Yarrowlet
+import "../ui"
 
 // One channel page: the article rows with a pull-to-refresh header above them and an automatic
 // load-more footer below. Rows are recycled delegates; covers load in the background.
@@ -11,6 +12,11 @@ Rectangle {
 
     readonly property real pullDistance: 55
     readonly property real pulled: Math.max(0, list.originY - list.contentY - list.topMargin)
+
+    Component {
+        id: footerView
+        FeedFooterView {}
+    }
 
     ListView {
         id: list
@@ -31,7 +37,9 @@ Rectangle {
             onShareTapped: (row) => ListView.view.model.shareTapped(row)
         }
 
-        footer: FeedFooterView {}
+        // The load-more footer is made once the page has rows (before, it shows nothing), so a
+        // start with empty pages loads no font size for its words.
+        footer: pageView.table.count > 0 ? footerView : null
 
         // The footer came into view: the next page (the list asks by itself only as rows arrive).
         onAtYEndChanged: {
@@ -44,38 +52,15 @@ Rectangle {
         }
     }
 
-    // The pull-to-refresh header, above the first row.
-    Item {
+    // The pull-to-refresh header, above the first row (PullRefreshHeader.qml), made the first
+    // time it shows.
+    LazyView {
         width: parent.width
         height: pageView.pullDistance
         y: list.originY - list.contentY - height
         visible: pageView.table.refreshing || pageView.pulled > 0
-        Row {
-            anchors.centerIn: parent
-            spacing: 8
-            Image {
-                width: 20
-                height: 20
-                anchors.verticalCenter: parent.verticalCenter
-                source: visible ? Ui.asset("refresh") : ""
-                sourceSize.width: 40
-                sourceSize.height: 40
-                RotationAnimator on rotation {
-                    from: 0
-                    to: 360
-                    duration: 900
-                    loops: Animation.Infinite
-                    running: pageView.table.refreshing
-                }
-            }
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                text: pageView.table.refreshing ? "正在刷新数据中..."
-                    : pageView.pulled >= pageView.pullDistance ? "松开立即刷新" : "下拉可以刷新"
-                textFormat: Text.PlainText
-                font.pixelSize: 14
-                color: "gray"
-            }
-        }
+        wanted: visible
+        viewFile: Qt.resolvedUrl("PullRefreshHeader.qml")
+        viewProperties: ({ "list": list, "pullDistance": pageView.pullDistance })
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import Yarrowlet
 import "../content"
+import "../ui"
 
 // A list of a paged list model with a pull-to-refresh header above the first row and an
 // automatic load-more footer below the last: the view asks for the next page by itself when the
@@ -42,37 +43,14 @@ Item {
         }
     }
 
-    Item {
+    // The pull-to-refresh header (PullRefreshHeader.qml), made the first time it shows.
+    LazyView {
         width: parent.width
         height: pagedList.pullDistance
         y: rows.originY - rows.contentY - height
         visible: pagedList.pages.refreshing || pagedList.pulled > 0
-        Row {
-            anchors.centerIn: parent
-            spacing: 8
-            Image {
-                width: 20
-                height: 20
-                anchors.verticalCenter: parent.verticalCenter
-                source: Ui.asset("refresh")
-                sourceSize.width: 40
-                sourceSize.height: 40
-                RotationAnimator on rotation {
-                    from: 0
-                    to: 360
-                    duration: 900
-                    loops: Animation.Infinite
-                    running: pagedList.pages.refreshing
-                }
-            }
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                text: pagedList.pages.refreshing ? "正在刷新数据中..."
-                    : pagedList.pulled >= pagedList.pullDistance ? "松开立即刷新" : "下拉可以刷新"
-                textFormat: Text.PlainText
-                font.pixelSize: 14
-                color: "gray"
-            }
-        }
+        wanted: visible
+        viewFile: Qt.resolvedUrl("../content/PullRefreshHeader.qml")
+        viewProperties: ({ "list": rows, "pullDistance": pagedList.pullDistance })
     }
 }

@@ -3,6 +3,7 @@
 #include "HomeFixture.h"
 #include "QmlWindowFixture.h"
 
+#include "ui/PagedListModel.h"
 #include "ui/WindowPresenter.h"
 
 #include <QQuickItem>
@@ -36,6 +37,30 @@ class HomeViewsTest : public QObject
             collectTexts(child, out);
     }
 
+    // The home as the window's root with six rows on its first page, then an empty page: the
+    // list asks for the next page by itself. Null if the rows did not come.
+    HomeViewController* showHomeWithSixRows()
+    {
+        f->service->enqueue(HomeFixture::Feed, feedPage(0, 1, 6));
+        f->service->setAnswer(HomeFixture::Feed, feedPage(0, 2, 0));
+        HomeViewController* home = f->load();
+        WindowPresenter::shared()->setRootViewController(f->home.release()); // the window owns it
+        f->scheduler.runAll();
+        return QTest::qWaitFor([home] { return home->page(0)->count() == 6; }) ? home : nullptr;
+    }
+
+    template<typename Match>
+    static QQuickItem* findItem(QQuickItem* item, const Match& match)
+    {
+        if (match(item))
+            return item;
+        for (QQuickItem* child : item->childItems()) {
+            if (QQuickItem* found = findItem(child, match))
+                return found;
+        }
+        return nullptr;
+    }
+
 private slots:
     void initTestCase() { QmlWindowFixture::collectQmlProblems(); }
     void init()
@@ -56,13 +81,8 @@ private slots:
 
     void feedEditorAndReward()
     {
-        // The first page, then an empty one: the list asks for the next page by itself.
-        f->service->enqueue(HomeFixture::Feed, feedPage(0, 1, 6));
-        f->service->setAnswer(HomeFixture::Feed, feedPage(0, 2, 0));
-        HomeViewController* home = f->load();
-        WindowPresenter::shared()->setRootViewController(f->home.release()); // the window owns it
-        f->scheduler.runAll();
-        QTRY_COMPARE(home->page(0)->count(), 6);
+        HomeViewController* home = showHomeWithSixRows();
+        QVERIFY(home);
         QmlWindowFixture::settle();
         QStringList shown = texts();
         QVERIFY(shown.contains(QStringLiteral("推荐")));
@@ -90,6 +110,51 @@ private slots:
         QmlWindowFixture::settle();
         QVERIFY(texts().contains(QStringLiteral("分享获得\n+￥0.50")));
         f->scheduler.runAll();
+    }
+
+    // The pull-to-refresh header and the load-more footer (made the first time they show) say
+    // what a pull and the list's end do, and nothing while the page rests at its top.
+    void pullHeaderAndLoadMoreFooter()
+    {
+        HomeViewController* home = showHomeWithSixRows();
+        QVERIFY(home);
+        PagedListModel* table = home->page(0)->tableView();
+        QTRY_VERIFY(table->atEnd());
+        QmlWindowFixture::settle();
+        const QString pullMore = QStringLiteral("下拉可以刷新");
+        const QString release = QStringLiteral("松开立即刷新");
+        const QString refreshing = QStringLiteral("正在刷新数据中...");
+        QStringList shown = texts();
+        QVERIFY(shown.contains(QStringLiteral("已经全部加载完毕")));
+        QVERIFY(!shown.contains(pullMore) && !shown.contains(release) && !shown.contains(refreshing));
+
+        QQuickItem* list = findItem(qml.window()->contentItem(), [table](QQuickItem* item) {
+            return item->inherits("QQuickListView") && item->property("model").value<QObject*>() == table;
+        });
+        QVERIFY(list);
+        // The refresh's room above the rows has closed again.
+        QTRY_COMPARE(list->property("topMargin").toReal(), 0.0);
+        const struct
+        {
+            qreal contentY;
+            QString said;
+        } pulls[] = {{-20, pullMore}, {-54, pullMore}, {-56, release}, {-90, release}};
+        for (const auto& pull : pulls) {
+            list->setProperty("contentY", pull.contentY);
+            QmlWindowFixture::settle();
+            shown = texts();
+            QVERIFY2(shown.contains(pull.said), qPrintable(QString::number(pull.contentY)));
+        }
+        list->setProperty("contentY", 0);
+        QmlWindowFixture::settle();
+        QVERIFY(!texts().contains(release));
+
+        // A refresh whose answer has not come yet.
+        f->service->setAnswer(HomeFixture::Feed, ScriptedAnswer::silent());
+        home->page(0)->beginRefreshing();
+        QTRY_VERIFY(table->refreshing());
+        QmlWindowFixture::settle();
+        QVERIFY(texts().contains(refreshing));
     }
 };
 
