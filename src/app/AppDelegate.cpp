@@ -93,7 +93,6 @@ bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOptions
 {
     m_boot = new ViewController(this); // ours: the window must not delete it when the shell replaces it
     m_boot->loadViewIfNeeded();
-    WindowPresenter::shared()->setRootViewController(m_boot);
     connectEvents();
 
     if (checkFirstStartOfThisVersion())
@@ -103,6 +102,11 @@ bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOptions
     ConfigManger::manger()->dropCacheOfOtherService();
     config(launchOptions);
     preStart();
+    // The boot screen shows until the shell can: with the tabs and channels cached the shell is
+    // already installed here, before any frame, and the window goes straight to it (making the
+    // boot screen's view only to drop it would cost its fonts and drawing).
+    if (!m_root)
+        WindowPresenter::shared()->setRootViewController(m_boot);
     if (m_root) {
         // The shell shows from the cached configuration and channels: its first frame does not
         // wait for the start request (the network monitor it starts, its answer written to

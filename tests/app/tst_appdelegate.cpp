@@ -206,9 +206,13 @@ private slots:
         QVERIFY(!AppDelegate::checkFirstStartOfThisVersion());
         QVERIFY(ConfigManger::cacheStartAnswer(QJsonObject{{"code", 0}, {"data", startData()}}));
         QVERIFY(Interface::writeFile(QJsonObject{{"code", 0}, {"data", channels()}}, "menu.txt"));
+        QSignalSpy roots(WindowPresenter::shared(), &WindowPresenter::rootChanged);
         AppDelegate::shared()->didFinishLaunchingWithOptions();
         MainViewController* main = mainScreen();
         QVERIFY(main);
+        // The window goes straight to the shell: a boot screen it would replace before showing
+        // anything is not put up (nor its view made).
+        QCOMPARE(roots.size(), 1);
         QCOMPARE(ConfigManger::manger()->menu()->originMenus.size(), 2);
         QVERIFY(m_service->waitForRequests(2));
         QTRY_VERIFY(Interface::readFileFromPath("all_menu.txt").has_value());
