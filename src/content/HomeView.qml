@@ -34,7 +34,9 @@ Rectangle {
         flickableDirection: Flickable.HorizontalFlick
         interactive: !view.controller.editorShown
         cacheBuffer: 0
-        model: view.controller.pages
+        // The pages come once the pager has its width: a pager of no width would make a page
+        // for every channel at once, to drop all but the shown one when it is laid out.
+        model: pager.width > 0 ? view.controller.pages : null
         delegate: FeedPageView {
             required property SquareCell modelData
             page: modelData
