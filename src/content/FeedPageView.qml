@@ -9,6 +9,7 @@ Rectangle {
     required property SquareCell page
     readonly property PagedListModel table: page.tableView
     color: Qt.rgba(240 / 255, 240 / 255, 240 / 255, 1)
+    clip: true // the header above the first row never shows outside the page
 
     readonly property real pullDistance: 55
     readonly property real pulled: Math.max(0, list.originY - list.contentY - list.topMargin)
@@ -27,7 +28,12 @@ Rectangle {
         clip: true
         boundsBehavior: Flickable.DragAndOvershootBounds
         topMargin: pageView.table.refreshing ? pageView.pullDistance : 0
-        Behavior on topMargin { NumberAnimation { duration: 200 } }
+        // The header's room opens at once, so a pull's rebound ends under the header; it closes
+        // smoothly when the refresh ends.
+        Behavior on topMargin {
+            enabled: list.topMargin > 0
+            NumberAnimation { duration: 200 }
+        }
 
         // (Components a ListView makes cannot be bound to this file on Qt 6.4: they reach the
         // list through ListView.view.)

@@ -14,6 +14,20 @@ Item {
     readonly property real pulled:
         Math.max(0, header.list.originY - header.list.contentY - header.list.topMargin)
 
+    // A refresh the code begins while the rows rest at the top (a pull leaves the rows under the
+    // header by itself) moves the rows down under the header as its room opens.
+    function reveal() {
+        const list = header.list
+        if (header.table !== null && header.table.refreshing && !list.moving
+                && list.contentY <= list.originY && list.contentY > list.originY - list.topMargin)
+            list.contentY = list.originY - list.topMargin
+    }
+    Component.onCompleted: header.reveal()
+    Connections {
+        target: header.list
+        function onTopMarginChanged() { header.reveal() }
+    }
+
     Row {
         anchors.centerIn: parent
         spacing: 8

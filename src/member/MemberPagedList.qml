@@ -9,6 +9,7 @@ import "../ui"
 Item {
     id: pagedList
     required property PagedListModel pages
+    clip: true // the header above the first row never shows outside the list
     property alias delegate: rows.delegate
     property alias rowsView: rows
     // A pull past the header: the screen reloads page 1.
@@ -27,7 +28,12 @@ Item {
         reuseItems: true
         boundsBehavior: Flickable.DragAndOvershootBounds
         topMargin: pagedList.pages.refreshing ? pagedList.pullDistance : 0
-        Behavior on topMargin { NumberAnimation { duration: 200 } }
+        // The header's room opens at once, so a pull's rebound ends under the header; it closes
+        // smoothly when the refresh ends.
+        Behavior on topMargin {
+            enabled: rows.topMargin > 0
+            NumberAnimation { duration: 200 }
+        }
 
         onDragEnded: {
             if (pagedList.pulled >= pagedList.pullDistance)

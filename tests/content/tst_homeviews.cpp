@@ -155,6 +155,9 @@ private slots:
         QTRY_VERIFY(table->refreshing());
         QmlWindowFixture::settle();
         QVERIFY(texts().contains(refreshing));
+        // The rows at the top move down under the header, which shows inside the page rather
+        // than above it, over the channel titles.
+        QTRY_COMPARE(list->property("contentY").toReal(), list->property("originY").toReal() - 55);
     }
 };
 
