@@ -93,21 +93,11 @@ bool isAcceptedContentType(QByteArrayView header)
 {
     static constexpr QByteArrayView accepted[] = {"application/json", "text/json",
                                                   "text/javascript", "text/html", "text/plain"};
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
-    qsizetype begin = 0;
-    qsizetype end = 0;
-    while (end < header.size() && header[end] != ';')
-        ++end;
-    while (begin < end && isBlank(header[begin]))
-        ++begin;
-    while (end > begin && isBlank(header[end - 1]))
-        --end;
-    const QByteArrayView mime = header.sliced(begin, end - begin);
-    for (const QByteArrayView type : accepted) {
-        if (mime.size() == type.size() && qstrnicmp(mime.data(), mime.size(), type.data(), type.size()) == 0)
-            return true;
-    }
-    return false;
+    const qsizetype parameters = header.indexOf(';');
+    const QByteArrayView mime = (parameters < 0 ? header : header.first(parameters)).trimmed();
+    return std::any_of(std::begin(accepted), std::end(accepted), [mime](QByteArrayView type) {
+        return mime.compare(type, Qt::CaseInsensitive) == 0;
+    });
 }
 
 Error makeError(Error::Kind kind, const QString& description, int status = 0)
@@ -359,12 +349,8 @@ QByteArray ApiSessionClient::formEncode(const RequestParameters& parameters)
     if (items.isEmpty())
         return QByteArray();
     qsizetype room = 0; // enough for ASCII texts and numbers: the body is allocated once
-    for (const auto& item : items) {
-        room += 3 * item.first.size() + 2;
-        room += item.second.typeId() == QMetaType::QString
-                    ? 3 * static_cast<const QString*>(item.second.constData())->size()
-                    : 24;
-    }
+    for (const auto& item : items)
+        room += 3 * (item.first.size() + RequestParameters::lengthHintOf(item.second)) + 2;
     QByteArray body(room, Qt::Uninitialized);
     qsizetype used = 0;
     const auto separator = [&body, &used](char c) {

@@ -99,12 +99,8 @@ void appendForLog(QString& text, const RequestParameters& parameters)
     const auto& items = parameters.items();
     qsizetype used = text.size();
     qsizetype room = 2;
-    for (const auto& item : items) {
-        room += item.first.size() + 5;
-        room += item.second.typeId() == QMetaType::QString
-                    ? static_cast<const QString*>(item.second.constData())->size()
-                    : 24;
-    }
+    for (const auto& item : items)
+        room += item.first.size() + RequestParameters::lengthHintOf(item.second) + 5;
     text.resize(used + room);
     const auto write = [&text, &used](QStringView part) {
         if (text.size() - used < part.size())

@@ -83,6 +83,15 @@ public:
         }
     }
 
+    // Room for the text a value is sent as, to size a buffer up front: a text's length, or
+    // enough for a number's digits (other values may need more; writers grow then).
+    static qsizetype lengthHintOf(const QVariant& value)
+    {
+        return value.typeId() == QMetaType::QString
+                   ? static_cast<const QString*>(value.constData())->size()
+                   : 8;
+    }
+
     // Calls f(text, isNull) with the text textOf() gives, without building a QString for the
     // usual values (texts and whole numbers): the form body and the log line read every value
     // of every request.
