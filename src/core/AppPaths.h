@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // Where the app keeps its files. Everything lives under one private root (0700):
@@ -16,4 +17,8 @@ QString settingsFile();
 QString caches();                  // created on demand, 0700
 // Creates a folder (and its parents) readable by the owner only.
 bool makePrivateDir(const QString& path);
+// Makes `bytes` the whole content of the owner-only (0600) file `path`: written aside, flushed
+// and checked, then moved over the older file. False when any step fails; the older file is then
+// kept as it was.
+bool writePrivateFile(const QString& path, const QByteArray& bytes);
 } // namespace AppPaths

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
-#include <QSaveFile>
 
 #include <plist/plist.h>
 
@@ -244,10 +243,6 @@ struct PlistReader
     }
 };
 
-void makeOwnerOnly(QFileDevice& file)
-{
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-}
 } // namespace
 
 bool Interface::writeFile(const QJsonObject& document, const QString& name)
@@ -269,18 +264,7 @@ bool Interface::writeFile(const QJsonObject& document, const QString& name)
     plist_to_xml_free(xml);
 
     // Written aside and moved into place: a failed write leaves the older document intact.
-    QSaveFile file(documentsPath(name));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    makeOwnerOnly(file);
-    // The bytes are flushed here, where a failure is seen: QSaveFile::commit() flushes its
-    // buffer while closing and does not count a failure there, so a full disk would otherwise
-    // move an empty file over the older document and report success.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return AppPaths::writePrivateFile(documentsPath(name), bytes);
 }
 
 std::optional<QJsonObject> Interface::readFileFromPath(const QString& name)

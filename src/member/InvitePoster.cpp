@@ -1,5 +1,6 @@
 #include "member/InvitePoster.h"
 
+#include "core/AppPaths.h"
 #include "core/ConfigManger.h"
 #include "ui/ImageLoader.h"
 #include "core/Interface.h"
@@ -10,7 +11,6 @@
 #include "core/LogCategories.h"
 #include <QFile>
 #include <QPainter>
-#include <QSaveFile>
 #include <QUrl>
 
 QString InviteLink(const QString& inviteUrl, const QString& memberId)
@@ -66,17 +66,7 @@ bool InviteAssets::writeImage(const QString& name, const QImage& image)
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))
         return false;
-    QSaveFile file(Interface::documentsPath(name));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    // Flushed here, where a failure is seen: commit() does not count a failed flush, so a full
-    // disk would move an empty file over the stored picture.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return AppPaths::writePrivateFile(Interface::documentsPath(name), bytes);
 }
 
 void InviteAssets::refresh(QObject* context, std::function<void()> onBackground)

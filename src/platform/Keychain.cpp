@@ -7,7 +7,6 @@
 #include <QCryptographicHash>
 #include <QEventLoop>
 #include <QFile>
-#include <QSaveFile>
 
 #include <qt6keychain/keychain.h>
 
@@ -53,12 +52,9 @@ QString Keychain::readFallback(const QString& service, const QString& key)
 
 bool Keychain::writeFallback(const QString& service, const QString& key, const QString& value)
 {
-    QSaveFile file(fallbackPath(service, key));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(value.toUtf8());
-    return file.commit();
+    // Written whole and checked before it replaces the older file: a full disk keeps the older
+    // identifier instead of leaving an empty one.
+    return AppPaths::writePrivateFile(fallbackPath(service, key), value.toUtf8());
 }
 
 QString Keychain::readBlocking(const QString& service, const QString& key)

@@ -1,8 +1,17 @@
 #include "platform/UserDefaults.h"
 
 #include "core/AppPaths.h"
+#include "core/LogCategories.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
 #include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTimer>
+
+#include <cstdio>
 
 namespace {
 std::unique_ptr<UserDefaults>& instance()
@@ -10,11 +19,93 @@ std::unique_ptr<UserDefaults>& instance()
     static std::unique_ptr<UserDefaults> defaults;
     return defaults;
 }
+
+QVariantMap readSettings(const QString& file)
+{
+    QVariantMap values;
+    const QSettings settings(file, QSettings::IniFormat);
+    for (const QString& key : settings.allKeys())
+        values.insert(key, settings.value(key));
+    return values;
+}
+
+// Whether the file holding `stored` holds `value`. A value read back from the file is a text: a
+// flag, number or text is the same when its text is (the file holds that text).
+bool sameAsStored(const QVariant& stored, const QVariant& value)
+{
+    if (!stored.isValid())
+        return false;
+    if (stored.metaType() == value.metaType())
+        return stored == value;
+    switch (value.metaType().id()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+    case QMetaType::QString:
+        return stored.metaType().id() == QMetaType::QString && stored.toString() == value.toString();
+    default:
+        return false;
+    }
+}
+
+// Whether a value read back from a file just written is `value`: the same, or one of the same
+// text (a file gives back texts, and a one-item list as its item).
+bool readBackAs(const QVariant& stored, const QVariant& value)
+{
+    return sameAsStored(stored, value) || (stored.isValid() && stored.toString() == value.toString());
+}
+
+// Writes `values` as the whole settings file: Qt writes them to a file beside it, which is read
+// back and compared (a write that failed part-way can leave it short without Qt noticing), made
+// owner-only and then renamed over the older file.
+bool writeSettings(const QString& file, const QVariantMap& values)
+{
+    const QString aside = file + QStringLiteral(".new");
+    QFile::remove(aside);
+    {
+        QSettings settings(aside, QSettings::IniFormat);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            settings.setValue(it.key(), it.value());
+        settings.sync();
+        if (settings.status() != QSettings::NoError) {
+            QFile::remove(aside);
+            return false;
+        }
+    }
+    // Qt keeps what it meant to write, and serves a file of the same size and time from that
+    // copy: the file's time is moved back a millisecond so that the reading sees the disk.
+    QFile written(aside);
+    const QDateTime time = QFileInfo(aside).lastModified();
+    bool whole = written.open(QIODevice::ReadOnly)
+                 && written.setFileTime(time.addMSecs(-1), QFileDevice::FileModificationTime);
+    written.close();
+    const QVariantMap read = whole ? readSettings(aside) : QVariantMap();
+    whole = whole && read.size() == values.size();
+    for (auto it = values.cbegin(); whole && it != values.cend(); ++it)
+        whole = readBackAs(read.value(it.key()), it.value());
+    if (!whole || !QFile::setPermissions(aside, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || std::rename(QFile::encodeName(aside).constData(), QFile::encodeName(file).constData()) != 0) {
+        QFile::remove(aside);
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 UserDefaults::UserDefaults(const QString& file)
-    : m_settings(std::make_unique<QSettings>(file, QSettings::IniFormat))
+    : m_file(file)
+    , m_values(readSettings(file))
 {
+    // A file left readable to others by an older build is made owner-only at once.
+    if (QFile::exists(file))
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+UserDefaults::~UserDefaults()
+{
+    // Also at the process's end, when the log may already be gone: nothing is logged here.
+    writeChanges();
 }
 
 UserDefaults& UserDefaults::standard()
@@ -32,7 +123,7 @@ void UserDefaults::reset()
 
 QVariant UserDefaults::objectForKey(const QString& key) const
 {
-    const QVariant value = m_settings->value(key);
+    const QVariant value = m_values.value(key);
     return value.isValid() ? value : m_defaults.value(key);
 }
 
@@ -54,44 +145,42 @@ double UserDefaults::doubleForKey(const QString& key) const
 
 bool UserDefaults::contains(const QString& key) const
 {
-    return m_settings->contains(key);
+    return m_values.contains(key);
 }
-
-namespace {
-// Whether writing `value` would leave the store as it is. A value read back from the file is a
-// text: a flag, number or text is the same when its text is (the file holds that text).
-bool sameAsStored(const QVariant& stored, const QVariant& value)
-{
-    if (!stored.isValid())
-        return false;
-    if (stored.metaType() == value.metaType())
-        return stored == value;
-    switch (value.metaType().id()) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::QString:
-        return stored.metaType().id() == QMetaType::QString && stored.toString() == value.toString();
-    default:
-        return false;
-    }
-}
-} // namespace
 
 void UserDefaults::setObject(const QVariant& value, const QString& key)
 {
+    if (!value.isValid()) {
+        removeObjectForKey(key);
+        return;
+    }
     // The same value again changes nothing: the next synchronize() then has nothing to write
     // (the start-up stores the unchanged token and flags on every launch).
-    if (sameAsStored(m_settings->value(key), value))
+    if (sameAsStored(m_values.value(key), value))
         return;
-    m_settings->setValue(key, value);
+    m_values.insert(key, value);
+    changed();
 }
 
 void UserDefaults::removeObjectForKey(const QString& key)
 {
-    if (!m_settings->contains(key))
+    if (!m_values.remove(key))
         return;
-    m_settings->remove(key);
+    changed();
+}
+
+void UserDefaults::changed()
+{
+    m_dirty = true;
+    if (m_writeQueued || !QCoreApplication::instance())
+        return;
+    m_writeQueued = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        if (UserDefaults* defaults = instance().get()) {
+            defaults->m_writeQueued = false;
+            defaults->synchronize();
+        }
+    });
 }
 
 void UserDefaults::registerDefaults(const QVariantMap& defaults)
@@ -100,8 +189,21 @@ void UserDefaults::registerDefaults(const QVariantMap& defaults)
         m_defaults.insert(it.key(), it.value());
 }
 
-void UserDefaults::synchronize()
+bool UserDefaults::synchronize()
 {
-    m_settings->sync();
-    QFile::setPermissions(m_settings->fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (writeChanges())
+        return true;
+    qCWarning(lcStore).noquote() << "settings not written (disk full?); the older file is kept"
+                                    " and the changes wait for the next write";
+    return false;
+}
+
+bool UserDefaults::writeChanges()
+{
+    if (!m_dirty)
+        return true;
+    if (!writeSettings(m_file, m_values))
+        return false;
+    m_dirty = false;
+    return true;
 }

@@ -8,8 +8,6 @@
 #include <QJsonDocument>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
 
 class DocumentStoreTest : public QObject
 {
@@ -57,18 +55,13 @@ private slots:
     void failedWriteKeepsTheOlderDocument()
     {
         QVERIFY(Interface::writeFile(parseObject(R"({"old":true})"), "menu.txt"));
-        // A file-size limit makes the write fail part-way, even for a privileged user.
-        rlimit saved;
-        getrlimit(RLIMIT_FSIZE, &saved);
-        auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved;
-        small.rlim_cur = 4096;
-        setrlimit(RLIMIT_FSIZE, &small);
         QJsonObject big;
         big.insert("blob", QString(100000, QLatin1Char('x')));
-        const bool written = Interface::writeFile(big, "menu.txt");
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previousHandler);
+        bool written = true;
+        {
+            const FileSizeLimit limit(4096);
+            written = Interface::writeFile(big, "menu.txt");
+        }
         QVERIFY(!written);
         QCOMPARE(*Interface::readFileFromPath("menu.txt"), parseObject(R"({"old":true})"));
     }

@@ -25,8 +25,7 @@
 #include <QTest>
 
 #include <algorithm>
-#include <csignal>
-#include <sys/resource.h>
+#include <optional>
 
 enum class Fault {
     NoAnswer,           // the connection is closed without an answer
@@ -99,7 +98,7 @@ public:
             ImageLoader::setDeadline(300);
         }
         if (fault == Fault::DocumentWriteFails)
-            failWrites(true);
+            m_fileLimit.emplace(0);
     }
     ~Arm()
     {
@@ -111,8 +110,7 @@ public:
     // The flow is over: documents can be written again (checks that write run after this).
     void endWriteFailure()
     {
-        if (m_fault == Fault::DocumentWriteFails && m_failing)
-            failWrites(false);
+        m_fileLimit.reset();
     }
 
 private:
@@ -124,25 +122,10 @@ private:
         return goods;
     }
 
-    void failWrites(bool fail)
-    {
-        static rlimit saved{};
-        if (fail) {
-            getrlimit(RLIMIT_FSIZE, &saved);
-            std::signal(SIGXFSZ, SIG_IGN);
-            rlimit none = saved;
-            none.rlim_cur = 0;
-            setrlimit(RLIMIT_FSIZE, &none);
-        } else {
-            setrlimit(RLIMIT_FSIZE, &saved);
-        }
-        m_failing = fail;
-    }
-
     Fault m_fault;
     int m_deadline;
     int m_imageDeadline;
-    bool m_failing = false;
+    std::optional<FileSizeLimit> m_fileLimit;
 };
 
 // A message a member can read: not empty, and in Chinese like every text of the app.

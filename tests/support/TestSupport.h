@@ -30,6 +30,21 @@ private:
 // a fixed time.
 void flushQueuedDeliveries();
 
+// While it lives, a write that takes a file of this process past `bytes` bytes fails part-way
+// (EFBIG, as on a full disk), a privileged process's too.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(quint64 bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    quint64 m_saved;
+    void (*m_handler)(int);
+};
+
 // The object a JSON text holds; an empty object for anything else.
 QJsonObject parseObject(const QString& json);
 

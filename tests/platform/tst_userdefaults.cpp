@@ -1,0 +1,118 @@
+// The files that hold state outside the documents: the user defaults (the settings file) and the
+// keychain's fallback file. Both are owner-only, written whole, and a write that fails part-way
+// (a full disk) keeps the older file.
+#include "TestSupport.h"
+
+#include "core/AppPaths.h"
+#include "platform/Keychain.h"
+#include "platform/UserDefaults.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QSettings>
+#include <QtTest>
+
+namespace {
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QVariant inFile(const QString& key)
+{
+    return QSettings(AppPaths::settingsFile(), QSettings::IniFormat).value(key);
+}
+
+constexpr QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                             | QFileDevice::ReadOther | QFileDevice::WriteOther;
+const QString kService = QStringLiteral("0123456789.com.example.tests");
+const QString kKey = QStringLiteral("device");
+} // namespace
+
+class UserDefaultsTest : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestEnvironment> env;
+
+private slots:
+    void init() { env = std::make_unique<TestEnvironment>(); }
+    void cleanup() { env.reset(); }
+
+    void valuesOutliveTheStore()
+    {
+        const QDateTime started = QDateTime::fromMSecsSinceEpoch(1700000000123, Qt::UTC);
+        {
+            UserDefaults& defaults = UserDefaults::standard();
+            defaults.setObject(true, "is_login");
+            defaults.setObject(QStringLiteral("13800000000"), "phone_number");
+            defaults.setObject(started, "start_time");
+            defaults.setObject(QStringLiteral("gone"), "token");
+            QVERIFY(defaults.synchronize());
+            defaults.removeObjectForKey("token");
+            QVERIFY(!defaults.contains("token"));
+        }
+        UserDefaults::reset(); // closing writes the removal
+        UserDefaults& reopened = UserDefaults::standard();
+        QVERIFY(reopened.boolForKey("is_login"));
+        QCOMPARE(reopened.stringForKey("phone_number"), QStringLiteral("13800000000"));
+        QCOMPARE(reopened.objectForKey("start_time").toDateTime(), started);
+        QVERIFY(!reopened.contains("token"));
+        QVERIFY(reopened.stringForKey("token").isNull());
+        QCOMPARE(QFile::permissions(AppPaths::settingsFile()) & kOthers, QFileDevice::Permissions());
+        QVERIFY(!QFile::exists(AppPaths::settingsFile() + ".new"));
+    }
+
+    void changesReachTheFileOnTheNextTurn()
+    {
+        UserDefaults::standard().setObject(true, "close_home_alert");
+        QVERIFY(!inFile("close_home_alert").isValid());
+        flushQueuedDeliveries();
+        QCOMPARE(inFile("close_home_alert").toString(), QStringLiteral("true"));
+    }
+
+    void aWriteThatFailsPartWayKeepsTheOlderFile_data()
+    {
+        QTest::addColumn<bool>("settings"); // else the keychain's fallback file
+        QTest::newRow("settings") << true;
+        QTest::newRow("keychain fallback") << false;
+    }
+    void aWriteThatFailsPartWayKeepsTheOlderFile()
+    {
+        QFETCH(bool, settings);
+        UserDefaults& defaults = UserDefaults::standard();
+        const QString older = QStringLiteral("C56A4180-65AA-42EC-A945-5FD21DEC0538");
+        // Larger than the limit below and than a write buffer: part of it reaches the disk before
+        // the write fails, which Qt's own commit does not count.
+        const QString newer = QString(6000, QLatin1Char('7'));
+        auto write = [&](const QString& value) {
+            if (!settings)
+                return Keychain::writeFallback(kService, kKey, value);
+            defaults.setObject(true, "is_login");
+            defaults.setObject(value, "phone_number");
+            return defaults.synchronize();
+        };
+        auto stored = [&] {
+            return settings ? inFile("phone_number").toString() : Keychain::readFallback(kService, kKey);
+        };
+        const QString path = settings ? AppPaths::settingsFile() : Keychain::fallbackPath(kService, kKey);
+        QVERIFY(write(older));
+        const QByteArray before = bytesOf(path);
+        bool written = true;
+        {
+            const FileSizeLimit limit(4096); // the first bytes go out, then the disk is full
+            written = write(newer);
+        }
+        QVERIFY(!written);
+        QCOMPARE(bytesOf(path), before);
+        QCOMPARE(stored(), older);
+        QCOMPARE(QFile::permissions(path) & kOthers, QFileDevice::Permissions());
+
+        // With room again the next write goes through; the settings' change waited for it.
+        QVERIFY(settings ? defaults.synchronize() : write(newer));
+        QCOMPARE(stored(), newer);
+    }
+};
+
+QTEST_GUILESS_MAIN(UserDefaultsTest)
+#include "tst_userdefaults.moc"
