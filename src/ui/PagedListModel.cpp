@@ -5,6 +5,8 @@
 
 #include <QJsonObject>
 
+#include <limits>
+
 const QString& PagedListModel::noAnswerText()
 {
     return Error::noAnswerText();
@@ -106,10 +108,12 @@ void PagedListModel::receive(const JsonFields& answer, const Error& error, bool 
     if (read.rows > 0 || !m_rules.emptyPageKeepsNumber)
         m_page = read.page;
     const bool empty = read.rows == 0;
+    // The service names the page; one with no next number (the largest int) ends the list.
+    const bool lastNumber = m_page == std::numeric_limits<int>::max();
     if (firstPage)
-        setAtEnd(empty && m_rules.emptyFirstPageEnds);
-    else if (empty)
-        setAtEnd(true);
+        setAtEnd((empty && m_rules.emptyFirstPageEnds) || lastNumber);
+    else
+        setAtEnd(empty || lastNumber);
     placePage(firstPage);
     emit pageLoaded(firstPage, read.rows);
 }

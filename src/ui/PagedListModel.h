@@ -23,7 +23,8 @@
 // - refresh() asks for page 1 and replaces the rows; fetchMore() asks for page + 1 and appends.
 // - After every good answer, page becomes the answer's "page" (0 when it has none).
 // - The only end of a list is an empty next page (atEnd); a refresh clears it. "lastPage" and
-//   "count" of an answer are not read.
+//   "count" of an answer are not read. A page number that has no next one (the largest int)
+//   ends the list too.
 // - One request at a time: a refresh sent while another request runs makes that one's answer
 //   stale (the generation moves on), and a stale answer is dropped when it comes.
 // - Failure: no answer (or one that is not a JSON object) gives errorText "当前网络不稳定，请稍后

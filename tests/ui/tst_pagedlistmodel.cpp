@@ -313,6 +313,36 @@ private slots:
         QTRY_COMPARE(pagesAsked(f.service), pages);
     }
 
+    void pageNumberWithNoNextOneEndsTheList_data()
+    {
+        QTest::addColumn<QJsonArray>("answered"); // the "page" of each answer, each with a row
+        QTest::addColumn<QStringList>("asked");
+        QTest::newRow("largest int on the first page") << QJsonArray{2147483647} << QStringList{"1"};
+        QTest::newRow("beyond int") << QJsonArray{1e12} << QStringList{"1"};
+        QTest::newRow("largest int on a next page") << QJsonArray{1, 2147483647} << QStringList{"1", "2"};
+        QTest::newRow("one below the largest is followed")
+            << QJsonArray{2147483646, 2147483647} << QStringList{"1", "2147483647"};
+    }
+    void pageNumberWithNoNextOneEndsTheList()
+    {
+        QFETCH(QJsonArray, answered);
+        QFETCH(QStringList, asked);
+        ListFixture f;
+        for (const QJsonValue& page : answered) {
+            const QJsonArray rows{QJsonObject{{"id", "1"}}};
+            f.service.enqueue(kPath, ScriptedAnswer::envelope(0, {}, QJsonObject{{"page", page}, {"list", rows}}));
+        }
+        // Any further page would be asked and held.
+        f.service.setAnswer(kPath, ScriptedAnswer().heldBack());
+        f.model.refresh();
+        QTRY_VERIFY(f.model.atEnd());
+        QCOMPARE(f.model.page(), 2147483647);
+        QVERIFY(!f.model.canFetchMore({}));
+        f.service.settle();
+        QCOMPARE(pagesAsked(f.service), asked);
+        QCOMPARE(f.model.count(), int(answered.size()));
+    }
+
     void feedKeepsItsPageNumberOnAnEmptyPage()
     {
         ListFixture f;
