@@ -5,6 +5,7 @@
 #include "core/LogCategories.h"
 
 #include <QDebug>
+#include <QDirIterator>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QNetworkDiskCache>
@@ -32,11 +33,18 @@ void useCacheDirectory(const QString& directory)
 {
     CacheStore& s = store();
     QMutexLocker lock(&s.mutex);
-    if (!s.cache)
+    if (!s.cache) {
         s.cache = new QNetworkDiskCache;
+        s.cache->setMaximumCacheSize(ImageNetwork::kDiskCacheBytes);
+    }
     if (s.cache->cacheDirectory() != directory && !directory.isEmpty()) {
         AppPaths::makePrivateDir(directory);
+        // The cache lays out all its folders here, with the process's default rights (0755):
+        // they are made owner-only like the rest of the private folder.
         s.cache->setCacheDirectory(directory);
+        QDirIterator folders(directory, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (folders.hasNext())
+            AppPaths::makePrivateDir(folders.next());
     }
 }
 

@@ -7,8 +7,9 @@ class QQmlEngine;
 
 // How the QML engine fetches images from the network (list covers, posters, avatars): through
 // network access managers made by one factory, which share one disk cache in the app's cache
-// folder ("images" under AppPaths::caches()). A stored image is used as it is, without asking
-// the server again. Only https, or http on this machine, is fetched; a redirect must lead to such
+// folder ("images" under AppPaths::caches(), its folders owner-only like the rest of the private
+// folder), kept under kDiskCacheBytes. A stored image is used as it is, without asking the server
+// again. Only https, or http on this machine, is fetched; a redirect must lead to such
 // an address too; an image larger than the size cap is abandoned.
 //
 // Qt Quick loads network images on its own reader thread, which gets its own manager from the
@@ -20,7 +21,11 @@ void install(QQmlEngine* engine);
 void prepareCache();
 // The folder of the shared disk cache.
 QString cacheDirectory();
+// One image larger than this is abandoned.
 constexpr qint64 kSizeCap = 10 * 1024 * 1024;
+// The disk cache's cap: past it, the images stored longest ago are dropped first. 50 MiB holds
+// the covers of some thousands of rows (tens of KiB each).
+constexpr qint64 kDiskCacheBytes = 50 * 1024 * 1024;
 } // namespace ImageNetwork
 
 // One manager of the factory. Made by the factory for an engine; tests make one directly.

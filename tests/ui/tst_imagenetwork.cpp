@@ -12,6 +12,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QImage>
 #include <QAbstractNetworkCache>
 #include <QNetworkReply>
@@ -79,6 +80,21 @@ QQuickItem* findItem(QQuickItem* root, const QString& name)
     return nullptr;
 }
 
+// The folders and files under `root` (itself included) that others than the owner may reach.
+QStringList openToOthers(const QString& root)
+{
+    constexpr QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                                | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                                | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QStringList open;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    for (QString path = root; !path.isEmpty(); path = it.hasNext() ? it.next() : QString()) {
+        if (QFile::permissions(path) & others)
+            open.append(path);
+    }
+    return open;
+}
+
 constexpr int kReady = 1;
 constexpr int kError = 3;
 } // namespace
@@ -122,6 +138,8 @@ private slots:
         QCOMPARE(service->requestsTo(QStringLiteral("posters/a.png")).size(), 1);
         QCOMPARE(ImageNetwork::cacheDirectory(), env->root() + QStringLiteral("/Caches/images"));
         QVERIFY(!QDir(ImageNetwork::cacheDirectory()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+        // Its folders and files are the owner's alone, like the rest of the private folder.
+        QCOMPARE(openToOthers(ImageNetwork::cacheDirectory()), QStringList());
     }
 
     void onlyAllowedAddressesAreFetched_data()
