@@ -2,6 +2,7 @@
 // and the upload whose answer gives the address the save then sends.
 #include "profile/UserPrivacyViewController.h"
 
+#include "core/AppPaths.h"
 #include "core/Interface.h"
 #include "core/Utilities.h"
 #include "platform/ImagePicker.h"
@@ -9,6 +10,8 @@
 #include "ui/StatusHud.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QPointer>
 
 void UserPrivacyViewController::chooseAvatar()
@@ -88,6 +91,33 @@ QByteArray UserPrivacyViewController::jpegData(const QImage& image)
     return jpeg;
 }
 
+void UserPrivacyViewController::keepPlaceholderForView(const QImage& image)
+{
+    // A small copy is enough for the 60-point round picture; each pick gets its own file, so
+    // the view never shows a stale one from its cache. The photo is the member's own: the file
+    // is owner-only and goes once the photo is uploaded, or with the form.
+    static int picks = 0;
+    dropPickedFile();
+    m_placeholderUrl.clear();
+    const QImage small = image.scaled(180, 180, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    const QString path = QDir(AppPaths::caches()).filePath(QStringLiteral("picked-avatar-%1.png").arg(++picks));
+    if (!small.save(&buffer, "PNG") || !AppPaths::writePrivateFile(path, png))
+        return;
+    m_placeholderFile = path;
+    m_placeholderUrl = QUrl::fromLocalFile(path).toString();
+}
+
+void UserPrivacyViewController::dropPickedFile()
+{
+    // The view keeps the picture it already shows.
+    if (!m_placeholderFile.isEmpty())
+        QFile::remove(m_placeholderFile);
+    m_placeholderFile.clear();
+}
+
 void UserPrivacyViewController::uploadFile(const QImage& image)
 {
     m_privacy->placeHolder = image;
@@ -112,6 +142,7 @@ void UserPrivacyViewController::uploadFile(const QImage& image)
             const QJsonObject data =
                 legalDictionaryForKey(envelope, QStringLiteral("data")).value_or(QJsonObject());
             m_privacy->avatar.store(JsonValue::toText(legalValueForKey(data, QStringLiteral("url"))));
+            dropPickedFile();
             reload();
             StatusHud::showSuccess(QStringLiteral("上传头像成功"));
         },

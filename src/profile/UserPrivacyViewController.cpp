@@ -1,6 +1,5 @@
 #include "profile/UserPrivacyViewController.h"
 
-#include "core/AppPaths.h"
 #include "core/Interface.h"
 #include "core/LogCategories.h"
 #include "core/UserManger.h"
@@ -14,8 +13,6 @@
 #include "ui/StatusHud.h"
 
 #include <QColor>
-#include <QDir>
-#include <QFile>
 #include <QUrl>
 
 namespace {
@@ -76,6 +73,7 @@ UserPrivacyViewController::~UserPrivacyViewController()
 {
     if (m_picker)
         delete m_picker.data();
+    dropPickedFile();
 }
 
 void UserPrivacyViewController::viewDidLoad()
@@ -189,17 +187,6 @@ QString UserPrivacyViewController::placeholderUrl() const
     if (m_privacy->placeHolder.isNull())
         return QString();
     return m_placeholderUrl;
-}
-
-void UserPrivacyViewController::keepPlaceholderForView(const QImage& image)
-{
-    // A small copy is enough for the 60-point round picture; each pick gets its own file, so
-    // the view never shows a stale one from its cache.
-    static int picks = 0;
-    const QImage small = image.scaled(180, 180, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    const QString path = QDir(AppPaths::caches()).filePath(QStringLiteral("picked-avatar-%1.png").arg(++picks));
-    QFile::remove(QDir(AppPaths::caches()).filePath(QStringLiteral("picked-avatar-%1.png").arg(picks - 1)));
-    m_placeholderUrl = small.save(path, "PNG") ? QUrl::fromLocalFile(path).toString() : QString();
 }
 
 QString UserPrivacyViewController::industryTag() const

@@ -105,6 +105,7 @@ private:
     void takePhoto();
     void choosePhoto();
     void keepPlaceholderForView(const QImage& image);
+    void dropPickedFile();
 
     std::shared_ptr<UserPrivacy> m_privacy;
     std::optional<UserPrivacy> m_origin;
@@ -113,5 +114,6 @@ private:
     bool m_saving = false;
     bool m_uploading = false;
     QString m_placeholderUrl;
+    QString m_placeholderFile; // the picked photo's copy the view shows, until uploaded
     bool m_loadsRecord = true;
 };

@@ -12,6 +12,7 @@
 #include "profile/TagPickers.h"
 #include "profile/UserPrivacyViewController.h"
 
+#include <QFile>
 #include <QtTest>
 
 namespace {
@@ -315,8 +316,12 @@ private slots:
             kUpload, ScriptedAnswer::envelope(0, "成功", QJsonObject{{"url", "avatars/7.jpg"}}).heldBack());
         m_picker->deliver(photo());
         QTRY_VERIFY(!m_fixture->service->requestsTo(kUpload).isEmpty());
-        // While it runs: the photo shows, the address is absent and saving waits.
-        QVERIFY(!form->placeholderUrl().isEmpty());
+        // While it runs: the photo shows, the address is absent and saving waits. The photo's
+        // file is the member's alone.
+        const QString shown = QUrl(form->placeholderUrl()).toLocalFile();
+        QVERIFY(QFile::exists(shown));
+        QCOMPARE(QFile::permissions(shown) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+                 QFileDevice::Permissions());
         QVERIFY(record(form).avatar.text.isNull());
         QVERIFY(!form->canSave());
         const RecordedRequest upload = m_fixture->service->requestsTo(kUpload).first();
@@ -331,6 +336,7 @@ private slots:
         QTRY_COMPARE(Recorded::lastHudEvent(), QStringLiteral("success:上传头像成功"));
         QCOMPARE(record(form).avatar.text, QStringLiteral("avatars/7.jpg"));
         QVERIFY(form->canSave());
+        QVERIFY(!QFile::exists(shown)); // uploaded: the photo's file is gone
 
         // A failed upload puts the loaded address back: no change from it.
         record(form).avatar = loaded;
@@ -339,6 +345,11 @@ private slots:
         QTRY_COMPARE(Recorded::lastHudEvent(), QStringLiteral("error:上传失败"));
         QVERIFY(record(form).avatar.sameValueAs(loaded));
         QVERIFY(!form->checkIsEdited());
+        // Not uploaded: the photo still shows while the form lives, and goes with it.
+        const QString kept = QUrl(form->placeholderUrl()).toLocalFile();
+        QVERIFY(QFile::exists(kept));
+        SignInFixture::navigation()->popViewControllerAnimated(false);
+        QTRY_VERIFY(!QFile::exists(kept));
     }
 
     void jpegQuality()
