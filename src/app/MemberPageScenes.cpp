@@ -8,6 +8,7 @@
 #include "member/CashRecordViewController.h"
 #include "member/IdentifyPupilHUD.h"
 #include "member/NGCViewController.h"
+#include "member/NewPersonViewController.h"
 #include "member/PupilRankViewController.h"
 #include "member/PupilViewController.h"
 #include "member/SendMsgTopupilViewController.h"
@@ -72,6 +73,14 @@ void addMemberPageScenes()
         [] {
             present(new PupilRankViewController);
             IdentifyPupilHUD::show();
+        },
+        dismiss);
+    add(QStringLiteral("new-contact"),
+        [] {
+            AddressBookPerson person;
+            person.firstName = QStringLiteral("芳");
+            person.phones = {QStringLiteral("13800138000")};
+            present(new NewPersonViewController(person));
         },
         dismiss);
     add(QStringLiteral("wake-up-messages"),

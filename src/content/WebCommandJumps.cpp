@@ -14,6 +14,7 @@
 #include "model/JsonReaders.h"
 #include "platform/ShareSdk.h"
 #include "member/CashDetailViewController.h"
+#include "member/InvitePoster.h"
 #include "member/NGCViewController.h"
 #include "member/PupilRankViewController.h"
 #include "member/PupilViewController.h"
@@ -149,10 +150,8 @@ void WebCommandController::share()
 {
     const QImage poster = UserManger::manger()->shareToWxTimelineImage();
     // An invite share without its poster would send nothing the service could credit.
-    if (poster.isNull()) {
-        StatusHud::showError(QStringLiteral("邀请海报还没有准备好，请稍后再试"));
+    if (!InvitePosterReady(poster))
         return;
-    }
     if (m_rules.invite == WebCommandRules::InviteShare::SystemSheet) {
         SystemShare::shareInvite(poster, ShareChannelQQ);
         return;

@@ -3,6 +3,7 @@
 #include "member/CashDetailViewController.h"
 #include "member/CashRecordViewController.h"
 #include "member/NGCViewController.h"
+#include "member/NewPersonViewController.h"
 #include "member/PupilRankViewController.h"
 #include "member/PupilViewController.h"
 #include "member/SendMsgTopupilViewController.h"
@@ -21,6 +22,9 @@ void registerMemberPageScreens()
     ScreenRegistry::add(QStringLiteral("member/pupils"), [] { return new PupilRankViewController; });
     ScreenRegistry::add(QStringLiteral("member/recruit"), [] { return new PupilViewController; });
     ScreenRegistry::add(QStringLiteral("member/wakeUp"), [] { return new SendMsgTopupilViewController; });
+    ScreenRegistry::add(QStringLiteral("member/newPerson"), [] {
+        return new NewPersonViewController(AddressBookPerson{QStringLiteral("芳"), {}, QStringLiteral("王"), {QStringLiteral("13800138000")}});
+    });
     ScreenRegistry::add(QStringLiteral("member/school"), [] {
         return new NGCViewController(QStringLiteral("http://127.0.0.1:1/school.html"));
     });

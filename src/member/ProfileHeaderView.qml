@@ -90,11 +90,17 @@ Item {
                 sourceSize.width: 150; sourceSize.height: 150
                 fillMode: Image.PreserveAspectCrop
             }
-            // A white ring over the corners makes the square picture round on the white block.
-            Rectangle {
-                x: -16; y: -16; width: 75 + 32; height: 75 + 32; radius: 37.5 + 16
-                color: "transparent"
-                border.width: 16; border.color: "white"
+            // A white ring over the corners makes the square picture round on the white block;
+            // it is clipped to the picture's square, so it never covers the carousel above.
+            Item {
+                objectName: "avatarRing"
+                anchors.fill: parent
+                clip: true
+                Rectangle {
+                    x: -16; y: -16; width: 75 + 32; height: 75 + 32; radius: 37.5 + 16
+                    color: "transparent"
+                    border.width: 16; border.color: "white"
+                }
             }
             MouseArea { anchors.fill: parent; onClicked: headerView.header.completeUserProfile() }
         }

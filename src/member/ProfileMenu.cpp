@@ -61,16 +61,12 @@ QString contactUrl(const QString& url, const QString& shortVersion)
     return url.left(at) + shortVersion;
 }
 
-Tile tileFor(const UserMenu& entry)
+BuiltInTile builtInTile(const QString& key)
 {
-    const KeyRow* row = rowFor(entry.key);
-    Tile tile;
-    tile.title = !entry.name.isEmpty() ? entry.name
-                 : row                 ? QString::fromUtf8(row->title)
-                                       : QString();
-    tile.placeholderImage = row ? QString::fromLatin1(row->image) : QString();
-    tile.iconUrl = entry.ico;
-    return tile;
+    const KeyRow* row = rowFor(key);
+    if (!row)
+        return {};
+    return {QString::fromLatin1(row->image), QString::fromUtf8(row->title)};
 }
 
 } // namespace ProfileMenu

@@ -37,14 +37,12 @@ Action actionFor(const QString& key, int type);
 // as they are.
 QString contactUrl(const QString& url, const QString& shortVersion);
 
-// A tile as the grid shows it: the entry's name, else the built-in title of its key; the built-in
-// image of the key (empty for unknown keys) stands in until the entry's icon loads.
-struct Tile
+// The built-in image and title of a key (both empty for a key outside the table).
+struct BuiltInTile
 {
+    QString image;
     QString title;
-    QString placeholderImage;
-    QString iconUrl;
 };
-Tile tileFor(const UserMenu& entry);
+BuiltInTile builtInTile(const QString& key);
 
 } // namespace ProfileMenu

@@ -1,33 +1,44 @@
 #include "member/ProfileMenuModel.h"
 
-#include "member/ProfileMenu.h"
 #include "ui/PagedListModel.h"
 #include "ui/UiContext.h"
 
 void ProfileMenuModel::setEntries(const QList<UserMenu>& entries)
 {
+    QList<FunctionCell> cells;
+    cells.reserve(entries.size());
+    for (const UserMenu& entry : entries) {
+        FunctionCell cell;
+        cell.update(entry);
+        cells << cell;
+    }
+    setCells(cells);
+}
+
+void ProfileMenuModel::setCells(const QList<FunctionCell>& cells)
+{
     beginResetModel();
-    m_entries = entries;
+    m_cells = cells;
     endResetModel();
 }
 
 int ProfileMenuModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(m_entries.size());
+    return parent.isValid() ? 0 : int(m_cells.size());
 }
 
 QVariant ProfileMenuModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_entries.size())
+    if (!index.isValid() || index.row() >= m_cells.size())
         return {};
-    const ProfileMenu::Tile tile = ProfileMenu::tileFor(m_entries.at(index.row()));
+    const FunctionCell& cell = m_cells.at(index.row());
     switch (role) {
     case TitleRole:
-        return tile.title;
+        return cell.title();
     case PlaceholderRole:
-        return tile.placeholderImage.isEmpty() ? QString() : UiContext::asset(tile.placeholderImage).toString();
+        return cell.image().isEmpty() ? QString() : UiContext::asset(cell.image()).toString();
     case IconRole:
-        return PagedListModel::imageUrl(tile.iconUrl);
+        return PagedListModel::imageUrl(cell.iconUrl());
     default:
         return {};
     }

@@ -7,6 +7,7 @@
 #include "member/MemberLinks.h"
 #include "member/ProfileMenu.h"
 #include "member/ReusableProfileHeaderView.h"
+#include "member/ShowCashViewController.h"
 #include "member/SystemEnvelope.h"
 #include "member/YarroSiginAlertView.h"
 #include "platform/Analytics.h"
@@ -298,10 +299,8 @@ void ProfileViewController::share()
 void ProfileViewController::shareAction()
 {
     // The sheet's only item is the poster: without one there is nothing to share yet.
-    if (m_shareToWxTimelineImage.isNull()) {
-        showHint(QStringLiteral("邀请海报正在准备，请稍后再试"));
+    if (!InvitePosterReady(m_shareToWxTimelineImage))
         return;
-    }
     SystemShare::shareInvite(m_shareToWxTimelineImage, m_type, [this](int code) {
         m_type = code;
     });
@@ -319,4 +318,24 @@ void ProfileViewController::drawShareToWXTimelineImage()
         return;
     m_shareToWxTimelineImage = poster;
     UserManger::manger()->setShareToWxTimelineImage(poster);
+}
+
+const QList<QVariantMap>& ProfileViewController::functionData()
+{
+    if (m_functionData.isEmpty()) {
+        const std::pair<const char*, const char*> tiles[] = {
+            {"profile_cash", "编辑资料"},    {"profile_record", "雅洛学堂"}, {"profile_rank", "唤醒徒弟"},
+            {"profile_setting", "雅洛游戏"}, {"profile_hobby", "分享收徒"},  {"profile_contact", "收入排行"},
+            {"profile_setting", "签到领钱"}, {"profile_hobby", "联系我们"},  {"profile_contact", "账号设置"},
+        };
+        for (const auto& [icon, des] : tiles)
+            m_functionData << QVariantMap{{QStringLiteral("icon"), QString::fromLatin1(icon)},
+                                          {QStringLiteral("des"), QString::fromUtf8(des)}};
+    }
+    return m_functionData;
+}
+
+void ProfileViewController::clickShai()
+{
+    push(new ShowCashViewController(InviteLink()));
 }

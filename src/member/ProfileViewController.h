@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QJsonObject>
 #include <QPointer>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include "member/ProfileMenuModel.h"
@@ -82,6 +83,10 @@ public:
     void shareAction();
     void downloadImage();
     void drawShareToWXTimelineImage();
+    // Nine fixed tiles ("icon", "des"), made once; the grid shows the member's menu instead.
+    const QList<QVariantMap>& functionData();
+    // Pushes the show-my-income page.
+    void clickShai();
 
 signals:
     void userChanged();
@@ -107,4 +112,5 @@ private:
     InviteAssets m_assets;
     QImage m_shareToWxTimelineImage;
     int m_type = 0;
+    QList<QVariantMap> m_functionData;
 };

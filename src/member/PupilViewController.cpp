@@ -129,10 +129,8 @@ void PupilViewController::shareChosen(int code)
 void PupilViewController::shareAction()
 {
     // The system sheet shares the poster alone: without one there is nothing to send yet.
-    if (m_shareToWxTimelineImage.isNull()) {
-        StatusHud::showError(QStringLiteral("邀请海报还没有准备好，请稍后再试"));
+    if (!InvitePosterReady(m_shareToWxTimelineImage))
         return;
-    }
     QPointer<PupilViewController> screen(this);
     SystemShare::shareInvite(m_shareToWxTimelineImage, m_type, [screen](int code) {
         if (screen)

@@ -49,6 +49,7 @@ public:
     void rightItemTapped() override { share(); }
 
     void loadAmountMoney();
+    QString inviteLink() const { return m_inviteLink; }
     QString amountText() const { return m_amount; }
     // The configuration's "shareIncomeDesc"; none without it.
     QString descriptionText() const;

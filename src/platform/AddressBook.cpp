@@ -3,12 +3,18 @@
 #include "core/LogCategories.h"
 #include "platform/ShareSdkDesktop.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QSaveFile>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QTimer>
+
+#include <cctype>
 
 namespace {
 std::shared_ptr<AddressBook>& current()
@@ -16,9 +22,6 @@ std::shared_ptr<AddressBook>& current()
     static std::shared_ptr<AddressBook> book = std::make_shared<AddressBook>();
     return book;
 }
-
-// A vCard file larger than this is not an address book export this app reads.
-constexpr qint64 kMaxVCardBytes = 8 * 1024 * 1024;
 
 // A vCard value with its escapes ("\,", "\;", "\n", "\\") replaced.
 QString unescapedValue(const QString& value)
@@ -58,23 +61,85 @@ QStringList structuredParts(const QString& value)
     return parts;
 }
 
-QString quotedPrintableDecoded(const QString& value)
+// "=XY" becomes the byte XY; a "=" not followed by two hexadecimal digits stays as it is.
+QByteArray quotedPrintableDecoded(QByteArrayView in)
 {
     QByteArray out;
-    const QByteArray in = value.toLatin1();
+    out.reserve(in.size());
     for (qsizetype i = 0; i < in.size(); ++i) {
-        if (in.at(i) == '=' && i + 2 < in.size()) {
-            bool ok = false;
-            const int byte = in.mid(i + 1, 2).toInt(&ok, 16);
-            if (ok) {
-                out += char(byte);
-                i += 2;
-                continue;
-            }
+        if (in.at(i) == '=' && i + 2 < in.size() && std::isxdigit(uchar(in.at(i + 1)))
+            && std::isxdigit(uchar(in.at(i + 2)))) {
+            // A hexadecimal digit's value: a letter's case bit set makes "A" and "a" alike.
+            auto nibble = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
+            out += char(nibble(in.at(i + 1)) * 16 + nibble(in.at(i + 2)));
+            i += 2;
+            continue;
         }
         out += in.at(i);
     }
-    return QString::fromUtf8(out);
+    return out;
+}
+
+// Whether a property's parameters (its head after the name) name quoted-printable.
+bool isQuotedPrintable(QByteArrayView head)
+{
+    const qsizetype semicolon = head.indexOf(';');
+    if (semicolon < 0)
+        return false;
+    return head.sliced(semicolon).toByteArray().toUpper().contains("QUOTED-PRINTABLE");
+}
+
+// The vCard text's logical lines, one call per line: folded lines (a line starting with a space
+// or tab) and quoted-printable soft line breaks (a value ending with "=") are joined. Each line
+// is appended to the one it continues, and the colon that ends a property's head is searched for
+// only in what was appended, so the whole text is read in linear time.
+template <typename Visit>
+void forEachLogicalLine(const QByteArray& text, Visit visit)
+{
+    QByteArray line;
+    bool started = false;
+    qsizetype colon = -1;     // where the head ends in `line`, once seen
+    bool quoted = false;      // the property's value is quoted-printable
+    auto append = [&](QByteArrayView part) {
+        const qsizetype from = line.size();
+        line += part;
+        if (colon < 0) {
+            const qsizetype at = QByteArrayView(line).sliced(from).indexOf(':');
+            if (at >= 0) {
+                colon = from + at;
+                quoted = isQuotedPrintable(QByteArrayView(line).first(colon));
+            }
+        }
+    };
+    auto flush = [&] {
+        if (started)
+            visit(line, colon);
+        line.clear();
+        colon = -1;
+        quoted = false;
+        started = false;
+    };
+    qsizetype at = 0;
+    while (at <= text.size()) {
+        qsizetype end = text.indexOf('\n', at);
+        if (end < 0)
+            end = text.size();
+        QByteArrayView physical(text.constData() + at, end - at);
+        if (physical.endsWith('\r'))
+            physical.chop(1);
+        if (started && (physical.startsWith(' ') || physical.startsWith('\t'))) {
+            append(physical.sliced(1));
+        } else if (started && quoted && line.endsWith('=')) {
+            line.chop(1); // a soft line break
+            append(physical);
+        } else {
+            flush();
+            started = true;
+            append(physical);
+        }
+        at = end + 1;
+    }
+    flush();
 }
 } // namespace
 
@@ -99,27 +164,130 @@ void AddressBook::requestAccess(QObject* context, Answer answer)
     const QString message = files.isEmpty()
                                 ? QStringLiteral("没有找到通讯录文件（.vcf）。可把导出的通讯录放在主目录、文稿或下载文件夹中。")
                                 : QStringLiteral("“雅洛”想访问您的通讯录：请选择一个通讯录文件（.vcf）");
+    const std::weak_ptr<AddressBook> self = weak_from_this();
     DesktopChooser::show(QStringLiteral("访问通讯录"), message, options,
-                         [this, files, guard, answer = std::move(answer)](int index) {
-        bool granted = false;
-        if (index >= 0 && index < files.size()) {
-            QFile file(files.at(index));
-            if (file.size() <= kMaxVCardBytes && file.open(QIODevice::ReadOnly)) {
-                m_people = readVCards(file.read(kMaxVCardBytes));
-                granted = true;
-            } else {
-                qCInfo(lcDevice) << "address book: the chosen file could not be read";
-            }
-        }
-        m_authorization = granted ? Authorization::Authorized : Authorization::Denied;
-        if (!granted)
-            m_people.clear();
-        // The chooser answers from a tap; the caller hears it on a later turn.
-        QTimer::singleShot(0, [guard, answer, granted] {
+                         [self, files, guard, answer = std::move(answer)](int index) {
+        auto settle = [self, guard, answer](std::optional<QList<AddressBookPerson>> people) {
+            const std::shared_ptr<AddressBook> book = self.lock();
+            if (!book)
+                return;
+            const bool granted = people.has_value();
+            book->m_authorization = granted ? Authorization::Authorized : Authorization::Denied;
+            book->m_people = granted ? std::move(*people) : QList<AddressBookPerson>{};
             if (guard && answer)
                 answer(granted);
+        };
+        if (index < 0 || index >= files.size()) {
+            // Declined: the caller hears it on a later turn, as the chooser answers from a tap.
+            QTimer::singleShot(0, qApp, [settle] { settle(std::nullopt); });
+            return;
+        }
+        // A large file takes a while to read: the window stays responsive meanwhile, and the
+        // people are handed over on the main thread.
+        const QString path = files.at(index);
+        QThreadPool::globalInstance()->start([path, settle] {
+            std::optional<QList<AddressBookPerson>> people = readVCardFile(path);
+            if (!people)
+                qCInfo(lcDevice) << "address book: the chosen file could not be read";
+            QMetaObject::invokeMethod(qApp, [settle, people = std::move(people)]() mutable {
+                settle(std::move(people));
+            }, Qt::QueuedConnection);
         });
     });
+}
+
+void AddressBook::requestAccessToAdd(QObject* context, Answer answer)
+{
+    QPointer<QObject> guard(context);
+    const std::weak_ptr<AddressBook> self = weak_from_this();
+    auto settle = [self, guard, answer = std::move(answer)](bool granted) {
+        const std::shared_ptr<AddressBook> book = self.lock();
+        if (!book)
+            return;
+        if (!granted)
+            book->m_people.clear();
+        book->m_authorization = granted ? Authorization::Authorized : Authorization::Denied;
+        if (guard && answer)
+            answer(granted);
+    };
+    if (m_authorization == Authorization::Authorized) {
+        QTimer::singleShot(0, qApp, [settle] { settle(true); });
+        return;
+    }
+    DesktopChooser::show(QStringLiteral("访问通讯录"),
+                         QStringLiteral("“雅洛”想访问您的通讯录：新联系人将存入 %1").arg(QDir::toNativeSeparators(vCardFolder())),
+                         {QStringLiteral("好"), QStringLiteral("不允许")}, [settle](int index) {
+        QTimer::singleShot(0, qApp, [settle, index] { settle(index == 0); });
+    });
+}
+
+namespace {
+// A vCard value with "\\", ";", "," and line breaks escaped.
+QString escapedValue(const QString& value)
+{
+    QString out;
+    out.reserve(value.size());
+    for (const QChar c : value) {
+        if (c == u'\\' || c == u';' || c == u',')
+            out += u'\\';
+        if (c == u'\n') {
+            out += QLatin1String("\\n");
+            continue;
+        }
+        if (c == u'\r')
+            continue;
+        out += c;
+    }
+    return out;
+}
+} // namespace
+
+QByteArray AddressBook::vCardOf(const AddressBookPerson& person)
+{
+    const QString formatted = QStringList{person.lastName, person.middleName, person.firstName}.join(QString());
+    QString text = QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\n");
+    text += QStringLiteral("N:%1;%2;%3;;\r\n")
+                .arg(escapedValue(person.lastName), escapedValue(person.firstName), escapedValue(person.middleName));
+    text += QStringLiteral("FN:%1\r\n").arg(escapedValue(formatted));
+    for (const QString& phone : person.phones)
+        text += QStringLiteral("TEL;TYPE=CELL:%1\r\n").arg(escapedValue(phone));
+    text += QStringLiteral("END:VCARD\r\n");
+    return text.toUtf8();
+}
+
+QString AddressBook::vCardFolder()
+{
+    const QString fromEnvironment = qEnvironmentVariable("YARROWLET_CONTACTS");
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/Contacts");
+}
+
+bool AddressBook::addPerson(const AddressBookPerson& person)
+{
+    const QString folder = vCardFolder();
+    if (!QDir().mkpath(folder))
+        return false;
+    // A name of our own, never one made from the person's name: nothing typed reaches the path.
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmsszzz"));
+    QString path;
+    for (int n = 0; n < 1000; ++n) {
+        path = QStringLiteral("%1/contact-%2%3.vcf").arg(folder, stamp, n ? QStringLiteral("-%1").arg(n) : QString());
+        if (!QFileInfo::exists(path))
+            break;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QByteArray card = vCardOf(person);
+    // Flushed here, where a failure is seen (commit() would move a short file into place).
+    if (file.write(card) != card.size() || !file.flush()) {
+        file.cancelWriting();
+        qCInfo(lcDevice) << "address book: the new contact could not be saved";
+        return false;
+    }
+    return file.commit();
 }
 
 AddressBook* AddressBook::shared()
@@ -134,20 +302,6 @@ void AddressBook::setShared(std::shared_ptr<AddressBook> book)
 
 QList<AddressBookPerson> AddressBook::readVCards(const QByteArray& bytes)
 {
-    // Unfold: a line starting with a space or tab continues the previous one.
-    QStringList lines;
-    const QString text = QString::fromUtf8(bytes);
-    for (QString line : text.split(u'\n')) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        if ((line.startsWith(u' ') || line.startsWith(u'\t')) && !lines.isEmpty())
-            lines.last() += line.mid(1);
-        else if (!lines.isEmpty() && lines.last().endsWith(u'=') && lines.last().contains(QLatin1String("QUOTED-PRINTABLE"), Qt::CaseInsensitive))
-            lines.last() = lines.last().chopped(1) + line; // quoted-printable soft break
-        else
-            lines << line;
-    }
-
     QList<AddressBookPerson> people;
     AddressBookPerson person;
     bool inCard = false;
@@ -166,26 +320,29 @@ QList<AddressBookPerson> AddressBook::readVCards(const QByteArray& bytes)
         formattedName.clear();
         inCard = false;
     };
-    for (const QString& line : std::as_const(lines)) {
-        const qsizetype colon = line.indexOf(u':');
+    forEachLogicalLine(bytes, [&](const QByteArray& line, qsizetype colon) {
         if (colon <= 0)
-            continue;
-        const QString head = line.left(colon);
-        QString value = line.mid(colon + 1);
-        QStringList params = head.split(u';');
-        QString name = params.takeFirst().trimmed().toUpper();
+            return;
+        const QByteArrayView head = QByteArrayView(line).first(colon);
+        const QByteArrayView rawValue = QByteArrayView(line).sliced(colon + 1);
+        const qsizetype semicolon = head.indexOf(';');
+        QString name = QString::fromUtf8(semicolon < 0 ? head : head.first(semicolon)).trimmed().toUpper();
         // Grouped properties ("item1.TEL").
         if (const qsizetype dot = name.lastIndexOf(u'.'); dot >= 0)
             name = name.mid(dot + 1);
-        if (params.join(u';').contains(QLatin1String("QUOTED-PRINTABLE"), Qt::CaseInsensitive))
-            value = quotedPrintableDecoded(value);
-        if (name == u"BEGIN" && value.trimmed().compare(u"VCARD", Qt::CaseInsensitive) == 0) {
-            finish();
-            inCard = true;
+        if (name != u"BEGIN" && name != u"END" && name != u"N" && name != u"FN" && name != u"TEL")
+            return;
+        const QString value = isQuotedPrintable(head) ? QString::fromUtf8(quotedPrintableDecoded(rawValue))
+                                                      : QString::fromUtf8(rawValue);
+        if (name == u"BEGIN") {
+            if (value.trimmed().compare(u"VCARD", Qt::CaseInsensitive) == 0) {
+                finish();
+                inCard = true;
+            }
         } else if (name == u"END") {
             finish();
         } else if (!inCard) {
-            continue;
+            return;
         } else if (name == u"N") {
             hasNameProperty = true;
             const QStringList parts = structuredParts(value);
@@ -194,24 +351,30 @@ QList<AddressBookPerson> AddressBook::readVCards(const QByteArray& bytes)
             person.middleName = parts.value(2).trimmed();
         } else if (name == u"FN") {
             formattedName = unescapedValue(value).trimmed();
-        } else if (name == u"TEL") {
+        } else {
             QString phone = value.trimmed();
             if (phone.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive))
                 phone = phone.mid(4);
             person.phones << phone;
         }
-    }
+    });
     finish();
     return people;
+}
+
+std::optional<QList<AddressBookPerson>> AddressBook::readVCardFile(const QString& path)
+{
+    QFile file(path);
+    if (file.size() > kMaxVCardBytes || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return readVCards(file.read(kMaxVCardBytes));
 }
 
 QStringList AddressBook::vCardFiles(int limit)
 {
     QStringList folders;
-    const QString fromEnvironment = qEnvironmentVariable("YARROWLET_CONTACTS");
-    if (!fromEnvironment.isEmpty())
-        folders << fromEnvironment;
-    folders << QStandardPaths::writableLocation(QStandardPaths::HomeLocation)
+    folders << vCardFolder()
+            << QStandardPaths::writableLocation(QStandardPaths::HomeLocation)
             << QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
             << QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)
             << QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);

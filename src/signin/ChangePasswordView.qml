@@ -9,6 +9,8 @@ Rectangle {
     color: Qt.rgba(242 / 255, 242 / 255, 242 / 255, 1)
     readonly property bool isModify: view.controller.isModify
     readonly property color separatorColor: Qt.rgba(218 / 255, 218 / 255, 218 / 255, 1)
+    // A 0.5 pt hairline, but never less than one device pixel: thinner, it is not drawn at all.
+    readonly property real hairline: Math.max(0.5, 1 / Screen.devicePixelRatio)
 
     Rectangle {
         id: panel
@@ -27,7 +29,7 @@ Rectangle {
         Rectangle {
             id: oldSeparator
             visible: view.isModify
-            y: oldField.y + 40; width: panel.width; height: 0.5
+            y: oldField.y + 40; width: panel.width; height: view.hairline
             color: view.separatorColor
         }
         UIconTextField {
@@ -39,7 +41,7 @@ Rectangle {
         }
         Rectangle {
             id: separator
-            y: newField.y + 40; width: panel.width; height: 0.5
+            y: newField.y + 40; width: panel.width; height: view.hairline
             color: view.separatorColor
         }
         UIconTextField {

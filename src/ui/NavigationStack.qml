@@ -138,16 +138,23 @@ Item {
             }
 
             Item {
+                id: rightItem
+                objectName: "rightItem"
                 anchors.right: parent.right
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.max(rightText.implicitWidth, rightImage.visible ? 32 : 0) + 8
+                // An item with both a title and an image is a small framed button (90 x 25,
+                // a 1 pt white border, the image before the title); otherwise the one shown.
+                readonly property bool boxed: root.topScreen !== null && root.topScreen.rightItemText !== ""
+                                              && root.topScreen.rightItemImage !== ""
+                width: (rightItem.boxed ? 90 : Math.max(rightText.implicitWidth, rightImage.visible ? 32 : 0)) + 8
                 height: 44
                 visible: root.topScreen !== null
                          && (root.topScreen.rightItemText !== "" || root.topScreen.rightItemImage !== "")
                 Text {
                     id: rightText
                     anchors.centerIn: parent
+                    visible: !rightItem.boxed
                     text: root.topScreen ? root.topScreen.rightItemText : ""
                     textFormat: Text.PlainText
                     color: "white"
@@ -160,7 +167,36 @@ Item {
                              && root.topScreen.rightItemText === ""
                     source: visible ? Ui.asset(root.topScreen.rightItemImage) : ""
                 }
+                Rectangle {
+                    objectName: "rightItemFrame"
+                    visible: rightItem.boxed
+                    anchors.centerIn: parent
+                    width: 90; height: 25
+                    radius: 5
+                    color: "transparent"
+                    border.width: 1
+                    border.color: "white"
+                    clip: true
+                    Row {
+                        anchors.centerIn: parent
+                        opacity: rightTap.pressed ? 0.4 : 1
+                        Image {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 14; height: 14
+                            sourceSize.width: 28; sourceSize.height: 28
+                            source: rightItem.boxed ? Ui.asset(root.topScreen.rightItemImage) : ""
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: root.topScreen ? root.topScreen.rightItemText : ""
+                            textFormat: Text.PlainText
+                            color: "white"
+                            font.pixelSize: 13
+                        }
+                    }
+                }
                 TapHandler {
+                    id: rightTap
                     onTapped: root.topScreen.rightItemTapped()
                 }
             }

@@ -1,10 +1,12 @@
 #include "../content/ShareFixture.h"
 
+#include "member/FunctionCell.h"
 #include "member/InvitePoster.h"
 #include "member/ProfileMenu.h"
 #include "member/ProfileTargets.h"
 #include "member/ProfileViewController.h"
 #include "member/ReusableProfileHeaderView.h"
+#include "member/ShowCashViewController.h"
 #include "member/SystemEnvelope.h"
 #include "member/YarroSiginAlertView.h"
 #include "platform/Analytics.h"
@@ -154,16 +156,68 @@ private slots:
         QCOMPARE(ProfileMenu::contactUrl(url, QStringLiteral("2.1.3")), result);
     }
 
+    // A menu entry's tile falls back to its key's built-in title and image; a fixed tile
+    // (setDict) shows its own image name and title and keeps its dictionary.
     void tilesFallBackToTheBuiltInTitle()
     {
-        UserMenu sign = makeRecord<UserMenu>(menuEntry("signin", 1));
-        QCOMPARE(ProfileMenu::tileFor(sign).title, QStringLiteral("签到领钱"));
-        QCOMPARE(ProfileMenu::tileFor(sign).placeholderImage, QStringLiteral("personal_sign"));
-        UserMenu named = makeRecord<UserMenu>(menuEntry("signin", 1, {}, "每日签到"));
-        QCOMPARE(ProfileMenu::tileFor(named).title, QStringLiteral("每日签到"));
-        UserMenu unknown = makeRecord<UserMenu>(menuEntry("lottery", 1));
-        QVERIFY(ProfileMenu::tileFor(unknown).title.isEmpty());
-        QVERIFY(ProfileMenu::tileFor(unknown).placeholderImage.isEmpty());
+        auto cellOf = [](const QJsonObject& entry) {
+            FunctionCell cell;
+            cell.update(makeRecord<UserMenu>(entry));
+            return cell;
+        };
+        QJsonObject withIcon = menuEntry("signin", 1);
+        withIcon.insert("ico", "https://example.com/sign.png");
+        const FunctionCell sign = cellOf(withIcon);
+        QCOMPARE(sign.title(), QStringLiteral("签到领钱"));
+        QCOMPARE(sign.image(), QStringLiteral("personal_sign"));
+        QCOMPARE(sign.iconUrl(), QStringLiteral("https://example.com/sign.png"));
+        QCOMPARE(cellOf(menuEntry("signin", 1, {}, "每日签到")).title(), QStringLiteral("每日签到"));
+        const FunctionCell unknown = cellOf(menuEntry("lottery", 1));
+        QVERIFY(unknown.title().isEmpty());
+        QVERIFY(unknown.image().isEmpty());
+
+        // A cell that showed an entry shows the dictionary alone once given one.
+        FunctionCell fixed = sign;
+        const QVariantMap dict{{"icon", "profile_cash"}, {"des", "编辑资料"}};
+        fixed.setDict(dict);
+        QCOMPARE(fixed.dict(), dict);
+        QCOMPARE(fixed.title(), QStringLiteral("编辑资料"));
+        QCOMPARE(fixed.image(), QStringLiteral("profile_cash"));
+        QVERIFY(fixed.iconUrl().isEmpty());
+    }
+
+    // The nine fixed tiles, made once; the grid keeps showing the member's menu.
+    void functionDataIsTheNineFixedTiles()
+    {
+        showTab(memberAnswer({{"appMyMenu", QJsonArray{menuEntry("signin", 1)}}}));
+        const QList<QVariantMap>& tiles = profile->functionData();
+        QStringList icons, titles;
+        for (const QVariantMap& tile : tiles) {
+            icons << tile.value("icon").toString();
+            titles << tile.value("des").toString();
+        }
+        QCOMPARE(icons, (QStringList{"profile_cash", "profile_record", "profile_rank", "profile_setting",
+                                     "profile_hobby", "profile_contact", "profile_setting", "profile_hobby",
+                                     "profile_contact"}));
+        QCOMPARE(titles, (QStringList{"编辑资料", "雅洛学堂", "唤醒徒弟", "雅洛游戏", "分享收徒", "收入排行",
+                                      "签到领钱", "联系我们", "账号设置"}));
+        QCOMPARE(&profile->functionData(), &tiles);
+        QCOMPARE(profile->menu()->rowCount(), 1);
+    }
+
+    // clickShai pushes the show-my-income page with the member's invite link, tab bar hidden.
+    void clickShaiPushesTheIncomePage()
+    {
+        AppConfig config = ConfigManger::manger()->config();
+        config.inviteUrl = QStringLiteral("https://example.com/invite");
+        ConfigManger::manger()->setConfig(config);
+        showTab(memberAnswer());
+        profile->clickShai();
+        QCOMPARE(pushedCount(), 1);
+        auto* page = qobject_cast<ShowCashViewController*>(navigation->topViewController());
+        QVERIFY(page);
+        QVERIFY(page->hidesBottomBarWhenPushed());
+        QCOMPARE(page->inviteLink(), QStringLiteral("https://example.com/invite?uid=m1"));
     }
 
     // Taps on the grid: plugged targets push their screen, unplugged ones open nothing, web
@@ -298,7 +352,7 @@ private slots:
         // No poster yet: the button closes the card and says so; no sheet.
         popup<YarroSiginAlertView>()->buttonAction();
         QVERIFY(sheet->presented.isEmpty());
-        QCOMPARE(Recorded::lastToast(), QStringLiteral("邀请海报正在准备，请稍后再试"));
+        QCOMPARE(Recorded::lastHudEvent(), QStringLiteral("error:邀请海报还没有准备好，请稍后再试"));
 
         f->service->enqueue(QStringLiteral("api/member/signIn"),
                             ScriptedAnswer::envelope(ProfileViewController::ReplyCodeAlreadySignedIn, "已签到"));
