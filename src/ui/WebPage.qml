@@ -54,7 +54,7 @@ Item {
             marks.injectionPoint = WebEngineScript.DocumentCreation
             marks.worldId = page.controller.markWorld
             marks.runsOnSubFrames = false
-            web.userScripts.insert(marks) /* Qt 6.4 describes no type for the script collection */ // qmllint disable missing-property
+            web.userScripts.insert(marks)
             page.controller.webViewCreated()
             if (String(page.controller.requestUrl) !== "")
                 web.url = page.controller.requestUrl
