@@ -46,7 +46,7 @@ bool isImagePath(const QString& path)
     return path.startsWith(kImagePrefix);
 }
 
-SandboxReply page(const QString& path, const QString& baseText)
+SandboxReply page(const QString& path, const QString& baseText, const QString& otherText)
 {
     const QString name = plainName(path, kPagePrefix, QStringLiteral(".html"));
     if (name.isEmpty())
@@ -59,7 +59,9 @@ SandboxReply page(const QString& path, const QString& baseText)
     QByteArray title;
     if (titleLine.startsWith(kTitleStart) && titleLine.endsWith(" -->"))
         title = titleLine.mid(kTitleStart.size(), titleLine.size() - kTitleStart.size() - 4);
-    return SandboxReply::html(framed(title, file.readAll()).replace("{{BASE}}", baseText.toUtf8()));
+    return SandboxReply::html(framed(title, file.readAll())
+                                  .replace("{{BASE}}", baseText.toUtf8())
+                                  .replace("{{OTHER}}", otherText.toUtf8()));
 }
 
 SandboxReply image(const QString& path)

@@ -7,7 +7,8 @@
 namespace SandboxPages {
 bool isPagePath(const QString& path);
 bool isImagePath(const QString& path);
-// The page with "{{BASE}}" replaced by the base URL; a 404 page for an unknown name.
-SandboxReply page(const QString& path, const QString& baseText);
+// The page with "{{BASE}}" replaced by the base URL and "{{OTHER}}" by the base URL of the
+// other origin (where a page's foreign frame comes from); a 404 page for an unknown name.
+SandboxReply page(const QString& path, const QString& baseText, const QString& otherText = QString());
 SandboxReply image(const QString& path);
 } // namespace SandboxPages

@@ -135,7 +135,19 @@ void SandboxServer::installRoutes()
 bool SandboxServer::listen(quint16 port)
 {
     m_port = m_http->listen(QHostAddress::LocalHost, port);
-    return m_port != 0;
+    if (m_port == 0)
+        return false;
+    // The whole of 127/8 is this machine on Linux; elsewhere the other origin may be missing,
+    // and only the frames that come from it stay empty.
+    m_otherPort = m_http->listen(QHostAddress(QStringLiteral("127.0.0.2")), 0);
+    return true;
+}
+
+QString SandboxServer::otherOriginText() const
+{
+    if (m_otherPort == 0)
+        return QStringLiteral("http://127.0.0.2");
+    return QStringLiteral("http://127.0.0.2:%1").arg(m_otherPort);
 }
 
 QUrl SandboxServer::baseUrl() const
@@ -187,7 +199,7 @@ SandboxReply SandboxServer::handle(const SandboxRequest& request)
     if (const auto route = m_routes.constFind(request.path); route != m_routes.constEnd())
         return route.value()(request);
     if (SandboxPages::isPagePath(request.path))
-        return SandboxPages::page(request.path, baseText());
+        return SandboxPages::page(request.path, baseText(), otherOriginText());
     if (SandboxPages::isImagePath(request.path))
         return SandboxPages::image(request.path);
     return SandboxReply::fail(404, QStringLiteral("接口不存在"));

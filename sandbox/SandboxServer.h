@@ -42,12 +42,15 @@ public:
     explicit SandboxServer(QObject* parent = nullptr);
     ~SandboxServer() override;
 
-    // Listens on 127.0.0.1; port 0 takes a free port.
+    // Listens on 127.0.0.1; port 0 takes a free port. The same pages are also served on
+    // 127.0.0.2 (a free port of its own): another origin, which a page's frame can come from.
     bool listen(quint16 port = 0);
     quint16 port() const { return m_port; }
     // http://127.0.0.1:PORT (no trailing slash).
     QUrl baseUrl() const;
     QString baseText() const;
+    // http://127.0.0.2:PORT, the other origin (no port when it could not listen there).
+    QString otherOriginText() const;
 
     SandboxOptions& options() { return m_options; }
     SandboxLog* log() { return &m_log; }
@@ -99,4 +102,5 @@ private:
     QHash<QString, Handler> m_routes;
     QList<SandboxRequest> m_requests;
     quint16 m_port = 0;
+    quint16 m_otherPort = 0;
 };

@@ -11,6 +11,10 @@ extern "C" Q_DECL_EXPORT bool yarrowlet_webengine_profile(WebProfileHooks* hooks
         return false;
     hooks->systemUserAgent = [profile] { return profile->httpUserAgent(); };
     hooks->clearHttpCache = [profile] { profile->clearHttpCache(); };
+    // An off-the-record profile, or one without a disk cache, keeps nothing from an earlier run.
+    hooks->cacheStartsEmpty = [profile] {
+        return profile->isOffTheRecord() || profile->httpCacheType() != QQuickWebEngineProfile::DiskHttpCache;
+    };
     hooks->setHttpUserAgent = [profile](const QString& agent) { profile->setHttpUserAgent(agent); };
     return true;
 }

@@ -63,7 +63,8 @@ void install()
              return UserDefaults::standard().stringForKey(kEngineAgentKey);
          },
          [] {
-             if (part().loaded)
+             // At start: a cache that starts empty is left alone (see WebEnginePart.h).
+             if (part().loaded && !part().hooks.cacheStartsEmpty())
                  part().hooks.clearHttpCache();
          },
          [](const QString& agent) {

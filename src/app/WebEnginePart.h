@@ -12,6 +12,8 @@ struct WebProfileHooks
     std::function<QString()> systemUserAgent;
     std::function<void()> clearHttpCache;
     std::function<void(const QString&)> setHttpUserAgent;
+    // True when the profile's cache holds nothing from an earlier run of the app.
+    std::function<bool()> cacheStartsEmpty;
 };
 
 // The part's one entry, "yarrowlet_webengine_profile": fills the hooks; false when no profile.
@@ -21,6 +23,9 @@ namespace WebEnginePart {
 // Installs the app delegate's web hooks, the first web page's starter and the web cache that
 // clears the engine's profile. Until the part is loaded the user agent is built from the engine's
 // own agent as the last start saw it, and the cache rule waits; once loaded, the start-up's web
-// set-up runs on the real profile before the first page loads.
+// set-up runs on the real profile before the first page loads. The start-up's cache clearing
+// only touches a cache that can hold an earlier run's pages: the engine clears its cache in the
+// background, with no word when it is done, and a page loading meanwhile is cut off (it stays
+// white); the default profile is off the record, its cache empty when the engine starts.
 void install();
 } // namespace WebEnginePart

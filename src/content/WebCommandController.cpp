@@ -69,7 +69,19 @@ bool WebCommandController::shouldStartLoad(const QUrl& url, NavigationType type,
     const WebPageBridge::Decision decision = WebPageBridge::decide(navigation, pageRules);
     if (decision.loads())
         return true;
-    run(decision);
+    using WebPageBridge::Command;
+    if (decision.command == Command::Ignore || decision.command == Command::OpenLinkPage) {
+        run(decision);
+        return false;
+    }
+    // A frame of another origin can aim a command at the whole page: it runs only once the main
+    // frame's own document says it started this navigation. The callback dies with this page.
+    startedByPage(url, [this, decision](bool byPage) {
+        if (byPage)
+            run(decision);
+        else
+            qCInfo(lcPages).noquote() << "page command ignored: not started by the opened page";
+    });
     return false;
 }
 

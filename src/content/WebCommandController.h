@@ -5,6 +5,7 @@
 #include "model/ShareObject.h"
 #include "ui/BaseWebController.h"
 
+#include <QJsonValue>
 #include <QMap>
 #include <QStringList>
 
@@ -102,7 +103,7 @@ private:
     void loginCommand();
     void sharePanelChose(int code, const ShareObject& object);
     // The sign-in cards, whose button runs share().
-    void showSignInCard(bool alreadySigned, const QString& income);
+    void showSignInCard(bool alreadySigned, const QJsonValue& income);
     void openLinkPage(const QUrl& link);
     void loadPositional(const std::optional<QString>& page);
 

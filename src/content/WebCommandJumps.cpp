@@ -18,6 +18,7 @@
 #include "member/NGCViewController.h"
 #include "member/PupilRankViewController.h"
 #include "member/PupilViewController.h"
+#include "member/YarroSiginAlertView.h"
 #include "profile/SettingViewController.h"
 #include "profile/UserPrivacyViewController.h"
 #include "signin/ForgetPasswordController.h"
@@ -26,6 +27,7 @@
 #include "ui/StatusHud.h"
 
 #include <QDebug>
+#include <QPointer>
 
 namespace {
 const QString kNetworkError = QStringLiteral("当前网络不稳定，请稍后重试！");
@@ -80,8 +82,9 @@ void WebCommandController::jump(const QString& target)
     } else if (target == u"me_check") {
         signIn();
     } else if (target == u"me_earnpk") {
+        // Untitled on both pages ("me_tem" is the one whose title differs).
         auto* settings = new SettingViewController;
-        settings->setTitle(m_rules.settingsTitle);
+        settings->setTitle(QStringLiteral(""));
         push(settings);
     } else if (target == u"me_school") {
         push(new NGCViewController(
@@ -127,23 +130,31 @@ void WebCommandController::signIn()
             const int code = intForKey(reply, QStringLiteral("code"));
             if (code == 0) {
                 const QJsonValue data = legalValueForKey(reply, QStringLiteral("data"));
-                showSignInCard(false, data.isObject()
-                                          ? JsonValue::toText(data.toObject().value(QStringLiteral("income")))
-                                          : QString());
+                showSignInCard(false, data.isObject() ? data.toObject().value(QStringLiteral("income")) : QJsonValue());
             } else if (code == kReplyCodeAlreadySignedIn) {
-                showSignInCard(true, QString());
+                showSignInCard(true, QJsonValue());
             } else {
                 StatusHud::showError(messageOf(reply));
             }
         });
 }
 
-void WebCommandController::showSignInCard(bool alreadySigned, const QString& income)
+void WebCommandController::showSignInCard(bool alreadySigned, const QJsonValue& income)
 {
-    // The cards (YarroSiginAlertView with the income, YarroSiginedAlertView) come with the
-    // member tab; their button runs share().
-    qCInfo(lcPages).noquote() << (alreadySigned ? "signed in already today" : "signed in, income")
-                      << income << "→ the sign-in card is not in the app yet";
+    // The member tab's cards; their button runs this page's invite share.
+    SigninCard* card = nullptr;
+    if (alreadySigned) {
+        card = new YarroSiginedAlertView;
+    } else {
+        auto* reward = new YarroSiginAlertView;
+        reward->setIncome(income);
+        card = reward;
+    }
+    card->setBlock([self = QPointer<WebCommandController>(this)] {
+        if (self)
+            self->share();
+    });
+    card->show();
 }
 
 void WebCommandController::share()

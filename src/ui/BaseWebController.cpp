@@ -3,8 +3,12 @@
 #include "ui/WebEngineStart.h"
 
 #include "core/ApiSessionClient.h"
+#include "core/LogCategories.h"
 #include "ui/BaseNavigationController.h"
 #include "ui/WindowPresenter.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <algorithm>
 
@@ -12,6 +16,9 @@ BaseWebController::BaseWebController(const QString& url, QObject* parent)
     : BaseViewController(parent)
     , m_url(url)
 {
+    // The engine's profile (user agent, cleared cache) is set up before any web view of the
+    // app exists: a view made first would start its page while the profile changes under it.
+    WebEngineStart::ensureStarted();
 }
 
 QUrl BaseWebController::viewUrl() const
@@ -111,6 +118,12 @@ void BaseWebController::webViewProgress(double progress)
     emit progressChanged();
 }
 
+void BaseWebController::webViewLoaded(const QUrl& pageUrl, const QString& documentTitle)
+{
+    qCDebug(lcPages).noquote() << "page loaded:" << pageUrl.toString(QUrl::RemoveQuery | QUrl::RemoveFragment);
+    webViewDidFinishLoad(documentTitle);
+}
+
 void BaseWebController::webViewDidFinishLoad(const QString& documentTitle)
 {
     if (title().isNull())
@@ -133,6 +146,54 @@ void BaseWebController::evaluateJavaScript(const QString& script,
     if (callback)
         m_scriptCallbacks.insert(id, std::move(callback));
     emit scriptRequested(id, script);
+}
+
+QString BaseWebController::navigationMarkScript()
+{
+    // Kept in this world only; the last 32 addresses are enough for the commands a page sends
+    // in a row, and the list cannot grow.
+    return QStringLiteral(R"JS((function () {
+  var navigation = window.navigation;
+  if (!navigation || window.__navigationMarks)
+    return;
+  var marks = [];
+  var same = function (url) {
+    try { url = new URL(url).href; } catch (e) {}
+    try { return decodeURI(url); } catch (e) { return url; }
+  };
+  window.__navigationMarks = {
+    take: function (url) {
+      var at = marks.indexOf(same(url));
+      if (at < 0)
+        return false;
+      marks.splice(at, 1);
+      return true;
+    }
+  };
+  navigation.addEventListener('navigate', function (event) {
+    marks.push(same(event.destination.url));
+    if (marks.length > 32)
+      marks.shift();
+  });
+})();)JS");
+}
+
+QString BaseWebController::takeMarkScript(const QUrl& url)
+{
+    // The address goes in as a JSON text: nothing in it can end the string.
+    const QByteArray quoted = QJsonDocument(QJsonArray{url.toString(QUrl::FullyEncoded)}).toJson(QJsonDocument::Compact);
+    return QStringLiteral("(function (url) { return !!(window.__navigationMarks && window.__navigationMarks.take(url)); })(%1[0])")
+        .arg(QString::fromUtf8(quoted));
+}
+
+void BaseWebController::startedByPage(const QUrl& url, std::function<void(bool)> callback)
+{
+    const int id = m_nextScriptId++;
+    m_scriptCallbacks.insert(id, [callback = std::move(callback)](const QVariant& result) {
+        if (callback)
+            callback(result.typeId() == QMetaType::Bool && result.toBool());
+    });
+    emit markScriptRequested(id, takeMarkScript(url));
 }
 
 void BaseWebController::scriptFinished(int requestId, const QVariant& result)

@@ -27,6 +27,10 @@ class BaseWebController : public BaseViewController
     // The progress bar is on the navigation bar only while this page is on screen.
     Q_PROPERTY(bool progressShown READ progressShown NOTIFY progressChanged FINAL)
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY pageChanged FINAL)
+    // The script the view puts in every main-frame document as it is created, in the script
+    // world `markWorld` (see startedByPage()).
+    Q_PROPERTY(QString navigationMarkScript READ navigationMarkScript CONSTANT FINAL)
+    Q_PROPERTY(int markWorld READ markWorld CONSTANT FINAL)
 public:
     // The bar under the navigation bar: 2 pt, RGB(87,168,249).
     static constexpr double progressBarHeight = 2;
@@ -84,12 +88,14 @@ public:
     // Reports from the view.
     // A navigation the web view is about to make: true lets it load. An unknown type counts
     // as OtherNavigation.
-    // The web view is made and about to load its first page: the web engine's profile is set up
-    // now (user agent, cache rules) if this is the app's first web page.
+    // The web view is made and about to load its first page: the web engine is started if it is
+    // not yet (the controller normally started it when it was made).
     Q_INVOKABLE void webViewCreated();
     Q_INVOKABLE bool acceptNavigation(const QUrl& url, int navigationType, bool isMainFrame);
     Q_INVOKABLE void pageStateChanged(const QUrl& pageUrl, bool canGoBack);
     Q_INVOKABLE void webViewProgress(double progress);
+    // A page finished loading (logged at debug level), then webViewDidFinishLoad().
+    Q_INVOKABLE void webViewLoaded(const QUrl& pageUrl, const QString& documentTitle);
     Q_INVOKABLE virtual void webViewDidFinishLoad(const QString& documentTitle);
     Q_INVOKABLE void webViewDidFailLoad(const QString& documentTitle);
     Q_INVOKABLE void scriptFinished(int requestId, const QVariant& result);
@@ -101,6 +107,21 @@ public:
     // Runs a script in the page; the callback (may be empty) gets its result.
     void evaluateJavaScript(const QString& script,
                             std::function<void(const QVariant&)> callback = {});
+
+    // Who started a navigation. The web engine says whether the main frame navigates, not which
+    // frame asked: a frame of another origin can aim a link at the whole page (target="_top").
+    // So the main frame's document keeps, in a script world of its own that neither the page's
+    // scripts nor any frame can reach, the addresses that it started navigations to (the
+    // navigation API reports to a document the navigations that it or a frame of its origin
+    // starts, never those a frame of another origin starts). startedByPage() asks it: the
+    // callback gets true once when the main frame's document started a navigation to `url`
+    // (each mark answers one question), false otherwise; not at all when the view went away.
+    void startedByPage(const QUrl& url, std::function<void(bool)> callback);
+    static QString navigationMarkScript();
+    // The question startedByPage() puts to the main frame's document, in `markWorld`.
+    static QString takeMarkScript(const QUrl& url);
+    static constexpr int kMarkWorld = 1; // the web engine's application world
+    static int markWorld() { return kMarkWorld; }
 
     // Reloads the page; goes back one page when the history allows it (else nothing).
     void reload();
@@ -119,6 +140,9 @@ signals:
     void goBackRequested();
     void reloadRequested();
     void scriptRequested(int requestId, const QString& script);
+    // A script for the main frame's document in `markWorld`; the view answers with
+    // scriptFinished(requestId, result).
+    void markScriptRequested(int requestId, const QString& script);
     void pageChanged();
     void progressChanged();
 

@@ -34,8 +34,9 @@ Item {
         onLoadingChanged: function(loadingInfo) {
             if (loadingInfo.status === WebEngineView.LoadSucceededStatus) {
                 page.controller.pageStateChanged(web.url, web.canGoBack)
+                const loaded = loadingInfo.url
                 web.runJavaScript("document.title", function(result) {
-                    page.controller.webViewDidFinishLoad(result === undefined ? "" : String(result))
+                    page.controller.webViewLoaded(loaded, result === undefined ? "" : String(result))
                 })
             } else if (loadingInfo.status === WebEngineView.LoadFailedStatus) {
                 web.runJavaScript("document.title", function(result) {
@@ -45,6 +46,15 @@ Item {
         }
 
         Component.onCompleted: {
+            // Every main-frame document keeps the addresses it starts navigations to, in a
+            // script world of the app's own (see BaseWebController::startedByPage).
+            const marks = WebEngine.script()
+            marks.name = "navigation-marks"
+            marks.sourceCode = page.controller.navigationMarkScript
+            marks.injectionPoint = WebEngineScript.DocumentCreation
+            marks.worldId = page.controller.markWorld
+            marks.runsOnSubFrames = false
+            web.userScripts.insert(marks)
             page.controller.webViewCreated()
             if (String(page.controller.requestUrl) !== "")
                 web.url = page.controller.requestUrl
@@ -65,6 +75,11 @@ Item {
         }
         function onScriptRequested(requestId, script) {
             web.runJavaScript(script, function(result) {
+                page.controller.scriptFinished(requestId, result)
+            })
+        }
+        function onMarkScriptRequested(requestId, script) {
+            web.runJavaScript(script, page.controller.markWorld, function(result) {
                 page.controller.scriptFinished(requestId, result)
             })
         }

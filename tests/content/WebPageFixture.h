@@ -63,13 +63,20 @@ struct WebPageFixture : ShareFixture
     }
 
     // The page's view reports the opened page, then a link on it to `path` (relative to the
-    // double): what the web view's question would be. True when it would load.
+    // double): what the web view's question would be. True when it would load. The page's
+    // document answers whether it started the navigation (`byPage`) as the web view's would.
     static bool click(BaseWebController* page, const QString& url,
-                      BaseWebController::NavigationType type = BaseWebController::LinkClickedNavigation)
+                      BaseWebController::NavigationType type = BaseWebController::LinkClickedNavigation,
+                      bool byPage = true)
     {
         if (page->pageUrl().isEmpty())
             page->pageStateChanged(QUrl(page->url()), false);
-        return page->acceptNavigation(QUrl(url), type, true);
+        const QMetaObject::Connection answer = QObject::connect(
+            page, &BaseWebController::markScriptRequested, page,
+            [page, byPage](int requestId, const QString&) { page->scriptFinished(requestId, byPage); });
+        const bool loads = page->acceptNavigation(QUrl(url), type, true);
+        QObject::disconnect(answer);
+        return loads;
     }
 
     // The share panel shown over the window, if any.

@@ -5,6 +5,8 @@
 #include "WebPageFixture.h"
 
 #include "content/ItemDetailViewController.h"
+#include "member/YarroSiginAlertView.h"
+#include "profile/SettingViewController.h"
 #include "task/TaskDetailViewController.h"
 
 #include <algorithm>
@@ -15,6 +17,17 @@ const QString kCredited = QStringLiteral(R"({"code":0,"message":"分享成功","
 QStringList hudEvents()
 {
     return Recorded::hud();
+}
+
+// The pop-up of that kind shown over the window, if any.
+template <typename Card>
+Card* popup()
+{
+    for (QObject* shown : Overlays::shared()->popups()) {
+        if (auto* card = qobject_cast<Card*>(shown))
+            return card;
+    }
+    return nullptr;
 }
 } // namespace
 
@@ -327,6 +340,10 @@ private slots:
         QTest::newRow("school") << false << "me_school" << "" << "NGCViewController https://m.example.com/school.html";
         QTest::newRow("wake-up list") << true << "me_sonwakeup" << "" << "PupilRankViewController";
         QTest::newRow("income list") << false << "me_moneylist" << "" << "CashDetailViewController";
+        QTest::newRow("article: earn settings, untitled") << false << "me_earnpk" << "" << "SettingViewController \"\"";
+        QTest::newRow("task: earn settings, untitled") << true << "me_earnpk" << "" << "SettingViewController \"\"";
+        QTest::newRow("article: settings") << false << "me_tem" << "" << "SettingViewController \"设置\"";
+        QTest::newRow("task: settings, untitled") << true << "me_tem" << "" << "SettingViewController \"\"";
         QTest::newRow("unknown target") << true << "me_nothing" << "" << "nothing";
         QTest::newRow("exact match only") << true << "me_connectus&x=1" << "https://m.example.com/a.html?v=x"
                                           << "nothing";
@@ -354,6 +371,10 @@ private slots:
             const QString kind = QString::fromLatin1(top->metaObject()->className());
             auto* web = qobject_cast<BaseWebController*>(top);
             got = kind == u"BaseWebController" ? "web " + web->url() : web ? kind + " " + web->url() : kind;
+            if (qobject_cast<SettingViewController*>(top)) {
+                QVERIFY(!top->title().isNull());
+                got += " \"" + top->title() + "\"";
+            }
             QVERIFY(top->hidesBottomBarWhenPushed());
         }
         else if (f->stack->depth() < depth)
@@ -365,36 +386,63 @@ private slots:
         QCOMPARE(got, result);
     }
 
+    // The daily sign-in: the reward card with the income, the already-signed card, or the
+    // error; a card's button runs the page's own invite share.
     void signIn_data()
     {
+        QTest::addColumn<bool>("onTaskPage");
         QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("card");
         QTest::addColumn<QString>("error");
-        QTest::newRow("signed in") << R"({"code":0,"data":{"income":"0.10"}})" << "";
-        QTest::newRow("already today") << R"({"code":-132,"message":"今天已签到"})" << "";
-        QTest::newRow("refused") << R"({"code":3,"message":"签到未开放"})" << "签到未开放";
-        QTest::newRow("no answer") << "" << "当前网络不稳定，请稍后重试！";
+        QTest::newRow("task: signed in") << true << R"({"code":0,"data":{"income":"0.1"}})" << "reward 0.10" << "";
+        QTest::newRow("article: signed in, a number") << false << R"({"code":0,"data":{"income":0.35}})"
+                                                      << "reward 0.35" << "";
+        QTest::newRow("article: signed in, no data") << false << R"({"code":0})" << "reward 0.00" << "";
+        QTest::newRow("task: already today") << true << R"({"code":-132,"message":"今天已签到"})" << "signed" << "";
+        QTest::newRow("article: already today") << false << R"({"code":-132,"message":"今天已签到"})" << "signed"
+                                                << "";
+        QTest::newRow("refused") << true << R"({"code":3,"message":"签到未开放"})" << "" << "签到未开放";
+        QTest::newRow("no answer") << false << "" << "" << "当前网络不稳定，请稍后重试！";
     }
     void signIn()
     {
+        QFETCH(bool, onTaskPage);
         QFETCH(QString, answer);
+        QFETCH(QString, card);
         QFETCH(QString, error);
         f->service->setAnswer("api/member/signIn", answer.isEmpty()
                                                        ? ScriptedAnswer::httpError(502)
                                                        : ScriptedAnswer::raw(answer.toUtf8(), "application/json"));
-        LogCapture log;
-        QVERIFY(!command(taskPage(), "h5/task?target=Jump&value=me_check"));
+        f->service->setAnswer("api/member/shareInvite", ScriptedAnswer::raw(kCredited.toUtf8(), "application/json"));
+        f->sheet->answer = FakeSystemShareSheet::Answer{QStringLiteral("com.tencent.xin.sharetimeline"), true};
+        f->sdks.wechat->installed = true;
+        QImage poster(28, 39, QImage::Format_RGB32);
+        poster.fill(Qt::white);
+        UserManger::manger()->setShareToWxTimelineImage(poster);
+        BaseWebController* page = onTaskPage ? static_cast<BaseWebController*>(taskPage()) : articlePage();
+        QVERIFY(!command(page, "h5/task?target=Jump&value=me_check"));
         QVERIFY(f->service->waitForRequests(1));
         const RecordedRequest sent = f->service->requestsTo("api/member/signIn").first();
         QCOMPARE(sent.method, QByteArray("POST"));
         QCOMPARE(ShareFixture::ownKeys(sent), QStringList{"token"});
-        if (error.isEmpty()) {
-            // The card's turn (its view comes with the member tab); no HUD at all.
-            QTRY_VERIFY(log.messages().filter(QStringLiteral("sign-in card")).size() == 1);
-            QVERIFY(hudEvents().isEmpty());
-        } else {
+        if (!error.isEmpty()) {
             QTRY_COMPARE(Recorded::lastHudEvent(), "error:" + error);
             QCOMPARE(hudEvents().size(), 1);
+            QVERIFY(!popup<SigninCard>());
+            return;
         }
+        QTRY_VERIFY(popup<SigninCard>());
+        auto* reward = popup<YarroSiginAlertView>();
+        QCOMPARE(reward ? "reward " + reward->money() : popup<YarroSiginedAlertView>() ? "signed" : "other", card);
+        QVERIFY(hudEvents().isEmpty());
+
+        // The button closes the card and runs the page's invite share down to its report:
+        // Moments from the article page, the system sheet from the task page.
+        popup<SigninCard>()->buttonAction();
+        QTRY_COMPARE(f->service->requestsTo("api/member/shareInvite").size(), 1);
+        QCOMPARE(f->sdks.wechat->messages.size(), onTaskPage ? 0 : 1);
+        QCOMPARE(f->sheet->presented.size(), onTaskPage ? 1 : 0);
+        QTRY_COMPARE(f->successReports().size(), 1);
     }
 
     void loginCommand()
@@ -470,17 +518,24 @@ private slots:
     {
         QTest::addColumn<QString>("page");
         QTest::addColumn<bool>("mainFrame");
-        QTest::newRow("other port") << "http://127.0.0.1:1/h5/task.html" << true;
-        QTest::newRow("other host") << "http://localhost/h5/task.html" << true;
-        QTest::newRow("sub-frame") << "" << false;
+        QTest::addColumn<bool>("byPage");
+        QTest::newRow("other port") << "http://127.0.0.1:1/h5/task.html" << true << true;
+        QTest::newRow("other host") << "http://localhost/h5/task.html" << true << true;
+        QTest::newRow("sub-frame") << "" << false << true;
+        // The page is the opened one, but a frame of another origin aimed the link at it.
+        QTest::newRow("whole page, from a foreign frame") << "" << true << false;
     }
     void foreignPagesSendNothing()
     {
         QFETCH(QString, page);
         QFETCH(bool, mainFrame);
+        QFETCH(bool, byPage);
         TaskDetailViewController* task = taskPage();
         if (!page.isEmpty())
             task->pageStateChanged(QUrl(page), false);
+        // The page's document answers whether it started the navigation, as the web view would.
+        connect(task, &BaseWebController::markScriptRequested, task,
+                [task, byPage](int requestId, const QString&) { task->scriptFinished(requestId, byPage); });
         QVERIFY(!task->acceptNavigation(QUrl(f->at("h5/task?target=Pasteboard&value=x")),
                                         BaseWebController::LinkClickedNavigation, mainFrame));
         QVERIFY(!task->acceptNavigation(QUrl(f->at(sharePath())), BaseWebController::LinkClickedNavigation,

@@ -1,6 +1,7 @@
 // The page commands in a real web view: the sandbox's mission page loads offscreen in the task
-// page, a tapped command link reaches its action (down to the credited share), and the same
-// links in a sub-frame or on a page of another origin do nothing.
+// page, a tapped command link reaches its action (down to the credited share or the sign-in
+// card), and the same links in a sub-frame, on a page of another origin or in a frame of another
+// origin aimed at the whole page do nothing.
 
 #include "Recorded.h"
 #include "QmlWindowFixture.h"
@@ -8,12 +9,15 @@
 #include "SandboxShares.h"
 #include "TestSupport.h"
 
+#include "content/ItemDetailViewController.h"
 #include "content/ShareManger.h"
 #include "content/ShareSheet.h"
 #include "core/ApiSessionClient.h"
 #include "core/ConfigManger.h"
 #include "core/Interface.h"
 #include "core/UserManger.h"
+#include "member/YarroSiginAlertView.h"
+#include "SandboxArticles.h"
 #include "platform/Pasteboard.h"
 #include "ShareSdkFake.h"
 #include "task/TaskDetailViewController.h"
@@ -22,6 +26,8 @@
 #include "ui/WindowPresenter.h"
 
 #include <QJsonDocument>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(YarrowletPlugin)
@@ -49,6 +55,36 @@ constexpr int kEngineMs = 20000;
 
 const char* kClick = "(function() { var a = document.querySelector('a[href*=\"%1\"]');"
                      " if (!a) return false; a.click(); return true; })()";
+
+// The web view's item in the window's scene.
+QQuickItem* webViewItem(QQuickItem* item)
+{
+    if (!item)
+        return nullptr;
+    if (QByteArray(item->metaObject()->className()).contains("WebEngineView"))
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = webViewItem(child))
+            return found;
+    }
+    return nullptr;
+}
+
+// How many pixels of the picture are within a few steps of `colour`.
+int pixelsNear(const QImage& picture, QColor colour)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (std::abs(qRed(line[x]) - colour.red()) <= 6 && std::abs(qGreen(line[x]) - colour.green()) <= 6
+                && std::abs(qBlue(line[x]) - colour.blue()) <= 6)
+                ++count;
+        }
+    }
+    return count;
+}
 } // namespace
 
 class TestWebEngineCommands : public QObject
@@ -57,7 +93,7 @@ class TestWebEngineCommands : public QObject
     QmlWindowFixture qml;
     std::shared_ptr<PageState> state;
     std::shared_ptr<RecordingPasteboard> pasteboard;
-    TaskDetailViewController* page = nullptr;
+    WebCommandController* page = nullptr;
 
     // Runs a script in the page and waits for its result.
     QVariant script(const QString& source)
@@ -75,6 +111,24 @@ class TestWebEngineCommands : public QObject
     bool waitForPage(const QString& title)
     {
         return QTest::qWaitFor([&] { return page->title() == title && page->progress() >= 1.0; }, kEngineMs);
+    }
+    // Taps the window where the page's point (in CSS pixels of the main frame's viewport) is
+    // shown, with the mouse, as a person would.
+    void tapPage(const QPointF& point)
+    {
+        QQuickItem* web = webViewItem(qml.window()->contentItem());
+        QVERIFY(web);
+        QTest::mouseClick(qml.window(), Qt::LeftButton, Qt::NoModifier, web->mapToScene(point).toPoint());
+    }
+    // The centre of the element `selector` picks, scrolled into view first.
+    QPointF centreOf(const QString& selector)
+    {
+        const QVariantList at = script(QStringLiteral("(function() { var e = document.querySelector('%1');"
+                                                      " e.scrollIntoView({block: 'center'}); var r = e.getBoundingClientRect();"
+                                                      " return [r.left + r.width / 2, r.top + r.height / 2, r.top]; })()")
+                                           .arg(selector))
+                                        .toList();
+        return at.size() == 3 ? QPointF(at.at(0).toDouble(), at.at(1).toDouble()) : QPointF(-1, -1);
     }
 
 private slots:
@@ -173,6 +227,74 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(log.messages().filter(QStringLiteral("page command ignored")).size(), 2, kEngineMs);
         log.stop();
         QVERIFY(pasteboard->texts.isEmpty());
+    }
+
+    // An article page embedding a frame from 127.0.0.2 whose links aim command URLs at the whole
+    // page (target="_top"): the engine reports them as navigations of the main frame, of the
+    // opened page. None runs; the page's own links still do.
+    void aForeignFrameAimingAtThePageRunsNothing()
+    {
+        const QJsonObject article = state->sandbox.articles()->article(QStringLiteral("15"));
+        QVERIFY(!article.isEmpty());
+        page = new ItemDetailViewController(makeRecord<Home>(article));
+        WindowPresenter::shared()->setRootViewController(new BaseNavigationController(page));
+        // The window's load event waits for the frame.
+        QTRY_COMPARE_WITH_TIMEOUT(script(QStringLiteral("location.pathname + ' ' + document.readyState")).toString(),
+                                  QStringLiteral("/h5/article_15.html complete"), kEngineMs);
+        QVERIFY(!state->sandbox.requests(QStringLiteral("h5/partner.html")).isEmpty());
+        Recorded::resetHud();
+
+        LogCapture log;
+        const auto refused = [&] { return log.messages().filter(QStringLiteral("not started by the opened page")).size(); };
+        const auto ran = [&] {
+            return !pasteboard->texts.isEmpty() || !Overlays::shared()->alertMessage().isEmpty()
+                   || !Recorded::hud().isEmpty() || !UserManger::manger()->isAutoLogin();
+        };
+        const QPointF frame = centreOf(QStringLiteral("#partner"));
+        const double frameTop = script(QStringLiteral("document.querySelector('#partner').getBoundingClientRect().top")).toDouble();
+        // The frame's links, 50 px apart from 30 px down: Alert, Pasteboard, downloadImage, Login,
+        // then Pasteboard on the opened page's own address.
+        for (int link = 0; link < 5; ++link) {
+            const QPointF at(frame.x(), frameTop + 1 + 30 + 50 * link + 20);
+            // A tap lands once the frame is drawn and hit-tested; until then it reaches nothing.
+            const int before = refused();
+            QVERIFY2(QTest::qWaitFor([&] {
+                         tapPage(at);
+                         return QTest::qWaitFor([&] { return refused() > before || ran(); }, 1500);
+                     }, kEngineMs),
+                     qPrintable(QStringLiteral("link %1 never reached the app").arg(link)));
+            flushQueuedDeliveries();
+            QVERIFY2(!ran(), qPrintable(QStringLiteral("link %1 ran its command").arg(link)));
+        }
+        QVERIFY(pasteboard->texts.isEmpty());
+        QVERIFY(Overlays::shared()->alertMessage().isEmpty());
+        QVERIFY(Recorded::hud().isEmpty()); // no image download began
+        QVERIFY(UserManger::manger()->isAutoLogin());
+        QCOMPARE(page->pageUrl().path(), QStringLiteral("/h5/article_15.html"));
+
+        // The page's own links, tapped the same way.
+        tapPage(centreOf(QStringLiteral("a[href*=\"value=own_page\"]")));
+        QTRY_COMPARE_WITH_TIMEOUT(pasteboard->texts, QStringList{"own_page"}, kEngineMs);
+        tapPage(centreOf(QStringLiteral("a[href*=\"target=Alert\"]")));
+        QTRY_COMPARE_WITH_TIMEOUT(Overlays::shared()->alertMessage(), QStringLiteral("本页的命令"), kEngineMs);
+        log.stop();
+    }
+
+    // "每日签到" on the mission page: the sandbox credits the day's sign-in and the reward card
+    // is drawn over the window with its amount.
+    void signInShowsTheRewardCard()
+    {
+        const QColor amountRed(223, 60, 85);
+        const int redBefore = pixelsNear(qml.window()->grabWindow(), amountRed);
+        QCOMPARE(script(QString::fromLatin1(kClick).arg("value=me_check")), QVariant(true));
+        YarroSiginAlertView* card = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((card = Overlays::shared()->popups().isEmpty()
+                                             ? nullptr
+                                             : qobject_cast<YarroSiginAlertView*>(Overlays::shared()->popups().last())),
+                                 kEngineMs);
+        QCOMPARE(card->money(), QStringLiteral("0.15"));
+        // The amount's red, large enough to count, is on screen once the card has come in.
+        QTRY_VERIFY_WITH_TIMEOUT(pixelsNear(qml.window()->grabWindow(), amountRed) > redBefore + 150, kEngineMs);
     }
 };
 

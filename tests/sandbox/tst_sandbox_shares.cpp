@@ -149,6 +149,9 @@ private slots:
         QTest::newRow("task detail") << "h5/task_detail.html" << "task?target=Back";
         QTest::newRow("second article") << "h5/article_13.html" << "task?target=Jump&value=text_detail&contentId=12";
         QTest::newRow("third article") << "h5/article_14.html" << "task?target=Jump&value=me_sonplan";
+        // A frame from the other origin, whose links aim commands at the whole page.
+        QTest::newRow("article with a foreign frame") << "h5/article_15.html" << "src=\"http://127.0.0.2:";
+        QTest::newRow("the foreign frame") << "h5/partner.html" << "target=\"_top\" href=\"http://127.0.0.1:";
         QTest::newRow("app found") << "h5/app_ok.html" << "task?target=Back";
         QTest::newRow("app missing") << "h5/app_missing.html" << "task?target=Back";
         QTest::newRow("withdrawal") << "h5/cash.html" << "view?target=showRecord&alert=";
