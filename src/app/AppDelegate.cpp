@@ -192,7 +192,9 @@ void AppDelegate::preStart()
     const std::optional<QJsonObject> chosen = Interface::readFileFromPath(QStringLiteral("menu.txt"));
     if (!chosen || ConfigManger::manger()->config().tab.isEmpty())
         return;
-    ConfigManger::manger()->setMenu(ConfigManger::channelsOfDocument(QStringLiteral("menu.txt")));
+    MenuList menus;
+    menus.initWithAttribute(ConfigManger::channelArray(chosen));
+    ConfigManger::manger()->setMenu(menus);
     login();
 }
 

@@ -14,6 +14,29 @@ const QString kBaseUrlKey = QStringLiteral("baseUrl");
 // service's own, and the member's choice among them).
 const char* const kServiceChannelDocuments[] = {"all_menu.txt", "menu.txt", "local_menu.text"};
 
+// The base address a cached configuration came from, when its record names one: a text that
+// reads as an absolute URL with a host. Anything else (missing, another type, no address) is
+// a damaged record.
+std::optional<QString> recordedBaseUrl(const QJsonObject& document)
+{
+    const QJsonValue base = document.value(kBaseUrlKey);
+    if (!base.isString())
+        return std::nullopt;
+    const QString text = base.toString();
+    const QUrl url(text, QUrl::StrictMode);
+    if (!url.isValid() || url.isRelative() || url.host().isEmpty())
+        return std::nullopt;
+    return text;
+}
+
+// The configuration of a "config_file" document: built from its "data" (from an absent object
+// when there is no document).
+AppConfig configOf(const std::optional<QJsonObject>& document)
+{
+    return makeRecord<AppConfig>(document ? document->value(QStringLiteral("data"))
+                                          : QJsonValue(QJsonValue::Undefined));
+}
+
 QString currentBaseUrl()
 {
     return ApiSessionClient::sharedClient()->baseUrl().toString(QUrl::FullyEncoded);
@@ -46,9 +69,7 @@ const AppConfig& ConfigManger::config()
 {
     if (!m_config) {
         const std::optional<QJsonObject> document = Interface::readFileFromPath(kConfigDocument);
-        const QJsonValue data =
-            document ? document->value(QStringLiteral("data")) : QJsonValue(QJsonValue::Undefined);
-        m_config = makeRecord<AppConfig>(data);
+        m_config = configOf(document);
         m_configFromCache = document.has_value();
     }
     return *m_config;
@@ -69,19 +90,31 @@ bool ConfigManger::cacheStartAnswer(const QJsonObject& answer)
 
 bool ConfigManger::dropCacheOfOtherService()
 {
+    // The launch reads "config_file" here, once: a document that stays is the configuration
+    // config() then holds.
     const std::optional<QJsonObject> document = Interface::readFileFromPath(kConfigDocument);
     if (!document)
         return false;
-    const QJsonValue base = document->value(kBaseUrlKey);
-    if (base.isString() && base.toString() == currentBaseUrl())
+    const std::optional<QString> base = recordedBaseUrl(*document);
+    if (base == currentBaseUrl()) {
+        if (!m_config) {
+            m_config = configOf(document);
+            m_configFromCache = true;
+        }
         return false;
+    }
     Interface::deleteFileWithFileName(kConfigDocument);
-    for (const char* name : kServiceChannelDocuments)
-        Interface::deleteFileWithFileName(QString::fromLatin1(name));
-    UserManger::manger()->dropSession();
     // A configuration already read from the dropped document goes too.
     m_config.reset();
     m_configFromCache = false;
+    // A damaged or missing record of the base address says nothing of where the rest came
+    // from: the channel lists (a channel order not yet uploaded among them) and the session
+    // stay, and only the configuration goes.
+    if (!base)
+        return true;
+    for (const char* name : kServiceChannelDocuments)
+        Interface::deleteFileWithFileName(QString::fromLatin1(name));
+    UserManger::manger()->dropSession();
     m_menu.reset();
     return true;
 }

@@ -33,10 +33,12 @@ public:
     // base address its answer came from (under "baseUrl"). Writes a start answer (code 0) as
     // "config_file" with the current base address; false when it could not be written.
     static bool cacheStartAnswer(const QJsonObject& answer);
-    // At launch: when "config_file" came from another base address than the current one (or
-    // does not say where it came from), it is dropped with what was cached from that service:
-    // the channel lists, the member's session and its last token, so that none of it is used
-    // with, or sent to, the new service. Returns true when something was dropped.
+    // At launch: when "config_file" names another base address than the current one, it is
+    // dropped with what was cached from that service: the channel lists, the member's session
+    // and its last token, so that none of it is used with, or sent to, the new service. When
+    // its record of the base address is damaged or missing, only "config_file" is dropped.
+    // A document that stays is read here and held as the configuration (the launch reads it
+    // once). Returns true when something was dropped.
     bool dropCacheOfOtherService();
     // Whether the configuration in force was read from "config_file" and sends requests to
     // its cached API URL.

@@ -6,6 +6,7 @@
 
 #include <QDebug>
 #include <QCoreApplication>
+#include <QHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,9 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+
+#include <sys/stat.h>
+#include <time.h>
 
 namespace {
 struct PlistDeleter
@@ -243,6 +247,107 @@ struct PlistReader
     }
 };
 
+// Documents already read, kept as read while their file stays the same: the launch reads the
+// channel lists in several places and the member's document is read on every access, and
+// each read would otherwise open, parse and convert the file again. A file is the same while
+// its device, inode, size and modification and change times are (and its modification is
+// not so recent that another could share its time); the store's own writes and deletions
+// forget it at once. Only small documents are kept (the configuration, which can
+// be megabytes, is read once and held as its record). Used from the main thread only.
+struct FileStamp
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    static std::optional<FileStamp> of(const struct stat& st)
+    {
+        return FileStamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+    }
+    bool operator==(const FileStamp& o) const
+    {
+        return device == o.device && inode == o.inode && size == o.size
+               && modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec
+               && changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+struct KeptDocument
+{
+    FileStamp stamp;
+    std::optional<QJsonObject> document;
+};
+
+constexpr off_t kMaxKeptBytes = 256 * 1024;
+constexpr qsizetype kMaxKeptDocuments = 32;
+
+QHash<QString, KeptDocument>& keptDocuments()
+{
+    static QHash<QString, KeptDocument> kept;
+    return kept;
+}
+
+std::optional<FileStamp> stampOfPath(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return FileStamp::of(st);
+}
+
+std::optional<FileStamp> stampOfOpenFile(const QFile& file)
+{
+    struct stat st {};
+    if (::fstat(file.handle(), &st) != 0)
+        return std::nullopt;
+    return FileStamp::of(st);
+}
+
+// A file modified this recently may be modified again within the same tick of the file
+// system's clock, leaving its stamp as it was: it is read again next time rather than kept.
+constexpr time_t kSettledSeconds = 2;
+
+bool settled(const FileStamp& stamp)
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return now.tv_sec - stamp.modified.tv_sec > kSettledSeconds;
+}
+
+void keep(const QString& path, const std::optional<FileStamp>& stamp,
+          const std::optional<QJsonObject>& document)
+{
+    QHash<QString, KeptDocument>& kept = keptDocuments();
+    if (!stamp || stamp->size > kMaxKeptBytes || !settled(*stamp)) {
+        kept.remove(path);
+        return;
+    }
+    if (kept.size() >= kMaxKeptDocuments && !kept.contains(path))
+        kept.clear();
+    kept.insert(path, KeptDocument{*stamp, document});
+}
+
+// A document's bytes read as a dictionary; absent when they are damaged.
+std::optional<QJsonObject> parseDocument(const QByteArray& bytes)
+{
+    // A document is outside input: a damaged one (a NUL byte, nesting no document of ours has,
+    // not a property-list dictionary, a text libplist cannot hand back whole) reads as absent.
+    if (bytes.isEmpty() || bytes.size() > std::numeric_limits<uint32_t>::max()
+        || bytes.contains('\0') || nestingDepth(bytes) > kMaxNesting)
+        return std::nullopt;
+    plist_t node = nullptr;
+    plist_from_xml(bytes.constData(), uint32_t(bytes.size()), &node);
+    PlistPtr root(node);
+    if (!node || plist_get_node_type(node) != PLIST_DICT)
+        return std::nullopt;
+    PlistReader reader;
+    const QJsonValue document = reader.convert(node);
+    if (reader.damaged)
+        return std::nullopt;
+    return document.toObject();
+}
 } // namespace
 
 bool Interface::writeFile(const QJsonObject& document, const QString& name)
@@ -263,6 +368,7 @@ bool Interface::writeFile(const QJsonObject& document, const QString& name)
     const QByteArray bytes(xml, qsizetype(length));
     plist_to_xml_free(xml);
 
+    keptDocuments().remove(documentsPath(name));
     // Written aside and moved into place: a failed write leaves the older document intact.
     return AppPaths::writePrivateFile(documentsPath(name), bytes);
 }
@@ -271,31 +377,30 @@ std::optional<QJsonObject> Interface::readFileFromPath(const QString& name)
 {
     if (!isAcceptableName(name))
         return std::nullopt;
-    QFile file(documentsPath(name));
-    if (!file.open(QIODevice::ReadOnly))
+    const QString path = documentsPath(name);
+    const auto kept = keptDocuments().constFind(path);
+    if (kept != keptDocuments().constEnd()) {
+        const std::optional<FileStamp> now = stampOfPath(path);
+        if (now && *now == kept->stamp)
+            return kept->document;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        keptDocuments().remove(path);
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    // A document is outside input: a damaged one (a NUL byte, nesting no document of ours has,
-    // not a property-list dictionary, a text libplist cannot hand back whole) reads as absent.
-    if (bytes.isEmpty() || bytes.size() > std::numeric_limits<uint32_t>::max()
-        || bytes.contains('\0') || nestingDepth(bytes) > kMaxNesting)
-        return std::nullopt;
-    plist_t node = nullptr;
-    plist_from_xml(bytes.constData(), uint32_t(bytes.size()), &node);
-    PlistPtr root(node);
-    if (!node || plist_get_node_type(node) != PLIST_DICT)
-        return std::nullopt;
-    PlistReader reader;
-    const QJsonValue document = reader.convert(node);
-    if (reader.damaged)
-        return std::nullopt;
-    return document.toObject();
+    }
+    // The stamp of the file as opened: the bytes read are the ones it describes.
+    const std::optional<FileStamp> stamp = stampOfOpenFile(file);
+    std::optional<QJsonObject> document = parseDocument(file.readAll());
+    keep(path, stamp, document);
+    return document;
 }
 
 void Interface::deleteFileWithFileName(const QString& name)
 {
     if (!isAcceptableName(name))
         return;
+    keptDocuments().remove(documentsPath(name));
     QFile file(documentsPath(name));
     if (!file.exists()) {
         qCInfo(lcStore).noquote() << "no  have";

@@ -22,35 +22,37 @@ QJsonValue maskValue(const QJsonValue& value)
 }
 } // namespace
 
-const QStringList& secretKeys()
+const QStringList& maskedKeys()
 {
     static const QStringList keys = {
         QStringLiteral("password"), QStringLiteral("oldPassword"), QStringLiteral("newPassword"),
         QStringLiteral("verifyCode"), QStringLiteral("captcha"), QStringLiteral("token"),
-        QStringLiteral("idcard"), QStringLiteral("contacts")};
+        QStringLiteral("idcard"), QStringLiteral("contacts"),
+        // Personal data: the phone number, the real name and the birth date.
+        QStringLiteral("telephone"), QStringLiteral("nickname"), QStringLiteral("birth")};
     return keys;
 }
 
-bool isSecretKey(const QString& key)
+bool isMaskedKey(const QString& key)
 {
-    // Most keys are not secrets: a key of a length no secret key has is told at once (this runs
+    // Most keys are not masked: a key of a length no masked key has is told at once (this runs
     // for every parameter of every request's log line).
-    static const quint64 secretLengths = [] {
+    static const quint64 maskedLengths = [] {
         quint64 lengths = 0;
-        for (const QString& secret : secretKeys())
-            lengths |= quint64(1) << secret.size();
+        for (const QString& masked : maskedKeys())
+            lengths |= quint64(1) << masked.size();
         return lengths;
     }();
-    if (key.size() >= 64 || !((secretLengths >> key.size()) & 1))
+    if (key.size() >= 64 || !((maskedLengths >> key.size()) & 1))
         return false;
-    return secretKeys().contains(key);
+    return maskedKeys().contains(key);
 }
 
 RequestParameters maskSecrets(const RequestParameters& parameters)
 {
     RequestParameters masked;
     for (const auto& item : parameters.items())
-        masked.set(item.first, isSecretKey(item.first) ? QVariant(kMask) : item.second);
+        masked.set(item.first, isMaskedKey(item.first) ? QVariant(kMask) : item.second);
     return masked;
 }
 
@@ -58,7 +60,7 @@ QJsonObject maskSecrets(const QJsonObject& object)
 {
     QJsonObject masked;
     for (auto it = object.constBegin(); it != object.constEnd(); ++it)
-        masked.insert(it.key(), isSecretKey(it.key()) ? QJsonValue(kMask) : maskValue(it.value()));
+        masked.insert(it.key(), isMaskedKey(it.key()) ? QJsonValue(kMask) : maskValue(it.value()));
     return masked;
 }
 
@@ -66,7 +68,7 @@ QVariantMap maskSecrets(const QVariantMap& map)
 {
     QVariantMap masked;
     for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
-        if (isSecretKey(it.key()))
+        if (isMaskedKey(it.key()))
             masked.insert(it.key(), kMask);
         else if (it.value().typeId() == QMetaType::QVariantMap)
             masked.insert(it.key(), maskSecrets(it.value().toMap()));
@@ -80,7 +82,7 @@ QUrlQuery maskSecrets(const QUrlQuery& query)
 {
     QUrlQuery masked;
     for (const auto& item : query.queryItems(QUrl::FullyDecoded))
-        masked.addQueryItem(item.first, isSecretKey(item.first) ? kMask : item.second);
+        masked.addQueryItem(item.first, isMaskedKey(item.first) ? kMask : item.second);
     return masked;
 }
 
@@ -114,7 +116,7 @@ void appendForLog(QString& text, const RequestParameters& parameters)
             write(u"; ");
         write(items[i].first);
         write(u" = ");
-        if (isSecretKey(items[i].first))
+        if (isMaskedKey(items[i].first))
             write(kMask);
         else
             RequestParameters::withTextOf(items[i].second, [&write](QStringView value, bool) { write(value); });

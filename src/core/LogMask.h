@@ -8,11 +8,12 @@
 #include <QUrlQuery>
 #include <QVariantMap>
 
-// Secrets never reach a log: the values under these keys print as "***".
-// "password", "oldPassword", "newPassword", "verifyCode", "captcha", "token", "idcard",
-// "contacts" (exact, case-sensitive keys; nested objects are masked too).
-const QStringList& secretKeys();
-bool isSecretKey(const QString& key);
+// Secrets and personal data never reach a log: the values under these keys print as "***".
+// The secrets "password", "oldPassword", "newPassword", "verifyCode", "captcha", "token",
+// "idcard", "contacts", and the member's phone number "telephone", real name "nickname" and
+// birth date "birth" (exact, case-sensitive keys; nested objects are masked too).
+const QStringList& maskedKeys();
+bool isMaskedKey(const QString& key);
 
 RequestParameters maskSecrets(const RequestParameters& parameters);
 QJsonObject maskSecrets(const QJsonObject& object);

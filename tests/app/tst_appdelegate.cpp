@@ -221,32 +221,41 @@ private slots:
 
     // A cached configuration belongs to the base address it came from: launched against
     // another one, it is dropped with the channel lists and the member's session, whose token
-    // must not reach the new service.
+    // must not reach the new service. A damaged or missing record of that address drops the
+    // configuration only: the session and the channel lists, with a channel order not yet
+    // uploaded ("local_menu.text"), stay.
     void cacheOfAnotherServiceIsDropped_data()
     {
-        QTest::addColumn<QString>("cachedFrom"); // "this service", another base, or nothing said
-        QTest::addColumn<bool>("dropped");
-        QTest::newRow("same base address") << "same" << false;
-        QTest::newRow("another base address") << "http://127.0.0.1:1/" << true;
-        QTest::newRow("base address not recorded") << "" << true;
+        QTest::addColumn<QJsonValue>("cachedFrom"); // "same" stands for this service's address
+        QTest::addColumn<bool>("configKept");
+        QTest::addColumn<bool>("restKept");
+        QTest::newRow("same base address") << QJsonValue("same") << true << true;
+        QTest::newRow("another base address") << QJsonValue("http://127.0.0.1:1/") << false << false;
+        QTest::newRow("base address not recorded") << QJsonValue(QJsonValue::Undefined) << false << true;
+        QTest::newRow("base address a number") << QJsonValue(8080) << false << true;
+        QTest::newRow("base address an object")
+            << QJsonValue(QJsonObject{{"url", "http://127.0.0.1:1/"}}) << false << true;
+        QTest::newRow("base address no address") << QJsonValue("::") << false << true;
     }
     void cacheOfAnotherServiceIsDropped()
     {
-        QFETCH(QString, cachedFrom);
-        QFETCH(bool, dropped);
+        QFETCH(QJsonValue, cachedFrom);
+        QFETCH(bool, configKept);
+        QFETCH(bool, restKept);
         QVERIFY(AppDelegate::checkFirstStartOfThisVersion()); // not the version's first start
         const QJsonObject answer{{"code", 0}, {"data", startData()}};
-        if (cachedFrom == QLatin1String("same")) {
+        if (cachedFrom == QJsonValue("same")) {
             QVERIFY(ConfigManger::cacheStartAnswer(answer));
         } else {
             QJsonObject document = answer;
-            if (!cachedFrom.isEmpty())
+            if (!cachedFrom.isUndefined())
                 document.insert("baseUrl", cachedFrom);
             QVERIFY(Interface::writeFile(document, "config_file"));
         }
-        const QStringList documents{"config_file", "all_menu.txt", "menu.txt", "usr.txt"};
+        const QStringList rest{"all_menu.txt", "menu.txt", "local_menu.text", "usr.txt"};
         QVERIFY(Interface::writeFile(QJsonObject{{"code", 0}, {"data", channels()}}, "all_menu.txt"));
         QVERIFY(Interface::writeFile(QJsonObject{{"code", 0}, {"data", channels()}}, "menu.txt"));
+        QVERIFY(Interface::writeFile(QJsonObject{{"code", 0}, {"data", channels()}}, "local_menu.text"));
         QVERIFY(Interface::writeFile(
             QJsonObject{{"code", 0}, {"data", QJsonObject{{"member", QJsonObject{{"memberId", "m1"}, {"token", "tok-old"}}}}}},
             "usr.txt"));
@@ -255,15 +264,17 @@ private slots:
         m_service->setAnswer(kStart, ScriptedAnswer::silent());
 
         AppDelegate::shared()->didFinishLaunchingWithOptions();
-        for (const QString& name : documents)
-            QVERIFY2(Interface::readFileFromPath(name).has_value() == !dropped, qPrintable(name));
-        QCOMPARE(UserManger::manger()->isAutoLogin(), !dropped);
-        QCOMPARE(UserDefaults::standard().contains("access_token"), !dropped);
+        QCOMPARE(Interface::readFileFromPath("config_file").has_value(), configKept);
+        QCOMPARE(ConfigManger::manger()->config().tab.isEmpty(), !configKept);
+        for (const QString& name : rest)
+            QVERIFY2(Interface::readFileFromPath(name).has_value() == restKept, qPrintable(name));
+        QCOMPARE(UserManger::manger()->isAutoLogin(), restKept);
+        QCOMPARE(UserDefaults::standard().contains("access_token"), restKept);
         // The cached tabs and channels install the shell at once; without them it waits.
-        QCOMPARE(mainScreen() != nullptr, !dropped);
+        QCOMPARE(mainScreen() != nullptr, configKept);
         // (The home feed of a cached shell asks for the member's channels meanwhile.)
         QTRY_COMPARE(m_service->requestsTo(kStart).size(), 1);
-        QCOMPARE(m_service->requestsTo(kStart).first().hasParameter("token"), !dropped);
+        QCOMPARE(m_service->requestsTo(kStart).first().hasParameter("token"), restKept);
     }
 
     // A start request sent to a cached API URL that gives no answer is sent once more, the same,

@@ -3,6 +3,7 @@
 #include "core/ConfigManger.h"
 #include "core/Interface.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -183,6 +184,57 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);
         QCOMPARE(*Interface::readFileFromPath("config_file"), older);
+    }
+
+    // A document read once is kept while its file stays the same; a file changed behind the
+    // store's back (in place at the same size, replaced, removed, damaged) reads anew.
+    void changedFilesReadAnew_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("present");
+        QTest::newRow("rewritten in place, same size") << "in place" << true;
+        QTest::newRow("replaced by another file") << "replaced" << true;
+        QTest::newRow("written by the store") << "store" << true;
+        QTest::newRow("removed") << "removed" << false;
+        QTest::newRow("damaged in place") << "damaged" << false;
+    }
+    void changedFilesReadAnew()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, present);
+        const QJsonObject before{{"v", "aaaa"}};
+        const QJsonObject after{{"v", "bbbb"}};
+        const QString path = Interface::documentsPath("menu.txt");
+        QVERIFY(Interface::writeFile(before, "menu.txt"));
+        QVERIFY(Interface::writeFile(after, "next"));
+        QFile next(Interface::documentsPath("next"));
+        QVERIFY(next.open(QIODevice::ReadOnly));
+        const QByteArray afterBytes = next.readAll();
+        next.close();
+        // Modified long ago: nothing else written in the same tick of the file clock.
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                     QFileDevice::FileModificationTime));
+        }
+        QCOMPARE(Interface::readFileFromPath("menu.txt"), before);
+        QCOMPARE(Interface::readFileFromPath("menu.txt"), before);
+
+        if (change == "in place" || change == "damaged") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite)); // the same file, not truncated
+            QCOMPARE(file.size(), afterBytes.size());
+            QVERIFY(file.write(change == "damaged" ? QByteArray(afterBytes.size(), '\0') : afterBytes));
+        } else if (change == "replaced") {
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QFile::rename(next.fileName(), path));
+        } else if (change == "store") {
+            QVERIFY(Interface::writeFile(after, "menu.txt"));
+        } else {
+            QVERIFY(QFile::remove(path));
+        }
+        QCOMPARE(Interface::readFileFromPath("menu.txt"), present ? std::optional(after) : std::nullopt);
     }
 
     void deleteLogsWhatHappened()

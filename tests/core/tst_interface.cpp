@@ -601,25 +601,30 @@ private slots:
         QVERIFY(service->requests().isEmpty());
     }
 
+    // Secrets and the member's personal data (phone number, real name, birth date) print as
+    // "***"; other values print as sent.
     void secretsAreMaskedInTheLog()
     {
         LogCapture log;
         HandlerRecorder recorder;
-        Interface::request("api/member/login", Interface::Method::POST,
+        Interface::request("api/member/modifyMemberInfo", Interface::Method::POST,
                            {{"telephone", "13800000000"}, {"password", "s3cret-pw"},
-                            {"token", "tok-123"}, {"verifyCode", "4321"}},
+                            {"token", "tok-123"}, {"verifyCode", "4321"}, {"sex", 2},
+                            {"nickname", "王小明"}, {"birth", "1990-05-17"}, {"idcard", "110101199005170011"}},
                            this, recorder.handler());
         log.stop();
         QVERIFY(recorder.waitForCalls());
         const QString all = log.messages().join(QLatin1Char(10));
         QVERIFY(all.contains("api>>>>>>>>>>  "));
-        QVERIFY(all.contains("api<<<<<<<<<  api/member/login"));
-        QVERIFY(all.contains("params = {telephone = 13800000000; password = ***; token = ***; verifyCode = ***"));
-        QVERIFY(!all.contains("s3cret-pw"));
-        QVERIFY(!all.contains("tok-123"));
-        QVERIFY(!all.contains("4321"));
+        QVERIFY(all.contains("api<<<<<<<<<  api/member/modifyMemberInfo"));
+        QVERIFY2(all.contains("params = {telephone = ***; password = ***; token = ***; verifyCode = ***; "
+                              "sex = 2; nickname = ***; birth = ***; idcard = ***; dtu = "),
+                 qPrintable(all));
+        for (const char* clear : {"13800000000", "s3cret-pw", "tok-123", "4321", "王小明", "1990-05-17", "110101"})
+            QVERIFY2(!all.contains(QString::fromUtf8(clear)), clear);
         // The service still gets the real values.
         QCOMPARE(service->requests().first().parameter("password"), QString("s3cret-pw"));
+        QCOMPARE(service->requests().first().parameter("telephone"), QString("13800000000"));
     }
 
     // The request lines belong to the road's log category and go quiet with it.
