@@ -53,7 +53,7 @@ void ShareManger::resetForTests()
     manger->m_type = 0;
     manger->m_object.reset();
     manger->m_lastTransaction.clear();
-    manger->m_pending.clear();
+    manger->m_pending.reset();
 }
 
 void ShareManger::registerShareManger()
@@ -72,16 +72,19 @@ QString ShareManger::startShare(int type, const ShareObject& object)
     m_type = type;
     m_object = object;
     m_lastTransaction.clear();
+    // A share that got no answer is given up: only the newest one waits.
+    m_pending.reset();
     if (type < ShareChannelQQ || type > ShareChannelQZone)
         return {}; // codes that send nothing
     m_lastTransaction = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    m_pending.append({m_lastTransaction, type, object});
+    m_pending = PendingShare{m_lastTransaction, type, object};
     return m_lastTransaction;
 }
 
 void ShareManger::dropPending(const QString& transaction)
 {
-    m_pending.removeIf([&](const PendingShare& share) { return share.transaction == transaction; });
+    if (m_pending && m_pending->transaction == transaction)
+        m_pending.reset();
 }
 
 bool ShareManger::shareWithType(int type, const ShareObject& object)
@@ -157,16 +160,14 @@ bool ShareManger::handleSendResult(int code)
     return code == 0;
 }
 
-std::optional<ShareManger::PendingShare> ShareManger::takePending(const QString& transaction,
-                                                                  int platform)
+std::optional<ShareManger::PendingShare> ShareManger::takePending(const ShareSdk::Response& response)
 {
-    for (qsizetype i = 0; i < m_pending.size(); ++i) {
-        const PendingShare& share = m_pending.at(i);
-        if (!transaction.isEmpty() && share.transaction == transaction
-            && int(platformOf(share.type)) == platform)
-            return m_pending.takeAt(i);
-    }
-    return std::nullopt;
+    if (!m_pending || platformOf(m_pending->type) != response.platform)
+        return std::nullopt;
+    // An answer without a transaction (a platform that echoes none) is the waiting share's.
+    if (!response.transaction.isEmpty() && response.transaction != m_pending->transaction)
+        return std::nullopt;
+    return std::exchange(m_pending, std::nullopt);
 }
 
 bool ShareManger::handleOpenURL(const QUrl& url)
@@ -180,8 +181,7 @@ bool ShareManger::handleOpenURL(const QUrl& url)
             continue;
         if (sdk == ShareSdks::wechat())
             handledByWeChat = true;
-        const std::optional<PendingShare> share =
-            takePending(response->transaction, int(response->platform));
+        const std::optional<PendingShare> share = takePending(*response);
         if (share && response->code == 0)
             report(*share);
     }
@@ -190,14 +190,8 @@ bool ShareManger::handleOpenURL(const QUrl& url)
 
 void ShareManger::report()
 {
-    if (m_lastTransaction.isEmpty())
-        return;
-    for (qsizetype i = 0; i < m_pending.size(); ++i) {
-        if (m_pending.at(i).transaction == m_lastTransaction) {
-            report(m_pending.takeAt(i));
-            return;
-        }
-    }
+    if (m_pending)
+        report(*std::exchange(m_pending, std::nullopt));
 }
 
 void ShareManger::report(const PendingShare& share)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/ShareObject.h"
+#include "platform/ShareSdk.h"
 
-#include <QList>
 #include <QObject>
 #include <QUrl>
 
@@ -12,10 +12,13 @@
 // the platform app confirms into a report to the service. Keeps the local rate limit of WeChat
 // Moments shares of high-price articles in the document "wx_timeline_share_record".
 //
-// Each share started gets a transaction that the platform echoes in its callback URL. A share is
-// reported at most once, with what it held when it was sent: a second answer, or an answer
-// matching no share in flight, reports nothing, and a later share never changes an earlier
-// share's report.
+// One share at a time waits for its platform's answer: starting a share (whatever its code)
+// drops the one still waiting, so an answer that never comes holds nothing. Each share sent gets
+// a transaction; where the platform echoes it in its callback URL (the desktop stand-ins do),
+// only the answer of that very share counts. An answer that carries only its result code counts
+// for the waiting share when it comes from that share's platform. A share is reported at most
+// once, with what it held when it was sent: a second answer, or an answer matching no waiting
+// share, reports nothing.
 class ShareManger : public QObject
 {
     Q_OBJECT
@@ -44,10 +47,10 @@ public:
 
     // Every URL the app is opened with comes here and goes to the QQ, Weibo and WeChat SDKs in
     // turn; the result is WeChat's: true only for a WeChat callback URL. A success answer of
-    // any platform reports the share it belongs to.
+    // any platform reports the waiting share it belongs to.
     bool handleOpenURL(const QUrl& url);
 
-    // Reports the last share started, when it is still waiting for its answer.
+    // Reports the waiting share (the last one started, when it still waits for its answer).
     void report();
 
     // The Moments rate limit: false while the current window is full.
@@ -59,7 +62,8 @@ public:
 
     int type() const { return m_type; }
     const std::optional<ShareObject>& object() const { return m_object; }
-    int pendingCount() const { return int(m_pending.size()); }
+    // 1 while a share waits for its answer, else 0.
+    int pendingCount() const { return m_pending ? 1 : 0; }
 
 private:
     struct PendingShare
@@ -72,11 +76,11 @@ private:
     explicit ShareManger(QObject* parent = nullptr);
     QString startShare(int type, const ShareObject& object);
     void dropPending(const QString& transaction);
-    std::optional<PendingShare> takePending(const QString& transaction, int platform);
+    std::optional<PendingShare> takePending(const ShareSdk::Response& response);
     void report(const PendingShare& share);
 
     int m_type = 0;
     std::optional<ShareObject> m_object;
     QString m_lastTransaction;
-    QList<PendingShare> m_pending;
+    std::optional<PendingShare> m_pending;
 };

@@ -179,47 +179,95 @@ private slots:
         QVERIFY(f->successReports().isEmpty());
     }
 
-    // Each share is reported at most once, with what it held when it was sent.
-    void eachShareReportedOnceWithItsOwnData()
+    // Only the newest share waits for an answer: one that got none is given up when the next
+    // starts, so its late answer reports nothing, and the waiting share is reported once.
+    void onlyTheNewestShareWaits()
     {
         f->sdks.answerWith(FakeShareSdk::Answer::NoAnswer);
         f->service->setDefaultAnswer(ScriptedAnswer::json(Credited));
         ShareObject first = article(1, 0, "A");
         first.isHighPrice = 2;
         manger()->shareWithType(4, first);
-        ShareObject second = article(2, 1, "B");
-        manger()->shareWithType(1, second);
-        QCOMPARE(manger()->pendingCount(), 2);
+        manger()->shareWithType(1, article(2, 1, "B"));
+        manger()->shareWithType(1, article(2, 1, "C"));
+        QCOMPARE(manger()->pendingCount(), 1);
         QCOMPARE(manger()->type(), 1);
 
         const QUrl firstAnswer = f->sdks.wechat->callbackUrl(0, f->sdks.wechat->messages.first().transaction);
         const QUrl secondAnswer = f->sdks.qq->callbackUrl(0, f->sdks.qq->messages.first().transaction);
-        QVERIFY(manger()->handleOpenURL(firstAnswer));
-        QVERIFY(manger()->handleOpenURL(firstAnswer)); // a second answer: recognised, not reported
-        QVERIFY(f->service->waitForRequests(1));
-        QCOMPARE(f->service->requests().first().path, QStringLiteral("/api/content/addShare"));
-        QCOMPARE(f->service->requests().first().parameter("contentId"), QStringLiteral("A"));
-        QCOMPARE(f->service->requests().first().parameter("platform"), QStringLiteral("4"));
-        QTRY_COMPARE(f->successReports().size(), 1);
-        QCOMPARE(ShareFixture::recordedMomentsShares().size(), 1); // the Moments share of A
-
-        QVERIFY(!manger()->handleOpenURL(secondAnswer)); // reported, but not WeChat's
-        QVERIFY(f->service->waitForRequests(2));
+        const QUrl lastAnswer = f->sdks.qq->callbackUrl(0, f->sdks.qq->messages.last().transaction);
+        QVERIFY(manger()->handleOpenURL(firstAnswer)); // WeChat's URL, but its share was given up
+        QVERIFY(!manger()->handleOpenURL(secondAnswer));
         QVERIFY(f->service->settle());
-        QCOMPARE(f->service->requests().size(), 2);
-        QCOMPARE(f->service->requests().at(1).path, QStringLiteral("/api/imageMoney/addShare"));
-        QCOMPARE(f->service->requests().at(1).parameter("contentId"), QStringLiteral("B"));
-        QCOMPARE(f->service->requests().at(1).parameter("platform"), QStringLiteral("1"));
+        QVERIFY(f->service->requests().isEmpty());
+        QCOMPARE(manger()->pendingCount(), 1);
+
+        QVERIFY(!manger()->handleOpenURL(lastAnswer));
+        QVERIFY(!manger()->handleOpenURL(lastAnswer)); // a second answer: not reported again
+        QVERIFY(f->service->waitForRequests(1));
+        QVERIFY(f->service->settle());
+        QCOMPARE(f->service->requests().size(), 1);
+        QCOMPARE(f->service->requests().first().path, QStringLiteral("/api/imageMoney/addShare"));
+        QCOMPARE(f->service->requests().first().parameter("contentId"), QStringLiteral("C"));
+        QCOMPARE(f->service->requests().first().parameter("platform"), QStringLiteral("1"));
         QTRY_VERIFY(!StatusHud::shared()->isActive());
-        QCOMPARE(f->successReports().size(), 1); // image reports post nothing
-        QCOMPARE(ShareFixture::recordedMomentsShares().size(), 1);
+        QVERIFY(f->successReports().isEmpty()); // image reports post nothing
+        QVERIFY(ShareFixture::recordedMomentsShares().isEmpty()); // A was never reported
+    }
+
+    // A platform answer that carries only its result code counts for the waiting share of that
+    // platform, once.
+    void answersWithoutTransaction_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("answerFrom"); // ShareSdk::Platform
+        QTest::addColumn<int>("result");
+        QTest::addColumn<bool>("reported");
+        const int weChat = int(ShareSdk::Platform::WeChat);
+        const int qq = int(ShareSdk::Platform::QQ);
+        const int weibo = int(ShareSdk::Platform::Weibo);
+        QTest::newRow("WeChat") << 3 << weChat << 0 << true;
+        QTest::newRow("Moments") << 4 << weChat << 0 << true;
+        QTest::newRow("QQ") << 1 << qq << 0 << true;
+        QTest::newRow("QZone") << 5 << qq << 0 << true;
+        QTest::newRow("Weibo") << 2 << weibo << 0 << true;
+        QTest::newRow("WeChat cancel") << 3 << weChat << ShareSdk::WeChatCancelCode << false;
+        QTest::newRow("QQ error") << 1 << qq << ShareSdk::QQErrorCode << false;
+        QTest::newRow("WeChat answer, QQ share") << 1 << weChat << 0 << false;
+        QTest::newRow("Weibo answer, WeChat share") << 3 << weibo << 0 << false;
+    }
+    void answersWithoutTransaction()
+    {
+        QFETCH(int, code);
+        QFETCH(int, answerFrom);
+        QFETCH(int, result);
+        QFETCH(bool, reported);
+        f->sdks.answerWith(FakeShareSdk::Answer::NoAnswer);
+        f->service->setDefaultAnswer(ScriptedAnswer::json(Credited));
+        manger()->shareWithType(code, article(1, 0, "F"));
+        const ShareSdkBase* sdks[] = {f->sdks.wechat.get(), f->sdks.qq.get(), f->sdks.weibo.get()};
+        const QUrl answer = sdks[answerFrom]->callbackUrl(result, QString());
+        QVERIFY(!answer.toString().contains(QStringLiteral("transaction")));
+        manger()->handleOpenURL(answer);
+        manger()->handleOpenURL(answer);
+        QVERIFY(f->service->settle());
+        if (reported) {
+            QCOMPARE(f->service->requests().size(), 1);
+            QCOMPARE(f->service->requests().first().parameter("contentId"), QStringLiteral("F"));
+            QCOMPARE(f->service->requests().first().parameter("platform"), QString::number(code));
+            QTRY_COMPARE(f->successReports().size(), 1);
+        } else {
+            QVERIFY(f->service->requests().isEmpty());
+            QVERIFY(Recorded::hud().isEmpty());
+        }
+        // Answered (a success or a failure of its own platform) or still waiting.
+        QCOMPARE(manger()->pendingCount(), result == 0 && !reported ? 1 : 0);
     }
 
     void answersMatchingNoShareReportNothing_data()
     {
         QTest::addColumn<QString>("url");
         QTest::newRow("unknown transaction") << "wx7a3c9e1f5b2d8046://share?errCode=0&transaction=nope";
-        QTest::newRow("no transaction") << "wx7a3c9e1f5b2d8046://share?errCode=0";
         QTest::newRow("other app id") << "wx0000000000000000://share?errCode=0&transaction=%1";
         QTest::newRow("other platform") << "tencent1105823719://response_from_qq?result=0&transaction=%1";
         QTest::newRow("no code") << "wx7a3c9e1f5b2d8046://share?transaction=%1";
