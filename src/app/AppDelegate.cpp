@@ -4,7 +4,6 @@
 #include "app/AppScreens.h"
 #include "app/AppWelcomeView.h"
 #include "app/MainViewController.h"
-#include "app/PlaceholderViewController.h"
 #include "app/ViewController.h"
 #include "content/HomeViewController.h"
 #include "content/ShareManger.h"
@@ -290,7 +289,4 @@ void AppDelegate::login()
     m_root = new MainViewController(this);
     m_root->loadViewIfNeeded();
     WindowPresenter::shared()->setRootViewController(m_root);
-    // Until the home feed screen exists the shell offers this version's guide itself.
-    if (qobject_cast<PlaceholderViewController*>(m_root->home()) && AppWelcomeView::shouldShow())
-        AppWelcomeView::showOverWindow();
 }

@@ -37,12 +37,6 @@ QString messageOf(const QJsonObject& answer)
 {
     return JsonValue::toText(legalValueForKey(answer, QStringLiteral("message")));
 }
-
-// A screen another part of the app builds; until it is there the command only says so.
-void notYetInTheApp(const QString& target, const char* screen)
-{
-    qCInfo(lcPages).noquote() << "page command Jump" << target << "→" << screen << "is not in the app yet";
-}
 } // namespace
 
 void WebCommandController::openArticle(const QString& contentId)
