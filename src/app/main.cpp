@@ -11,6 +11,7 @@
 #include "app/StartupProbe.h"
 #include "app/WebEnginePart.h"
 #include "core/ApiSessionClient.h"
+#include "core/LogOutput.h"
 #include "core/Utilities.h"
 #include "platform/PushService.h"
 #include "platform/AppLifecycle.h"
@@ -67,6 +68,7 @@ int main(int argc, char* argv[])
     // that cannot be reached) and its Accept-Language follow the default locale.
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     QGuiApplication app(argc, argv);
+    LogOutput::install();
     QGuiApplication::setApplicationName(QStringLiteral("Yarrowlet"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral(APP_DISPLAY_NAME));
     QGuiApplication::setApplicationVersion(QStringLiteral(APP_SHORT_VERSION));
