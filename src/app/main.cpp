@@ -10,6 +10,8 @@
 #include "app/ScreenshotScenes.h"
 #include "app/StartupProbe.h"
 #include "app/WebEnginePart.h"
+#include "content/HomeViewController.h"
+#include "content/SquareCell.h"
 #include "core/ApiSessionClient.h"
 #include "core/LogOutput.h"
 #include "core/Utilities.h"
@@ -149,11 +151,22 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    if (StartupProbe::asked()) {
-        StartupProbe::reportFirstFrame(window, [] {
-            QObject* shell = AppDelegate::shared()->rootViewController();
-            return shell && WindowPresenter::shared()->rootViewController() == shell;
-        });
+    const QByteArray probe = StartupProbe::asked();
+    const auto shellShown = [] {
+        QObject* shell = AppDelegate::shared()->rootViewController();
+        return shell && WindowPresenter::shared()->rootViewController() == shell;
+    };
+    if (probe == StartupProbe::shellFrame)
+        StartupProbe::reportFirstFrame(window, shellShown);
+    if (probe == StartupProbe::feedRows) {
+        StartupProbe::reportFirstFrame(window, [shellShown] {
+            if (!shellShown())
+                return false;
+            const auto* home =
+                qobject_cast<HomeViewController*>(AppDelegate::shared()->rootViewController()->home());
+            const SquareCell* shown = home ? home->page(home->currentPage()) : nullptr;
+            return shown && shown->count() > 0;
+        }, StartupProbe::feedRows);
     }
     installTabRoots();
     AppLifecycle::shared()->attachToApplication();
