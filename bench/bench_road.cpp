@@ -5,10 +5,12 @@
 //   BM_InterfaceRequest  one POST through Interface::request (parameters, common keys, decoding)
 // scripts/bench runs this with repetitions interleaved at random and prints the ratios.
 // Logging is the app's own: nothing here changes the logging rules, so the road writes its
-// request lines as the app does (the "yarrowlet.*" information lines are on by default).
+// request lines as the app does (the "yarrowlet.*" information lines are on by default),
+// through the app's log output.
 #include "core/ApiSessionClient.h"
 #include "core/AppPaths.h"
 #include "core/Interface.h"
+#include "core/LogOutput.h"
 #include "model/Home.h"
 #include "ui/UiHooks.h"
 
@@ -152,6 +154,7 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     qputenv("YARROWLET_HOME", home.path().toUtf8());
     QGuiApplication app(argc, argv);
+    LogOutput::install(); // as the app's main() does
     installUiHooks();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,6 +1,7 @@
 // The floor of the start-up figures: a minimal Qt Quick Controls window of the app's size with a
 // tab bar and a 50-row list, nothing else. Run with YARROWLET_BENCH_PROBE=shell-frame it reports
-// its first frame and ends, exactly like the app does at its tab shell's first frame.
+// its first frame and ends, exactly like the app does at its tab shell's first frame (it
+// reports its first frame under that mark whatever the mark asked).
 #include "app/StartupProbe.h"
 
 #include <QGuiApplication>
@@ -33,7 +34,7 @@ ApplicationWindow {
                                                   : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     if (!window)
         return 1;
-    if (StartupProbe::asked())
+    if (!StartupProbe::asked().isEmpty())
         StartupProbe::reportFirstFrame(window, [] { return true; });
     return app.exec();
 }

@@ -49,17 +49,23 @@ def base_env(work):
     return env
 
 
-def probe(command, env, timeout=30):
-    """Runs one program to its first probed frame: (seconds from start, peak RSS in KiB)."""
-    env = dict(env, YARROWLET_BENCH_PROBE="shell-frame")
+def probe(command, env, mark="shell-frame", timeout=30):
+    """Runs one program to its first probed frame: (seconds from start, peak RSS in KiB).
+
+    The mark is the frame asked for: "shell-frame" (the tab shell's first frame) or
+    "feed-rows" (the first frame whose home feed shows rows); the floor window reports its
+    first frame whatever the mark.
+    """
+    env = dict(env, YARROWLET_BENCH_PROBE=mark)
     start = time.monotonic_ns()
     proc = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                             start_new_session=True)
     frame = None
     deadline = time.monotonic() + timeout
     for line in proc.stdout:
-        if line.startswith(b"shell-frame "):
-            frame = int(line.split()[1])
+        words = line.split()
+        if len(words) == 2 and words[0] in (b"shell-frame", b"feed-rows"):
+            frame = int(words[1])
             break
         if time.monotonic() > deadline:
             break
@@ -123,7 +129,12 @@ def mark_guide_seen(home):
             out.write("\n".join(lines) + "\n")
 
 
-def start_figures(build, runs, work):
+# The home feed waits this long after its page is made before asking for its first rows
+# (kPageSettleMs in content/HomeViewController.cpp).
+FEED_SETTLE_S = 0.15
+
+
+def start_figures(build, runs, work, with_rows):
     sandbox, url = start_sandbox(build, work)
     try:
         env = base_env(work)
@@ -135,6 +146,7 @@ def start_figures(build, runs, work):
         probe([app, "--api-base", url], app_env)  # warm-up, not counted
         probe(floor, env)
         times, peaks, app_t, floor_t, app_m, floor_m = [], [], [], [], [], []
+        rows_ratio, rows_t = [], []
         for _ in range(runs):
             a_t, a_m = probe([app, "--api-base", url], app_env)
             f_t, f_m = probe(floor, env)
@@ -144,12 +156,22 @@ def start_figures(build, runs, work):
             floor_t.append(f_t)
             app_m.append(a_m)
             floor_m.append(f_m)
-        return {
+            if with_rows:
+                # Beside the same floor run: launch to the first frame that shows feed rows,
+                # less the feed's own settle delay before its first page is asked for.
+                r_t, _ = probe([app, "--api-base", url], app_env, mark="feed-rows")
+                rows_t.append(r_t)
+                rows_ratio.append((r_t - FEED_SETTLE_S) / f_t)
+        figures = {
             "start": (statistics.median(times), statistics.median(app_t) * 1000,
                       statistics.median(floor_t) * 1000, "ms"),
             "rss": (statistics.median(peaks), statistics.median(app_m) / 1024,
                     statistics.median(floor_m) / 1024, "MiB"),
         }
+        if with_rows:
+            figures["rows"] = (statistics.median(rows_ratio), statistics.median(rows_t) * 1000,
+                               statistics.median(floor_t) * 1000, "ms")
+        return figures
     finally:
         sandbox.terminate()
         sandbox.wait()
@@ -198,6 +220,7 @@ def flick_figure(build):
 ROWS = [
     ("start", "cold start to the tab shell's first frame ÷ floor window", 1.5),
     ("rss", "peak RSS at that frame ÷ floor window", 1.5),
+    ("rows", "first frame with feed rows, less the 0.15 s settle ÷ floor window", 1.5),
     ("parse", "1,000-article page → HomeList ÷ fromJson alone", 1.5),
     ("post", "POST through Interface::request ÷ bare QNetworkAccessManager POST", 1.10),
     ("flick", "longest frame flicking 500 rows with covers ÷ 16 ms", 1.0),
@@ -215,8 +238,8 @@ def main():
     work = tempfile.mkdtemp(prefix="yarrowlet-bench-")
     figures = {}
     try:
-        if only & {"start", "rss"}:
-            figures.update(start_figures(args.build, args.runs, work))
+        if only & {"start", "rss", "rows"}:
+            figures.update(start_figures(args.build, args.runs, work, "rows" in only))
         if only & {"parse", "post"}:
             figures.update(road_figures(args.build, args.repetitions, work))
         if "flick" in only:

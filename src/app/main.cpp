@@ -10,7 +10,10 @@
 #include "app/ScreenshotScenes.h"
 #include "app/StartupProbe.h"
 #include "app/WebEnginePart.h"
+#include "content/HomeViewController.h"
+#include "content/SquareCell.h"
 #include "core/ApiSessionClient.h"
+#include "core/LogOutput.h"
 #include "core/Utilities.h"
 #include "platform/PushService.h"
 #include "platform/AppLifecycle.h"
@@ -67,6 +70,7 @@ int main(int argc, char* argv[])
     // that cannot be reached) and its Accept-Language follow the default locale.
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     QGuiApplication app(argc, argv);
+    LogOutput::install();
     QGuiApplication::setApplicationName(QStringLiteral("Yarrowlet"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral(APP_DISPLAY_NAME));
     QGuiApplication::setApplicationVersion(QStringLiteral(APP_SHORT_VERSION));
@@ -147,11 +151,22 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    if (StartupProbe::asked()) {
-        StartupProbe::reportFirstFrame(window, [] {
-            QObject* shell = AppDelegate::shared()->rootViewController();
-            return shell && WindowPresenter::shared()->rootViewController() == shell;
-        });
+    const QByteArray probe = StartupProbe::asked();
+    const auto shellShown = [] {
+        QObject* shell = AppDelegate::shared()->rootViewController();
+        return shell && WindowPresenter::shared()->rootViewController() == shell;
+    };
+    if (probe == StartupProbe::shellFrame)
+        StartupProbe::reportFirstFrame(window, shellShown);
+    if (probe == StartupProbe::feedRows) {
+        StartupProbe::reportFirstFrame(window, [shellShown] {
+            if (!shellShown())
+                return false;
+            const auto* home =
+                qobject_cast<HomeViewController*>(AppDelegate::shared()->rootViewController()->home());
+            const SquareCell* shown = home ? home->page(home->currentPage()) : nullptr;
+            return shown && shown->count() > 0;
+        }, StartupProbe::feedRows);
     }
     installTabRoots();
     AppLifecycle::shared()->attachToApplication();
