@@ -3,7 +3,8 @@ import Yarrowlet
 
 // One channel pill of the editor. Taps, the 1 s long press and drags go to its model, which
 // decides everything; the pill only animates to the frame it is given (0.3 s), except while the
-// finger moves it.
+// finger moves it. A press that became a drag is no tap: its release ends the drag and nothing
+// else (in sort mode a tap would take the channel out of the chosen list).
 Rectangle {
     id: pill
     required property BYListItem item
@@ -58,6 +59,9 @@ Rectangle {
         preventStealing: pill.item.panAttached || pill.dragging
         property point last
         property point start
+        // Whether this press has become a drag; kept until the next press, since the click
+        // comes after the release that ends the drag.
+        property bool dragged: false
 
         function scenePoint(mouse) {
             return pill.dragArea ? mapToItem(pill.dragArea, mouse.x, mouse.y) : Qt.point(mouse.x, mouse.y)
@@ -66,6 +70,7 @@ Rectangle {
         onPressed: (mouse) => {
             start = scenePoint(mouse)
             last = start
+            dragged = false
         }
         onPressAndHold: pill.item.longPress()
         onPositionChanged: (mouse) => {
@@ -78,6 +83,7 @@ Rectangle {
                 if (Math.abs(p.x - start.x) + Math.abs(p.y - start.y) < 6)
                     return
                 pill.dragging = true
+                dragged = true
                 pill.item.pangestureOperation(BYListItem.Began, p.x - last.x, p.y - last.y)
             } else {
                 pill.item.pangestureOperation(BYListItem.Changed, p.x - last.x, p.y - last.y)
@@ -100,7 +106,7 @@ Rectangle {
             pill.item.pangestureOperation(BYListItem.Cancelled, 0, 0)
         }
         onClicked: {
-            if (!pill.dragging)
+            if (!dragged)
                 pill.item.tapped()
         }
     }

@@ -41,21 +41,26 @@ QImage placeholder()
     return image;
 }
 
-QImage shown(const QString& url)
+QImage cached(const QString& url)
 {
     // The address the row loaded: only one a list shows at all.
     const QUrl address = PagedListModel::imageUrl(url);
     QAbstractNetworkCache* cache = address.isEmpty() ? nullptr : imageCache();
     if (!cache)
-        return placeholder();
+        return {};
     std::unique_ptr<QIODevice> data(cache->data(address));
     if (!data || data->size() > kMaxCoverBytes)
-        return placeholder();
+        return {};
     QImageReader reader(data.get());
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > kMaxCoverSide || size.height() > kMaxCoverSide)
-        return placeholder();
-    const QImage image = reader.read();
+        return {};
+    return reader.read();
+}
+
+QImage shown(const QString& url)
+{
+    const QImage image = cached(url);
     return image.isNull() ? placeholder() : image;
 }
 

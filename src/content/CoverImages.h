@@ -8,8 +8,11 @@
 // "default_cover" placeholder.
 namespace CoverImages {
 
-// The cover at `url` as the list images' cache holds it; the placeholder when it is not there
+// The cover at `url` as the list images' cache holds it; a null image when it is not there
 // (yet), cannot be decoded or is unreasonably large.
+QImage cached(const QString& url);
+
+// The cached cover, or the placeholder in its place.
 QImage shown(const QString& url);
 
 // "default_cover", 200 x 146 pixels.

@@ -1,5 +1,6 @@
 #include "content/DetachedContentItems.h"
 
+#include "content/CoverImages.h"
 #include "ui/AppScreen.h"
 
 ImageListCellItem::ImageListCellItem(const TZImage& model, double screenWidth, QObject* parent)
@@ -16,6 +17,11 @@ void ImageListCellItem::setNavigation(BaseNavigationController* navigation)
 void ImageListCellItem::touchAction() const
 {
     m_cell.touchAction(m_navigation);
+}
+
+void ImageListCellItem::coverLoaded()
+{
+    m_cell.setCoverImage(CoverImages::cached(m_cell.coverUrl()));
 }
 
 PFPhotoWallItem::PFPhotoWallItem(const QRectF& frame, const QStringList& images, QObject* parent)

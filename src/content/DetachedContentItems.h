@@ -34,6 +34,9 @@ public:
     void setNavigation(BaseNavigationController* navigation);
 
     Q_INVOKABLE void touchAction() const;
+    // The cover has loaded: the cell takes its picture from the list images' cache.
+    Q_INVOKABLE void coverLoaded();
+    const ImageListCell& cell() const { return m_cell; }
 
 private:
     ImageListCell m_cell;

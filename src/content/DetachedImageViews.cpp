@@ -1,7 +1,18 @@
 #include "content/DetachedImageViews.h"
 
+#include "content/PictureShareMenuView.h"
+#include "content/ShareSheet.h"
 #include "image/ImageInfoViewController.h"
+#include "model/ShareCodes.h"
+#include "platform/PhotoAlbum.h"
+#include "platform/SystemShareSheet.h"
+#include "ui/AppScreen.h"
 #include "ui/BaseNavigationController.h"
+#include "ui/StatusHud.h"
+
+namespace {
+const QString kSaveFailed = QStringLiteral("保存失败");
+} // namespace
 
 double ImageListCell::height(double screenWidth)
 {
@@ -33,6 +44,53 @@ void ImageListCell::touchAction(BaseNavigationController* navigation) const
     auto* page = new ImageInfoViewController(m_model);
     page->setHidesBottomBarWhenPushed(true);
     navigation->pushViewController(page, true);
+}
+
+void ImageListCell::shareAction(QObject* sender) const
+{
+    Q_UNUSED(sender);
+    ShareSheet* sheet = ShareSheet::initWithType(2, AppScreen::width());
+    const QImage cover = m_coverImage;
+    sheet->setBlock([cover](int code) {
+        if (code != ShareChannelSaveImage)
+            return;
+        if (cover.isNull()) {
+            StatusHud::showError(kSaveFailed);
+            return;
+        }
+        // The card says the picture was saved, so it shows only once the album has it.
+        PhotoAlbum::shared()->save(cover, [](const QString& error) {
+            if (!error.isEmpty()) {
+                StatusHud::showError(kSaveFailed);
+                return;
+            }
+            PictureShareMenuView::showOpeningChosenApp();
+        });
+    });
+    sheet->show();
+}
+
+void ImageListCell::shareAction() const
+{
+    PictureShareMenuView::showOpeningChosenApp();
+}
+
+const QStringList& ImageListCell::excludedActivityTypes()
+{
+    static const QStringList types{SystemShareSheet::Print,           SystemShareSheet::Message,
+                                   SystemShareSheet::SaveToCameraRoll, SystemShareSheet::AssignToContact,
+                                   SystemShareSheet::Mail,            SystemShareSheet::AirDrop,
+                                   SystemShareSheet::AddToReadingList, SystemShareSheet::PostToTwitter};
+    return types;
+}
+
+void ImageListCell::showActivity() const
+{
+    QVariantList items;
+    if (!m_coverImage.isNull())
+        items.append(m_coverImage);
+    // Nothing is reported: this sheet shares a picture of no item the service counts.
+    SystemShareSheet::shared()->present(items, excludedActivityTypes(), [](const QString&, bool) {});
 }
 
 QRectF PFPhotoWallView::itemFrame(int index) const

@@ -5,6 +5,7 @@
 
 #include "model/TZImage.h"
 
+#include <QImage>
 #include <QObject>
 #include <QRectF>
 #include <QStringList>
@@ -26,11 +27,29 @@ public:
     QString read() const { return m_read; }   // "扫码数:0" until a model is shown
     QString coverUrl() const { return m_model.tz_image_small; }
 
+    // The picture the cover shows once it has loaded; null before (the cover has no
+    // placeholder).
+    QImage coverImage() const { return m_coverImage; }
+    void setCoverImage(const QImage& image) { m_coverImage = image; }
+
     // The card tapped: the poster page of the image.
     void touchAction(BaseNavigationController* navigation) const;
 
+    // The share button's action (the button, `sender`, is not read): the "保存本地并分享" panel.
+    // Its button saves the cover's picture to the photo album, then offers the saved picture to
+    // QQ and WeChat (shareAction()); a cover without a picture, or a save that fails, shows the
+    // error "保存失败".
+    void shareAction(QObject* sender) const;
+    // The "image saved" card: QQ opens the QQ app, WeChat the WeChat app.
+    void shareAction() const;
+    // The system share sheet with the cover's picture, without the system's print, message,
+    // camera-roll, contact, mail, AirDrop, reading-list and Twitter activities.
+    void showActivity() const;
+    static const QStringList& excludedActivityTypes();
+
 private:
     TZImage m_model;
+    QImage m_coverImage;
     QString m_money = QStringLiteral("￥0.00");
     QString m_read = QStringLiteral("扫码数:0");
 };

@@ -30,6 +30,10 @@ Rectangle {
                 fillMode: Image.PreserveAspectCrop
                 sourceSize.width: width * 2
                 sourceSize.height: height * 2
+                onStatusChanged: {
+                    if (cover.status === Image.Ready)
+                        row.controller.coverLoaded()
+                }
             }
             BusyIndicator {
                 anchors.centerIn: parent

@@ -1,5 +1,7 @@
 #include "content/PictureShareMenuView.h"
 
+#include "platform/ShareSdk.h"
+
 PictureShareMenuView::PictureShareMenuView()
 {
     // Header 44, separator 1, then the 20 pt label 10 below it; the items 10 below the label.
@@ -13,6 +15,19 @@ PictureShareMenuView::PictureShareMenuView()
                                                     QStringLiteral("微信"), QStringLiteral("share_wx"));
     wx.tag = 102;
     m_items = {qq, wx};
+}
+
+PictureShareMenuView* PictureShareMenuView::showOpeningChosenApp()
+{
+    auto* menu = new PictureShareMenuView;
+    menu->setBlock([](PictureShareMenuView*, int choice) {
+        if (choice == 1)
+            ShareSdks::qq()->openApp();
+        else if (choice == 2)
+            ShareSdks::wechat()->openApp();
+    });
+    menu->show();
+    return menu;
 }
 
 QString PictureShareMenuView::viewUrl() const

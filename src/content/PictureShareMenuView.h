@@ -30,6 +30,10 @@ public:
 
     PictureShareMenuView();
 
+    // Shows the card for a picture just saved to the album: QQ opens the QQ app, WeChat the
+    // WeChat app, where the person shares the saved picture.
+    static PictureShareMenuView* showOpeningChosenApp();
+
     void setBlock(Block block) { m_block = std::move(block); }
 
     QString viewUrl() const override;

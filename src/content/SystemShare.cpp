@@ -40,7 +40,7 @@ void present(const QVariantList& items, int otherCode, CodeHandler onCode,
              std::function<void(int code, const QString& activityType)> report)
 {
     SystemShareSheet::shared()->present(
-        items, [otherCode, onCode, report](const QString& activityType, bool completed) {
+        items, {}, [otherCode, onCode, report](const QString& activityType, bool completed) {
             if (!completed)
                 return;
             const int code = channelForActivityType(activityType, otherCode);

@@ -15,7 +15,6 @@
 #include "platform/ImagePicker.h"
 #include "platform/PhotoAlbum.h"
 #include "platform/QrCodeDetector.h"
-#include "platform/ShareSdk.h"
 #include "ui/AppScreen.h"
 #include "ui/BaseNavigationController.h"
 #include "ui/BaseWebController.h"
@@ -379,14 +378,7 @@ void ImageInfoViewController::imageDidFinishSaving(const QString& error)
 
 void ImageInfoViewController::share()
 {
-    auto* menu = new PictureShareMenuView;
-    menu->setBlock([](PictureShareMenuView*, int choice) {
-        if (choice == 1)
-            ShareSdks::qq()->openApp();
-        else if (choice == 2)
-            ShareSdks::wechat()->openApp();
-    });
-    menu->show();
+    PictureShareMenuView::showOpeningChosenApp();
 }
 
 void ImageInfoViewController::leave()

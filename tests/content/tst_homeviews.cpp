@@ -6,6 +6,7 @@
 #include "ui/PagedListModel.h"
 #include "ui/WindowPresenter.h"
 
+#include <QJsonDocument>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
@@ -61,12 +62,32 @@ class HomeViewsTest : public QObject
         return nullptr;
     }
 
+    // The titles of a stored channel document, in order.
+    static QStringList storedTitles(const QString& document)
+    {
+        QStringList titles;
+        const std::optional<QJsonObject> stored = Interface::readFileFromPath(document);
+        if (stored) {
+            for (const QJsonValue& entry : stored->value(QStringLiteral("data")).toArray())
+                titles.append(entry.toObject().value(QStringLiteral("type")).toString());
+        }
+        return titles;
+    }
+
+    // The drawn pill of a channel in the open editor, and the window point at its centre.
+    QQuickItem* pillOf(BYListItem* channel) const
+    {
+        return findItem(qml.window()->contentItem(), [channel](QQuickItem* item) {
+            return item->property("item").value<QObject*>() == channel;
+        });
+    }
+
 private slots:
     void initTestCase() { QmlWindowFixture::collectQmlProblems(); }
     void init()
     {
         auto fixture = std::make_shared<HomeFixture>();
-        QVERIFY(fixture->start(true, {{0, "推荐"}, {5, "健康"}, {7, "财经"}}));
+        QVERIFY(fixture->start(true, {{0, "推荐"}, {5, "健康"}, {7, "财经"}, {9, "体育"}}));
         f = fixture.get();
         qml.open(fixture, QUrl(QStringLiteral("qrc:/Yarrowlet/app/Main.qml")));
         QVERIFY(qml.window());
@@ -110,6 +131,69 @@ private slots:
         QmlWindowFixture::settle();
         QVERIFY(texts().contains(QStringLiteral("分享获得\n+￥0.50")));
         f->scheduler.runAll();
+    }
+
+    // In sort mode a chosen channel dragged with the mouse lands where it is dropped and stays
+    // chosen: the release that ends the drag is no tap (a tap in sort mode removes), whether the
+    // finger moved slowly or fast. Closing the editor stores and uploads that order.
+    void dragInSortModeKeepsTheChannel_data()
+    {
+        QTest::addColumn<QString>("dragged");
+        QTest::addColumn<int>("toSlot");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<QStringList>("order");
+        const QStringList toFirst{"推荐", "体育", "健康", "财经"};
+        QTest::newRow("last to position 1, fast") << "体育" << 1 << 2 << toFirst;
+        QTest::newRow("last to position 1, slow") << "体育" << 1 << 25 << toFirst;
+        QTest::newRow("over the first slot") << "财经" << 0 << 6 << QStringList{"推荐", "财经", "健康", "体育"};
+        QTest::newRow("over the last slot") << "健康" << 3 << 6 << QStringList{"推荐", "财经", "健康", "体育"};
+    }
+    void dragInSortModeKeepsTheChannel()
+    {
+        QFETCH(QString, dragged);
+        QFETCH(int, toSlot);
+        QFETCH(int, steps);
+        QFETCH(QStringList, order);
+        HomeViewController* home = showHomeWithSixRows();
+        QVERIFY(home);
+        home->arrow()->ArrowClick();
+        home->deleteBar()->sortBtnClick();
+        QmlWindowFixture::settle();
+        BYDetailsList* grid = home->detailsList();
+        QVERIFY(grid);
+        BYListItem* channel = nullptr;
+        for (BYListItem* item : grid->topView()) {
+            if (item->itemName() == dragged)
+                channel = item;
+        }
+        QVERIFY(channel && channel->panAttached());
+        QQuickItem* pill = pillOf(channel);
+        QVERIFY(pill);
+        QTRY_COMPARE(pill->position(), channel->frame().topLeft()); // settled in its slot
+        QQuickItem* targetPill = pillOf(grid->topView().at(toSlot));
+        const QPoint from = pill->mapToScene(QPointF(pill->width() / 2, pill->height() / 2)).toPoint();
+        const QPoint to = targetPill->mapToScene(QPointF(targetPill->width() / 2, targetPill->height() / 2)).toPoint();
+
+        QQuickWindow* window = qml.window();
+        QTest::mousePress(window, Qt::LeftButton, {}, from);
+        for (int i = 1; i <= steps; ++i)
+            QTest::mouseMove(window, from + (to - from) * i / steps, 10);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, to, 10);
+        QmlWindowFixture::settle();
+        QCOMPARE(grid->topNames(), order);
+        QVERIFY(!grid->bottomNames().contains(dragged));
+        QVERIFY(!channel->dragging());
+
+        home->arrow()->ArrowClick(); // closing the editor saves the order
+        QCOMPARE(storedTitles(QStringLiteral("menu.txt")), order);
+        QTRY_VERIFY(!f->service->requestsTo(QStringLiteral("api/member/setPersonContentType")).isEmpty());
+        const QJsonArray sent = QJsonDocument::fromJson(
+            f->service->requestsTo(QStringLiteral("api/member/setPersonContentType"))
+                .first().parameter("personContentType").toUtf8()).array();
+        QStringList sentTitles;
+        for (const QJsonValue& entry : sent)
+            sentTitles.append(entry.toObject().value(QStringLiteral("type")).toString());
+        QCOMPARE(sentTitles, order);
     }
 
     // The pull-to-refresh header and the load-more footer (made the first time they show) say

@@ -161,14 +161,14 @@ private slots:
         QVERIFY(f->successReports().isEmpty());
     }
 
-    // The desktop sheet offers the four messaging targets and a copy action.
+    // The desktop sheet offers the four messaging targets and a copy action, less the excluded.
     void desktopSheet()
     {
         auto pasteboard = std::make_shared<MemoryPasteboard>();
         Pasteboard::install(pasteboard);
         DesktopSystemShareSheet desktop;
         QStringList answers;
-        desktop.present({QStringLiteral("文章"), QUrl("http://news.example.com/31")},
+        desktop.present({QStringLiteral("文章"), QUrl("http://news.example.com/31")}, {},
                         [&](const QString& type, bool completed) {
                             answers.append(type + (completed ? "+" : "-"));
                         });
@@ -181,7 +181,15 @@ private slots:
         QCOMPARE(answers, QStringList{SystemShareSheet::CopyToPasteboard + "+"});
         QVERIFY(Overlays::shared()->popups().isEmpty());
 
-        desktop.present({}, [&](const QString& type, bool completed) {
+        desktop.present({}, {SystemShareSheet::CopyToPasteboard, SystemShareSheet::QZone},
+                        [&](const QString& type, bool completed) {
+                            answers.append(type + (completed ? "+" : "-"));
+                        });
+        chooser = qobject_cast<DesktopChooser*>(Overlays::shared()->popups().first());
+        QCOMPARE(chooser->options(), (QStringList{"微信朋友圈", "新浪微博", "QQ", "取消"}));
+        chooser->choose(2);
+        QCOMPARE(answers.last(), SystemShareSheet::QQ + "+");
+        desktop.present({}, {}, [&](const QString& type, bool completed) {
             answers.append(type + (completed ? "+" : "-"));
         });
         qobject_cast<DesktopChooser*>(Overlays::shared()->popups().first())->choose(5); // 取消

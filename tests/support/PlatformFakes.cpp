@@ -20,9 +20,11 @@ bool RecordingPushService::answerAlias(int rescode, const QSet<QString>& tags)
     return true;
 }
 
-void FakeSystemShareSheet::present(const QVariantList& items, Completion completion)
+void FakeSystemShareSheet::present(const QVariantList& items, const QStringList& excludedTypes,
+                                   Completion completion)
 {
     presented.append(items);
+    excluded.append(excludedTypes);
     if (!answer)
         return;
     const Answer scripted = *answer;

@@ -127,7 +127,8 @@ public:
 class FakeSystemShareSheet : public SystemShareSheet
 {
 public:
-    void present(const QVariantList& items, Completion completion) override;
+    void present(const QVariantList& items, const QStringList& excludedTypes,
+                 Completion completion) override;
 
     struct Answer
     {
@@ -136,6 +137,7 @@ public:
     };
     std::optional<Answer> answer = Answer{};
     QList<QVariantList> presented;
+    QList<QStringList> excluded; // the excluded activity types of each presentation
 };
 
 // Records every URL it is asked to open (tests).

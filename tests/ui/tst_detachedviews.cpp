@@ -1,16 +1,21 @@
 // The views no screen opens yet: text view with placeholder, coach marks, notice bar, channel
 // drop-downs, image row, photo strip, the member cards and tiles, and the income page.
 #include "PlatformFakes.h"
+#include "ShareSdkFake.h"
 #include "TestSupport.h"
 
 #include "content/DetachedImageViews.h"
 #include "content/DetachedMenus.h"
+#include "content/PictureShareMenuView.h"
+#include "content/ShareSheet.h"
 #include "core/ConfigManger.h"
 #include "core/UserManger.h"
 #include "member/MemberDetachedViews.h"
 #include "member/ShowCashViewController.h"
 #include "model/MenuList.h"
 #include "platform/Pasteboard.h"
+#include "platform/PhotoAlbum.h"
+#include "platform/SystemShareSheet.h"
 #include "platform/UserDefaults.h"
 #include "ui/AppScreen.h"
 #include "ui/BaseNavigationController.h"
@@ -36,6 +41,21 @@ public:
     int clicks = 0;
     void profileHeaderDidClickBtn(ProfileHeader*) override { ++clicks; }
 };
+
+// The newest pop-up over the window of that kind, or null.
+template<typename T>
+T* topPopup()
+{
+    const QList<QObject*> popups = Overlays::shared()->popups();
+    return popups.isEmpty() ? nullptr : qobject_cast<T*>(popups.last());
+}
+
+QImage picture()
+{
+    QImage image(60, 40, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    return image;
+}
 } // namespace
 
 class TestDetachedViews : public QObject
@@ -53,6 +73,9 @@ private slots:
     {
         ShowCashViewController::setQrReader({});
         Pasteboard::install(nullptr);
+        PhotoAlbum::setShared(nullptr);
+        SystemShareSheet::install(nullptr);
+        ShareSdks::reset();
         m_env.reset();
     }
 
@@ -251,6 +274,76 @@ private slots:
             wall.scrollViewDidEndDecelerating(offset, 375);
             QCOMPARE(wall.currentPage(), page);
         }
+    }
+
+    // The row's share action: the "保存本地并分享" panel; its button saves the cover's picture and
+    // only then offers it to QQ or WeChat, which open their apps. No picture, or an album that
+    // fails, shows "保存失败" and no card.
+    void imageRowShare_data()
+    {
+        QTest::addColumn<bool>("withPicture");
+        QTest::addColumn<QString>("albumError");
+        QTest::addColumn<bool>("card");
+        QTest::newRow("saved") << true << QString() << true;
+        QTest::newRow("cover not loaded") << false << QString() << false;
+        QTest::newRow("album fails") << true << QStringLiteral("disk full") << false;
+    }
+    void imageRowShare()
+    {
+        QFETCH(bool, withPicture);
+        QFETCH(QString, albumError);
+        QFETCH(bool, card);
+        auto album = std::make_shared<RecordingPhotoAlbum>();
+        album->error = albumError;
+        PhotoAlbum::setShared(album);
+        FakeShareSdks sdks = FakeShareSdks::install();
+        Recorded::resetHud();
+        ImageListCell cell;
+        if (withPicture)
+            cell.setCoverImage(picture());
+
+        cell.shareAction(nullptr);
+        auto* sheet = topPopup<ShareSheet>();
+        QVERIFY(sheet);
+        QCOMPARE(sheet->sheetType(), 2);
+        QCOMPARE(sheet->button().value(QStringLiteral("title")).toString(), QStringLiteral("  保存本地并分享"));
+        sheet->chooseButton();
+        flushQueuedDeliveries();
+        QCOMPARE(album->saved.size(), withPicture ? 1 : 0);
+        if (withPicture)
+            QCOMPARE(album->saved.first(), picture());
+        QCOMPARE(Recorded::hud().contains(QStringLiteral("error:保存失败")), !card);
+        auto* menu = topPopup<PictureShareMenuView>();
+        QCOMPARE(menu != nullptr, card);
+        if (!card)
+            return;
+        menu->other(101);
+        QCOMPARE(sdks.qq->openCount, 1);
+        cell.shareAction(); // the card by itself
+        topPopup<PictureShareMenuView>()->other(102);
+        QCOMPARE(sdks.wechat->openCount, 1);
+        QCOMPARE(sdks.qq->openCount, 1);
+    }
+
+    // The row's system sheet shares the cover's picture only, without the system's own
+    // activities that make no sense for it.
+    void imageRowSystemSheet()
+    {
+        auto sheet = std::make_shared<FakeSystemShareSheet>();
+        SystemShareSheet::install(sheet);
+        ImageListCell cell;
+        cell.setCoverImage(picture());
+        cell.showActivity();
+        QCOMPARE(sheet->presented.size(), 1);
+        QCOMPARE(sheet->presented.first(), QVariantList{picture()});
+        const QStringList excluded = sheet->excluded.first();
+        QCOMPARE(excluded.size(), 8);
+        for (const QString& type : {SystemShareSheet::Print, SystemShareSheet::Message, SystemShareSheet::SaveToCameraRoll,
+                                    SystemShareSheet::AssignToContact, SystemShareSheet::Mail, SystemShareSheet::AirDrop,
+                                    SystemShareSheet::AddToReadingList, SystemShareSheet::PostToTwitter})
+            QVERIFY2(excluded.contains(type), qPrintable(type));
+        flushQueuedDeliveries(); // the sheet's answer is taken without a report or a pop-up
+        QVERIFY(Overlays::shared()->popups().isEmpty());
     }
 
     void moneyTile_data()
