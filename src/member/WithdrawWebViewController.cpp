@@ -41,18 +41,36 @@ bool WithdrawWebViewController::shouldStartLoad(const QUrl& url, NavigationType 
     using WithdrawPageBridge::Command;
     const WithdrawPageBridge::Decision decision =
         WithdrawPageBridge::decide({url, type, mainFrame, pageUrl()}, QUrl(this->url()));
+    if (decision.command == Command::Load)
+        return true;
+    if (decision.command == Command::Ignore) {
+        qCInfo(lcPages) << "withdrawal page: a command was not run";
+        return false;
+    }
+    // A frame of another origin can aim a command at the whole page: it runs only once the main
+    // frame's own document says it started this navigation. The callback dies with this page.
+    startedByPage(url, [this, decision](bool byPage) {
+        if (byPage)
+            run(decision);
+        else
+            qCInfo(lcPages) << "withdrawal page: a command not started by the page was not run";
+    });
+    return false;
+}
+
+void WithdrawWebViewController::run(const WithdrawPageBridge::Decision& decision)
+{
+    using WithdrawPageBridge::Command;
     QPointer<WithdrawWebViewController> screen(this);
     switch (decision.command) {
     case Command::Load:
-        return true;
     case Command::Ignore:
-        qCInfo(lcPages) << "withdrawal page: a command was not run";
-        return false;
+        return;
     case Command::Login:
         UserManger::manger()->setIsExit(true);
         if (BaseNavigationController* navigation = navigationController())
             navigation->popToRootViewControllerAnimated(true);
-        return false;
+        return;
     case Command::ShowRecord:
         ShowAlert({QString(), decision.text, {QStringLiteral("确定")}, [screen](int) {
                        if (!screen)
@@ -65,10 +83,9 @@ bool WithdrawWebViewController::shouldStartLoad(const QUrl& url, NavigationType 
                        else
                            delete records;
                    }});
-        return false;
+        return;
     case Command::Message:
         ShowAlert({QString(), decision.text, {QStringLiteral("确定")}, {}});
-        return false;
+        return;
     }
-    return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "member/WithdrawPageBridge.h"
 #include "ui/BaseWebController.h"
 
 // The withdrawal page: the service's own web page on the member's cash address, a " 提现记录"
@@ -17,4 +18,8 @@ public:
     // The records item.
     void rightItemTapped() override;
     void cashRecord();
+
+private:
+    // Runs a command the page's own document started.
+    void run(const WithdrawPageBridge::Decision& decision);
 };

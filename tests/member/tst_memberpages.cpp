@@ -377,6 +377,18 @@ private slots:
         auto* page = open(new WithdrawWebViewController(cash), navigation);
         QCOMPARE(page->rightItemText(), QStringLiteral(" 提现记录"));
         page->pageStateChanged(QUrl(cash), false);
+        // The page's document answers whether it started a navigation, as the web view's would.
+        bool byPage = false;
+        const auto answerMarks = [&byPage](BaseWebController* web) {
+            connect(web, &BaseWebController::markScriptRequested, web,
+                    [web, &byPage](int requestId, const QString&) { web->scriptFinished(requestId, byPage); });
+        };
+        answerMarks(page);
+
+        // A frame of another origin aiming a command at the whole page runs nothing.
+        QVERIFY(!page->acceptNavigation(QUrl(sandbox->baseText() + "/h5/view?target=showRecord&alert=x"), BaseWebController::LinkClickedNavigation, true));
+        QCOMPARE(Overlays::shared()->alertCount(), 0);
+        byPage = true;
 
         const QUrl foreign(QStringLiteral("http://example.invalid/view?target=showRecord&alert=x"));
         page->pageStateChanged(QUrl(QStringLiteral("http://example.invalid/")), false);
@@ -402,6 +414,7 @@ private slots:
         // The page asks to log in again: log out on return, back to the root.
         auto* again = open(new WithdrawWebViewController(cash), navigation);
         again->pageStateChanged(QUrl(cash), false);
+        answerMarks(again);
         QVERIFY(!again->acceptNavigation(QUrl(sandbox->baseText() + "/h5/view?target=login"), BaseWebController::LinkClickedNavigation, true));
         QVERIFY(UserManger::manger()->isExit());
         QCOMPARE(navigation.topViewController(), root);
