@@ -74,7 +74,11 @@ Rectangle {
         }
     }
 
+    // As many lines as the 40 pt area holds (two): each line is 20 pt high whatever font
+    // stands in for Helvetica (the CJK fonts' own line height would let only one fit), and the
+    // last one that fits ends with "…" when the title goes on.
     Text {
+        objectName: "rowTitle"
         x: coverFrame.x + coverFrame.width + 10
         y: 10
         width: row.width - 130
@@ -85,9 +89,9 @@ Rectangle {
         font.pixelSize: 17
         color: Qt.rgba(47 / 255, 47 / 255, 47 / 255, 1)
         wrapMode: Text.Wrap
-        maximumLineCount: 2
         elide: Text.ElideRight
-        lineHeight: 0.95
+        lineHeightMode: Text.FixedHeight
+        lineHeight: 20
     }
 
     Text {

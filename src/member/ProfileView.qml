@@ -11,6 +11,18 @@ Rectangle {
     color: Qt.rgba(240 / 255, 240 / 255, 240 / 255, 1)
     clip: true
 
+    // Under a pushed page the tab grows by the hidden tab bar, and the grid pulls its content
+    // into the taller view; back on top, it shows where the member left it.
+    property real leftAtY: 0
+    Connections {
+        target: view.controller
+        function onWillDisappear() { view.leftAtY = grid.contentY }
+        function onDidAppear() {
+            grid.contentY = view.leftAtY
+            grid.returnToBounds()
+        }
+    }
+
     Flickable {
         id: grid
         objectName: "menuGrid"

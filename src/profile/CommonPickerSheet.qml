@@ -79,6 +79,13 @@ Rectangle {
             verticalAlignment: Text.AlignVCenter
             font.pixelSize: 20
             opacity: optionRow.index === options.currentIndex ? 1 : 0.4
+            // A click on a row chooses it, as turning the wheel to it does.
+            TapHandler {
+                onTapped: {
+                    options.currentIndex = optionRow.index
+                    root.sheet.chooseRow(optionRow.index)
+                }
+            }
         }
         Component.onCompleted: if (root.sheet) options.currentIndex = root.sheet.startRow
         onMovingChanged: if (!options.moving && root.sheet) root.sheet.chooseRow(options.currentIndex)

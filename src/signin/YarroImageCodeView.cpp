@@ -8,8 +8,6 @@
 #include "ui/BaseViewController.h"
 #include "ui/Overlays.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QUrlQuery>
@@ -140,7 +138,7 @@ void YarroImageCodeView::refreshCodeImage()
     if (m_isLoading)
         return;
     m_isLoading = true;
-    m_imageSource.clear();
+    m_codeImage = QImage();
     emit imageChanged();
 
     const double seconds = Clock::shared()->secondsSince1970() - kReferenceDate;
@@ -168,13 +166,8 @@ void YarroImageCodeView::imageArrived(const QByteArray& body, const Error& error
 {
     m_isLoading = false;
     QImage image;
-    if (!error && image.loadFromData(body)) {
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        m_imageSource = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
-    }
+    if (!error && image.loadFromData(body))
+        m_codeImage = image;
     emit imageChanged();
 }
 

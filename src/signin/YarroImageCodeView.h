@@ -2,11 +2,13 @@
 
 #include "core/Error.h"
 
+#include <QImage>
 #include <QJsonValue>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QUrl>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 class BaseViewController;
@@ -24,8 +26,9 @@ public:
 // text. Only an accepted captcha closes the card and tells the delegate; a refused one shows the
 // service's message on the card and loads a fresh image.
 //
-// The image is fetched from the network every time (never from or into a cache) and handed to
-// the view as a data URL.
+// The image is fetched from the network every time (never from or into a cache), decoded here
+// and handed to the view as an image, which draws it as it is: no URL, so the list images'
+// network rules (which refuse anything but https and loopback http) never see it.
 class YarroImageCodeView : public QObject
 {
     Q_OBJECT
@@ -36,7 +39,8 @@ class YarroImageCodeView : public QObject
     Q_PROPERTY(QString telephone READ telephone CONSTANT FINAL)
     Q_PROPERTY(QString codeText READ codeText WRITE setCodeText NOTIFY codeTextChanged FINAL)
     Q_PROPERTY(QString hintText READ hintText NOTIFY hintTextChanged FINAL)
-    Q_PROPERTY(QString imageSource READ imageSource NOTIFY imageChanged FINAL)
+    // The decoded captcha (a QImage in a variant, for `ImageCanvas`); null while none arrived.
+    Q_PROPERTY(QVariant codeImage READ codeImageValue NOTIFY imageChanged FINAL)
     Q_PROPERTY(bool is_loading READ isLoading NOTIFY imageChanged FINAL)
     Q_PROPERTY(bool shown READ isShown NOTIFY shownChanged FINAL)
 public:
@@ -63,8 +67,9 @@ public:
     QString codeText() const { return m_codeText; }
     void setCodeText(const QString& text);
     QString hintText() const { return m_hintText; }
-    // "data:image/png;base64,…" of the last image, or empty.
-    QString imageSource() const { return m_imageSource; }
+    // The last image that arrived and decoded; null while loading or after a failure.
+    QImage codeImage() const { return m_codeImage; }
+    QVariant codeImageValue() const { return QVariant::fromValue(m_codeImage); }
     bool isLoading() const { return m_isLoading; }
     bool isShown() const { return m_shown; }
 
@@ -105,7 +110,7 @@ private:
     QPointer<QObject> m_delegateObject;
     QString m_codeText;
     QString m_hintText;
-    QString m_imageSource;
+    QImage m_codeImage;
     bool m_isLoading = false;
     bool m_shown = false;
     QUrl m_lastImageUrl;

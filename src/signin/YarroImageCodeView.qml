@@ -83,11 +83,10 @@ Item {
             id: imageBox
             x: 56; y: hint.y + hint.height + 10; width: 138; height: 55
             color: Qt.rgba(244 / 255, 244 / 255, 244 / 255, 1)
-            Image {
+            ImageCanvas {
+                objectName: "captchaImage"
                 anchors.fill: parent
-                source: root.controller.imageSource
-                cache: false
-                fillMode: Image.PreserveAspectFit
+                image: root.controller.codeImage
             }
             BusyIndicator {
                 anchors.centerIn: parent

@@ -17,7 +17,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: Qt.rgba(0, 0, 0, 0.4)
-        MouseArea {
+        InputShield {
             anchors.fill: parent
         }
     }
@@ -110,16 +110,25 @@ Item {
         width: parent.width - 16
         spacing: 0
 
-        Text {
+        // The title stands on the sheet's own white band, above the buttons.
+        Rectangle {
+            objectName: "sheetTitle"
             width: parent.width
-            visible: text !== ""
+            visible: sheetTitle.text !== ""
             height: visible ? 44 : 0
-            verticalAlignment: Text.AlignVCenter
-            horizontalAlignment: Text.AlignHCenter
-            text: alertView.sheet ? alertView.overlays.alertTitle : ""
-            textFormat: Text.PlainText
-            color: "#8f8f8f"
-            font.pixelSize: 13
+            color: "white"
+            border.color: "#dcdcdc"
+            border.width: 0.5
+            Text {
+                id: sheetTitle
+                anchors.fill: parent
+                verticalAlignment: Text.AlignVCenter
+                horizontalAlignment: Text.AlignHCenter
+                text: alertView.sheet ? alertView.overlays.alertTitle : ""
+                textFormat: Text.PlainText
+                color: "#8f8f8f"
+                font.pixelSize: 13
+            }
         }
         Repeater {
             model: alertView.sheet ? alertView.overlays.alertButtons : []

@@ -18,6 +18,17 @@ Item {
         anchors.fill: parent
         readonly property BaseNavigationController navigation: WindowPresenter.presentedNavigation
 
+        // While a stack is presented, input goes to it alone: what its screens leave unhandled
+        // (a wheel turn over the login form, a tap on its background) never reaches the root
+        // screen underneath.
+        InputShield {
+            x: presentedLoader.x
+            y: presentedLoader.y
+            width: presentedLoader.width
+            height: presentedLoader.height
+            enabled: presentedLayer.navigation !== null
+        }
+
         Loader {
             id: presentedLoader
             width: parent.width

@@ -48,10 +48,14 @@ void BaseViewController::viewDidLoad()
 
 void BaseViewController::viewWillAppear(bool) {}
 
-void BaseViewController::viewDidAppear(bool) {}
+void BaseViewController::viewDidAppear(bool)
+{
+    emit didAppear();
+}
 
 void BaseViewController::viewWillDisappear(bool)
 {
+    emit willDisappear();
     hideHud();
     StatusHud::dismiss();
 }

@@ -122,6 +122,11 @@ signals:
     void hudChanged();
     // Asks the view to end editing (the keyboard goes away).
     void dismissKeyboard();
+    // The screen is about to be covered or removed (before the stack's views change), and it is
+    // on top again (after they changed): a view keeps what a covered screen's resizing would
+    // lose, such as its scroll position.
+    void willDisappear();
+    void didAppear();
 
 private:
     QString m_title;

@@ -7,6 +7,7 @@
 #include "ui/WindowPresenter.h"
 
 #include <QJsonDocument>
+#include <QJsonArray>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
@@ -194,6 +195,54 @@ private slots:
         for (const QJsonValue& entry : sent)
             sentTitles.append(entry.toObject().value(QStringLiteral("type")).toString());
         QCOMPARE(sentTitles, order);
+    }
+
+    // A row's title takes as many lines as its 40 pt area holds: a short one stays on one line,
+    // a longer one wraps onto a second that is drawn, and one longer still ends that second line
+    // with "…".
+    void rowTitleLines()
+    {
+        const QString twoLines = QStringLiteral("春天到了，城里的公园开满了花，周末去走走");
+        const QString longer = twoLines + QStringLiteral("，别忘了带上家人和朋友一起拍照留念，分享给大家");
+        f->service->enqueue(HomeFixture::Feed, ScriptedAnswer::envelope(0, QString(), QJsonObject{
+            {"list", QJsonArray{article(1, {{"title", "短标题"}}), article(2, {{"title", twoLines}}),
+                                article(3, {{"title", longer}})}},
+            {"page", 1}, {"type", 0}}));
+        f->service->setAnswer(HomeFixture::Feed, feedPage(0, 2, 0));
+        HomeViewController* home = f->load();
+        WindowPresenter::shared()->setRootViewController(f->home.release());
+        f->scheduler.runAll();
+        QVERIFY(QTest::qWaitFor([home] { return home->page(0)->count() == 3; }));
+        QmlWindowFixture::settle();
+
+        const QImage shown = qml.window()->grabWindow();
+        const auto titleItem = [this](const QString& text) {
+            return findItem(qml.window()->contentItem(), [&](QQuickItem* item) {
+                return item->objectName() == QStringLiteral("rowTitle") && item->isVisible()
+                       && item->property("text").toString() == text;
+            });
+        };
+        // Whether a band of the title's area holds dark (text) pixels in the grabbed window.
+        const auto inked = [&shown](QQuickItem* title, qreal top, qreal bottom) {
+            const QRectF band = title->mapRectToScene(QRectF(0, top, title->width(), bottom - top));
+            for (int y = int(band.top()); y < int(band.bottom()); ++y) {
+                for (int x = int(band.left()); x < int(band.right()); ++x) {
+                    if (qGray(shown.pixel(x, y)) < 128)
+                        return true;
+                }
+            }
+            return false;
+        };
+        const struct { QString title; int lines; bool cut; } rows[] = {
+            {QStringLiteral("短标题"), 1, false}, {twoLines, 2, false}, {longer, 2, true}};
+        for (const auto& row : rows) {
+            QQuickItem* title = titleItem(row.title);
+            QVERIFY2(title, qPrintable(row.title));
+            QCOMPARE(title->property("lineCount").toInt(), row.lines);
+            QCOMPARE(title->property("truncated").toBool(), row.cut);
+            QVERIFY(inked(title, 0, 20));
+            QCOMPARE(inked(title, 20, 40), row.lines == 2);
+        }
     }
 
     // The pull-to-refresh header and the load-more footer (made the first time they show) say

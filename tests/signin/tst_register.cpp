@@ -343,7 +343,7 @@ private slots:
         QTRY_VERIFY(!card.isLoading());
     }
 
-    // The image comes from the network and reaches the view as a data URL.
+    // The image comes from the network and reaches the view decoded.
     void captchaImageArrives()
     {
         QImage image(138, 55, QImage::Format_RGB32);
@@ -355,10 +355,8 @@ private slots:
         f->service->setAnswer("api/captcha/getCaptcha.json", ScriptedAnswer::raw(png, "image/png"));
         YarroImageCodeView card(QStringLiteral("13800138000"));
         QTRY_VERIFY(!card.isLoading());
-        QVERIFY(card.imageSource().startsWith("data:image/png;base64,"));
-        QImage shown;
-        QVERIFY(shown.loadFromData(QByteArray::fromBase64(card.imageSource().section(',', 1).toLatin1())));
-        QCOMPARE(shown.size(), QSize(138, 55));
+        QCOMPARE(card.codeImage().size(), QSize(138, 55));
+        QCOMPARE(card.codeImage().pixelColor(10, 10), QColor(Qt::darkCyan));
         const RecordedRequest request = f->service->requestsTo("api/captcha/getCaptcha.json").first();
         QCOMPARE(request.method, QByteArray("GET"));
         QCOMPARE(request.parameter("telephone"), QStringLiteral("13800138000"));
@@ -389,7 +387,7 @@ private slots:
                                        : ScriptedAnswer::endless("\x89PNG", QByteArray(256 * 1024, 'x'), 1));
         YarroImageCodeView card(QStringLiteral("13800138000"));
         QTRY_VERIFY(!card.isLoading());
-        QVERIFY(card.imageSource().isEmpty());
+        QVERIFY(card.codeImage().isNull());
         QVERIFY(elsewhere.requests().isEmpty());
     }
 
@@ -431,7 +429,7 @@ private slots:
         YarroImageCodeView card(QStringLiteral("13800138000"));
         QVERIFY(card.isLoading());
         QTRY_VERIFY(!card.isLoading());
-        QVERIFY(card.imageSource().isEmpty());
+        QVERIFY(card.codeImage().isNull());
         QVERIFY(f->service->requests().isEmpty());
     }
 

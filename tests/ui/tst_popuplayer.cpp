@@ -1,13 +1,16 @@
 #include "KnownScreens.h"
 #include "QmlWindowFixture.h"
+#include "ServiceDouble.h"
 #include "TestSupport.h"
 
 #include "content/PictureShareMenuView.h"
 #include "content/ShareSheet.h"
+#include "signin/YarroImageCodeView.h"
 #include "ui/Overlays.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/WindowPresenter.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QPointer>
 #include <QQuickItem>
@@ -113,6 +116,41 @@ private slots:
         popup->dismiss();
         QTRY_VERIFY(popup.isNull());
         settle();
+    }
+
+    // The captcha card draws the picture it fetched, in the app's window with the list images'
+    // network rules installed on the engine (which refuse anything but https and loopback
+    // http): the image area shows the picture, not the card's empty grey box.
+    void captchaCardShowsItsImage()
+    {
+        ServiceDouble service;
+        QVERIFY(service.start());
+        service.useAsApiUrl();
+        const QColor ink(200, 30, 30);
+        QImage captcha(138, 55, QImage::Format_RGB32);
+        captcha.fill(ink);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        captcha.save(&buffer, "PNG");
+        service.setAnswer(QStringLiteral("api/captcha/getCaptcha.json"), ScriptedAnswer::raw(png, "image/png"));
+
+        QPointer<YarroImageCodeView> card = new YarroImageCodeView(QStringLiteral("13800138000"));
+        card->show();
+        QTRY_VERIFY(!card->isLoading());
+        QQuickItem* view = viewOf(window()->contentItem(), card);
+        QVERIFY(view);
+        auto* imageArea = view->findChild<QQuickItem*>(QStringLiteral("captchaImage"));
+        QVERIFY(imageArea);
+        // Once the card has grown in, the middle of the image area has the picture's colour.
+        const auto shownAtCentre = [&] {
+            const QPointF centre = imageArea->mapToScene(
+                QPointF(imageArea->width() / 2, imageArea->height() / 2));
+            return window()->grabWindow().pixelColor(centre.toPoint());
+        };
+        QTRY_COMPARE(shownAtCentre(), ink);
+        card->close();
+        QTRY_VERIFY(card.isNull());
     }
 };
 

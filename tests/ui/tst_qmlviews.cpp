@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 
 #include "content/HomeViewController.h"
+#include "core/Interface.h"
 #include "ui/BaseNavigationController.h"
 #include "ui/BaseWebController.h"
 #include "ui/Overlays.h"
@@ -11,6 +12,8 @@
 #include "ui/StatusHud.h"
 #include "ui/WindowPresenter.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -53,6 +56,7 @@ class TestQmlViews : public QObject
     QTemporaryDir probes;
     QUrl probeView;
     QUrl countingView;
+    QUrl scrollingView;
 
     QQuickWindow* window() const { return qml.window(); }
     static void settle() { QmlWindowFixture::settle(); }
@@ -76,7 +80,13 @@ private slots:
         // A view that marks its controller each time one is made for it.
         countingView = writeProbe(QStringLiteral("CountingView.qml"),
                                   "    Component.onCompleted: controller.objectName += \"|\"\n");
-        QVERIFY(!probeView.isEmpty() && !countingView.isEmpty());
+        // A view like the feed under the sign-in: it marks its controller for each wheel turn and
+        // each click that reaches it.
+        scrollingView = writeProbe(QStringLiteral("ScrollingView.qml"),
+                                   "    MouseArea {\n        anchors.fill: parent\n"
+                                   "        onWheel: (wheel) => { controller.objectName += \"wheel\" }\n"
+                                   "        onClicked: controller.objectName += \"tap\"\n    }\n");
+        QVERIFY(!probeView.isEmpty() && !countingView.isEmpty() && !scrollingView.isEmpty());
         registerKnownScreens();
     }
 
@@ -172,6 +182,111 @@ private slots:
         WindowPresenter::shared()->setRootViewController(new BaseNavigationController(next));
         settle();
         QCOMPARE(made(next), 1);
+    }
+
+    // Input goes to the top screen only: with a screen pushed over the root screen, presented
+    // over it or an alert over it, neither a wheel turn nor a click reaches its view.
+    void inputGoesToTheTopScreenOnly()
+    {
+        auto* root = new ProbeScreen(scrollingView);
+        auto* nav = new BaseNavigationController(root);
+        WindowPresenter::shared()->setRootViewController(nav);
+        settle();
+        const QPoint middle(187, 560); // below the alert box
+        ulong timestamp = 1000;
+        const auto turnWheelAndClick = [&] {
+            QWheelEvent turn(middle, window()->mapToGlobal(middle), QPoint(), QPoint(0, -120),
+                             Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            turn.setTimestamp(timestamp += 50);
+            QCoreApplication::sendEvent(window(), &turn);
+            QTest::mouseClick(window(), Qt::LeftButton, {}, middle);
+            settle();
+        };
+        const auto rootUntouched = [&] { return root->objectName().isEmpty(); };
+
+        nav->pushViewController(new ProbeScreen(probeView), false);
+        settle();
+        turnWheelAndClick();
+        QVERIFY(rootUntouched());
+        nav->popViewControllerAnimated(false);
+        settle();
+
+        WindowPresenter::shared()->present(new ProbeScreen(probeView), false);
+        settle();
+        turnWheelAndClick();
+        QVERIFY(rootUntouched());
+        WindowPresenter::shared()->dismiss(false);
+        settle();
+
+        ShowAlert({QStringLiteral("提示"), QString(), {QStringLiteral("确定")}, nullptr});
+        settle();
+        turnWheelAndClick();
+        QVERIFY(rootUntouched());
+        Overlays::shared()->tapButton(0);
+        settle();
+
+        // With nothing over it, its view takes both.
+        turnWheelAndClick();
+        QVERIFY(root->objectName().contains(QStringLiteral("wheel")));
+        QVERIFY(root->objectName().contains(QStringLiteral("tap")));
+    }
+
+    // An action sheet's title ("选择头像") stands on a white band of the sheet, not on the dimmed
+    // window, where its grey text could not be read.
+    void actionSheetTitleOnTheSheet()
+    {
+        ShowActionSheet(QStringLiteral("选择头像"), {QStringLiteral("相机拍照"), QStringLiteral("取消")}, nullptr);
+        settle();
+        QQuickItem* title = nullptr;
+        for (QQuickItem* item : window()->findChildren<QQuickItem*>()) {
+            if (item->objectName() == QStringLiteral("sheetTitle") && item->isVisible())
+                title = item;
+        }
+        QVERIFY(title);
+        const QRectF band = title->mapRectToScene(QRectF(0, 0, title->width(), title->height()));
+        const QImage shown = window()->grabWindow();
+        QCOMPARE(shown.pixelColor(int(band.left()) + 4, int(band.center().y())), QColor(Qt::white));
+        bool inked = false; // the title's grey text is drawn on it
+        for (int x = int(band.left()); x < int(band.right()) && !inked; ++x)
+            inked = qGray(shown.pixel(x, int(band.center().y()))) < 200;
+        QVERIFY(inked);
+        Overlays::shared()->tapButton(1);
+    }
+
+    // The member tab scrolled to its end, covered by a pushed page while its stack grows (the
+    // tab bar hides) and shrinks again, shows the same place when it is back on top.
+    void coveredMemberTabKeepsItsPlace()
+    {
+        QJsonArray menu;
+        for (int i = 0; i < 9; ++i)
+            menu.append(QJsonObject{{"key", "setting"}, {"type", 1}, {"name", QString::number(i)}, {"ico", ""}});
+        Interface::writeFile(QJsonObject{{"code", 0}, {"data", QJsonObject{{"memberId", "m1"}, {"appMyMenu", menu}}}},
+                             QStringLiteral("usr.txt"));
+        window()->resize(375, 500);
+        auto* nav = new BaseNavigationController(qobject_cast<BaseViewController*>(
+            ScreenRegistry::create(QStringLiteral("member/profile"))));
+        WindowPresenter::shared()->setRootViewController(nav);
+        settle();
+        QQuickItem* grid = nullptr;
+        for (QQuickItem* item : window()->findChildren<QQuickItem*>()) {
+            if (item->objectName() == QStringLiteral("menuGrid"))
+                grid = item;
+        }
+        QVERIFY(grid);
+        const double end = grid->property("contentHeight").toDouble() - grid->height();
+        QVERIFY(end > 49);
+        grid->setProperty("contentY", end);
+
+        nav->pushViewController(new ProbeScreen(probeView), false);
+        settle();
+        window()->resize(375, 549);
+        settle();
+        window()->resize(375, 500);
+        settle();
+        nav->popViewControllerAnimated(false);
+        settle();
+        QCOMPARE(grid->property("contentY").toDouble(), end);
+        window()->resize(375, 667);
     }
 
     // Views made the first time they show (the home's tip bar, the overlays) appear once asked
