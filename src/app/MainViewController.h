@@ -111,7 +111,16 @@ public:
         QString idKey;
     };
     static PushRoute pushRoute(const YarroPushMessage& message);
-    // Every card received and not yet closed, oldest first; the first one is on screen.
+    // A flood of messages holds little: at most this many cards wait behind the one on screen
+    // and at most this many item messages wait for their details; past that the oldest waiting
+    // one is dropped (with a log line). Only the card on screen has its pictures decoded.
+    static constexpr int maxWaitingCards = 20;
+    // Detail requests under way at once; the other item messages wait their turn.
+    static constexpr int maxDetailsInFlight = 3;
+    int detailsInFlight() const { return m_detailsInFlight; }
+    int detailsWaiting() const { return int(m_detailsWaiting.size()); }
+    // Every card received and not yet closed (or dropped), oldest first; the first one is on
+    // screen.
     QList<YarroCommonMsgView*> messages() const;
     // The card on screen, or nullptr.
     YarroCommonMsgView* alertView() const { return m_alertView; }
@@ -128,8 +137,15 @@ private:
     void presentLogin(bool gotoRegister);
     void fadeOutSplash(bool clearAd);
     static void callReload(BaseViewController* screen);
+    struct DetailsToFetch
+    {
+        YarroPushMessage message;
+        PushRoute route;
+    };
     void fetchDetails(const YarroPushMessage& message, const PushRoute& route);
+    void fetchWaitingDetails();
     void presentCard(const YarroPushMessage& message);
+    void showCard(YarroCommonMsgView* card);
     void closeFirstCard();
     void showNextCard();
     // The article's cover becomes its share image when it has downloaded.
@@ -155,4 +171,6 @@ private:
 
     QList<QPointer<YarroCommonMsgView>> m_messages;
     QPointer<YarroCommonMsgView> m_alertView;
+    QList<DetailsToFetch> m_detailsWaiting;
+    int m_detailsInFlight = 0;
 };
