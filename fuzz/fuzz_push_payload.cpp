@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const bool started = (FuzzSupport::start(), true);
     Q_UNUSED(started);
     const QByteArray bytes = FuzzSupport::bytes(data, size);
-    for (const QJsonObject& message : DesktopPushService::messagesOfPoll(bytes))
+    const DesktopPushService::Poll poll = DesktopPushService::readPoll(bytes);
+    for (const QJsonObject& message : poll.messages)
         decide(message);
     const QJsonDocument whole = QJsonDocument::fromJson(bytes);
     if (whole.isObject())

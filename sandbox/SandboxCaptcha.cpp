@@ -87,12 +87,16 @@ QByteArray picture(const QString& name)
     const QByteArray hash = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Md5);
     const QColor base(quint8(hash[0]) / 2 + 100, quint8(hash[1]) / 2 + 60, quint8(hash[2]) / 2 + 60);
     const bool poster = name.contains(QStringLiteral("poster"));
+    const bool splashAd = name.startsWith(QStringLiteral("ad_splash"));
+    const bool bannerAd = name.startsWith(QStringLiteral("ad_banner"));
     const bool banner = name.contains(QStringLiteral("banner"));
     const bool cover = name.startsWith(QStringLiteral("cover_"));
-    const QSize size = poster ? QSize(564, 786)
-                     : banner ? QSize(640, 170)
-                     : cover  ? QSize(200, 146)
-                              : QSize(120, 120);
+    const QSize size = poster   ? QSize(564, 786)
+                     : splashAd ? QSize(750, 1134)
+                     : bannerAd ? QSize(750, 100)
+                     : banner   ? QSize(640, 170)
+                     : cover    ? QSize(200, 146)
+                                : QSize(120, 120);
     QImage image(size, QImage::Format_ARGB32);
     QPainter painter(&image);
     QLinearGradient gradient(0, 0, 0, size.height());

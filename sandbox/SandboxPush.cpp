@@ -58,16 +58,35 @@ QJsonObject SandboxPush::demoExtras(const QString& kind) const
     return {};
 }
 
+namespace {
+void appendBounded(QJsonArray& queue, const QJsonObject& entry)
+{
+    if (queue.size() >= kMaxWaiting)
+        queue.removeFirst();
+    queue.append(entry);
+}
+} // namespace
+
 void SandboxPush::enqueue(const QJsonObject& extras)
 {
-    if (m_waiting.size() >= kMaxWaiting)
-        m_waiting.removeFirst();
-    m_waiting.append(QJsonObject{{QStringLiteral("content"), extras.value(QStringLiteral("title"))},
-                                 {QStringLiteral("extras"), extras}});
+    appendBounded(m_waiting, QJsonObject{{QStringLiteral("content"), extras.value(QStringLiteral("title"))},
+                                         {QStringLiteral("extras"), extras}});
+}
+
+void SandboxPush::enqueueRemote(const QString& alert)
+{
+    appendBounded(m_remote, QJsonObject{{QStringLiteral("aps"),
+                                         QJsonObject{{QStringLiteral("alert"), alert},
+                                                     {QStringLiteral("sound"), QStringLiteral("default")}}}});
 }
 
 SandboxReply SandboxPush::push(const SandboxRequest& request)
 {
+    if (request.value(QStringLiteral("kind")) == QLatin1String("remote")) {
+        const QString alert = request.value(QStringLiteral("alert"));
+        enqueueRemote(alert.isEmpty() ? QStringLiteral("今日高价文章已更新，快去分享赚钱吧") : alert);
+        return SandboxReply::ok(QJsonObject{{QStringLiteral("waiting"), waiting()}});
+    }
     QJsonObject extras;
     if (request.has(QStringLiteral("kind"))) {
         extras = demoExtras(request.value(QStringLiteral("kind")));
@@ -77,16 +96,17 @@ SandboxReply SandboxPush::push(const SandboxRequest& request)
     }
     if (extras.isEmpty())
         return SandboxReply::fail(kReplyFailed,
-                                  QStringLiteral("kind: notice, article, image or mission; or a JSON body"));
+                                  QStringLiteral("kind: notice, article, image, mission or remote; or a JSON body"));
     enqueue(extras);
     return SandboxReply::ok(QJsonObject{{QStringLiteral("waiting"), waiting()}});
 }
 
 SandboxReply SandboxPush::poll(const SandboxRequest&)
 {
-    const QJsonArray messages = m_waiting;
+    const QJsonObject waiting{{QStringLiteral("messages"), m_waiting}, {QStringLiteral("notifications"), m_remote}};
     m_waiting = QJsonArray();
-    return SandboxReply::ok(QJsonObject{{QStringLiteral("messages"), messages}});
+    m_remote = QJsonArray();
+    return SandboxReply::ok(waiting);
 }
 
 SandboxReply SandboxPush::missionDetail(const SandboxRequest& request)

@@ -9,10 +9,11 @@
 
 class SandboxServer;
 
-// Custom push messages on request, and the missions a mission message points to.
-// A person (or a test) asks for a message with "sandbox/push" ("kind" = notice, article, image
-// or mission; or a POST whose JSON body is the message's "extras"); the app's desktop push
-// stand-in collects waiting messages from "sandbox/push/poll", each once.
+// Custom push messages and remote notifications on request, and the missions a mission message
+// points to. A person (or a test) asks for a message with "sandbox/push" ("kind" = notice,
+// article, image or mission; or a POST whose JSON body is the message's "extras"), or for a
+// remote notification with "kind" = remote (its text in "alert", else a demo text); the app's
+// desktop push stand-in collects what waits from "sandbox/push/poll", each once.
 class SandboxPush
 {
 public:
@@ -26,7 +27,9 @@ public:
     QJsonObject demoExtras(const QString& kind) const;
     // Queues a custom message carrying these extras.
     void enqueue(const QJsonObject& extras);
-    int waiting() const { return int(m_waiting.size()); }
+    // Queues a remote notification whose "aps" "alert" is the text.
+    void enqueueRemote(const QString& alert);
+    int waiting() const { return int(m_waiting.size() + m_remote.size()); }
 
 private:
     SandboxReply push(const SandboxRequest& request);
@@ -36,4 +39,5 @@ private:
 
     SandboxServer* m_server;
     QJsonArray m_waiting;
+    QJsonArray m_remote;
 };

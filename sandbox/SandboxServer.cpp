@@ -1,5 +1,6 @@
 #include "SandboxServer.h"
 
+#include "SandboxAds.h"
 #include "SandboxConfig.h"
 #include "SandboxArticles.h"
 #include "SandboxPush.h"
@@ -110,6 +111,7 @@ SandboxServer::SandboxServer(QObject* parent)
     , m_pupils(std::make_unique<SandboxPupils>(this))
     , m_profile(std::make_unique<SandboxProfile>(this))
     , m_push(std::make_unique<SandboxPush>(this))
+    , m_ads(std::make_unique<SandboxAds>(this))
 {
     installRoutes();
 }
@@ -129,6 +131,7 @@ void SandboxServer::installRoutes()
     m_pupils->install(m_builtIn);
     m_profile->install(m_builtIn);
     m_push->install(m_builtIn);
+    m_ads->install(m_builtIn);
     m_routes = m_builtIn;
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class SandboxAds;
 class SandboxConfig;
 class SandboxArticles;
 class SandboxContent;
@@ -54,6 +55,7 @@ public:
 
     SandboxOptions& options() { return m_options; }
     SandboxLog* log() { return &m_log; }
+    SandboxConfig* config() { return m_config.get(); }
     SandboxMembers* members() { return m_members.get(); }
     SandboxShares* shares() { return m_shares.get(); }
     SandboxContent* content() { return m_content.get(); }
@@ -98,6 +100,7 @@ private:
     std::unique_ptr<SandboxPupils> m_pupils;
     std::unique_ptr<SandboxProfile> m_profile;
     std::unique_ptr<SandboxPush> m_push;
+    std::unique_ptr<SandboxAds> m_ads;
     QHash<QString, Handler> m_builtIn;
     QHash<QString, Handler> m_routes;
     QList<SandboxRequest> m_requests;

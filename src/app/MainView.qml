@@ -107,12 +107,16 @@ Item {
         }
     }
 
-    // The splash ad's overlay: white, with the boot image; it fades out when the ad ends.
+    // The splash ad's overlay: white, with the boot image; the ad's picture over its upper part
+    // with the skip button and the seconds left; it fades out when the ad ends.
     Rectangle {
+        id: splash
+        objectName: "splash"
         anchors.fill: parent
         color: "white"
         visible: shell.controller !== null && shell.controller.splashVisible
         opacity: shell.controller !== null && shell.controller.splashFading ? 0 : 1
+        readonly property bool adShown: shell.controller !== null && shell.controller.splashAdShown
         Behavior on opacity {
             NumberAnimation { duration: 500 }
         }
@@ -122,6 +126,41 @@ Item {
         }
         MouseArea {
             anchors.fill: parent
+        }
+        ImageCanvas {
+            objectName: "splashCreative"
+            width: parent.width
+            height: parent.height - 100
+            visible: splash.adShown
+            image: shell.controller ? shell.controller.splashCreative : null
+            smooth: true
+            MouseArea {
+                anchors.fill: parent
+                onClicked: shell.controller.splashAdTapped()
+            }
+        }
+        Rectangle {
+            objectName: "splashSkip"
+            visible: splash.adShown
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.topMargin: 30
+            anchors.rightMargin: 15
+            width: 70
+            height: 28
+            radius: 14
+            color: Qt.rgba(0, 0, 0, 0.45)
+            Text {
+                anchors.centerIn: parent
+                text: "跳过 " + (shell.controller ? shell.controller.splashSecondsLeft : 0)
+                textFormat: Text.PlainText
+                color: "white"
+                font.pixelSize: 13
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: shell.controller.splashSkipTapped()
+            }
         }
     }
 }

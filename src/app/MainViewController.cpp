@@ -264,6 +264,11 @@ void MainViewController::showAd()
     connect(ad, &SplashAd::countdownFinished, this, [this] { fadeOutSplash(true); });
     connect(ad, &SplashAd::closed, this, [this] { fadeOutSplash(false); });
     connect(ad, &SplashAd::clicked, this, [this] { splashTapped(); });
+    connect(ad, &SplashAd::viewChanged, this, [this, ad] {
+        m_splashCreative = ad->creative();
+        m_splashSecondsLeft = ad->secondsLeft();
+        emit splashChanged();
+    });
     connect(&m_splashFadeTimer, &QTimer::timeout, this, [this] {
         m_splashVisible = false;
         m_splashFading = false;
@@ -290,4 +295,16 @@ void MainViewController::splashTapped()
 {
     if (m_splashAd)
         m_splashAd->openContent();
+}
+
+void MainViewController::splashAdTapped()
+{
+    if (m_splashAd && !m_splashFading)
+        m_splashAd->tap();
+}
+
+void MainViewController::splashSkipTapped()
+{
+    if (m_splashAd && !m_splashFading)
+        m_splashAd->skip();
 }

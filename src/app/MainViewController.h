@@ -3,6 +3,7 @@
 #include "app/YarroCommonMsgView.h"
 #include "ui/BaseViewController.h"
 
+#include <QImage>
 #include <QList>
 #include <QPointer>
 #include <QQmlListProperty>
@@ -37,6 +38,9 @@ class MainViewController : public BaseViewController, public YarroCommonMsgViewD
     Q_PROPERTY(bool splashVisible READ splashVisible NOTIFY splashChanged FINAL)
     Q_PROPERTY(bool splashFading READ splashFading NOTIFY splashChanged FINAL)
     Q_PROPERTY(QString splashImage READ splashImage NOTIFY splashChanged FINAL)
+    Q_PROPERTY(QVariant splashCreative READ splashCreative NOTIFY splashChanged FINAL)
+    Q_PROPERTY(int splashSecondsLeft READ splashSecondsLeft NOTIFY splashChanged FINAL)
+    Q_PROPERTY(bool splashAdShown READ splashAdShown NOTIFY splashChanged FINAL)
 public:
     // The four fixed tab entries of the configuration's tab list.
     enum Entry { HomeEntry = 0, ImageEntry = 1, TaskEntry = 2, ProfileEntry = 3, EntryCount = 4 };
@@ -92,7 +96,16 @@ public:
     bool splashFading() const { return m_splashFading; }
     QString splashImage() const { return m_splashImage; }
     SplashAd* splashAd() const { return m_splashAd.get(); }
-    Q_INVOKABLE void splashTapped();
+    // The ad's picture (a QImage; null until the ad has shown) and its count-down, kept while
+    // the overlay fades out.
+    QVariant splashCreative() const { return QVariant::fromValue(m_splashCreative); }
+    int splashSecondsLeft() const { return m_splashSecondsLeft; }
+    bool splashAdShown() const { return !m_splashCreative.isNull(); }
+    // The ad reported a tap: its content opens.
+    void splashTapped();
+    // The member's taps on the ad's view: the picture, or its skip button.
+    Q_INVOKABLE void splashAdTapped();
+    Q_INVOKABLE void splashSkipTapped();
 
     // Push cards (MainViewControllerPush.cpp). A custom message from the push service: while a
     // member is logged in, a card is made, after its item's details when it points to one.
@@ -111,7 +124,16 @@ public:
         QString idKey;
     };
     static PushRoute pushRoute(const YarroPushMessage& message);
-    // Every card received and not yet closed, oldest first; the first one is on screen.
+    // A flood of messages holds little: at most this many cards wait behind the one on screen
+    // and at most this many item messages wait for their details; past that the oldest waiting
+    // one is dropped (with a log line). Only the card on screen has its pictures decoded.
+    static constexpr int maxWaitingCards = 20;
+    // Detail requests under way at once; the other item messages wait their turn.
+    static constexpr int maxDetailsInFlight = 3;
+    int detailsInFlight() const { return m_detailsInFlight; }
+    int detailsWaiting() const { return int(m_detailsWaiting.size()); }
+    // Every card received and not yet closed (or dropped), oldest first; the first one is on
+    // screen.
     QList<YarroCommonMsgView*> messages() const;
     // The card on screen, or nullptr.
     YarroCommonMsgView* alertView() const { return m_alertView; }
@@ -128,8 +150,15 @@ private:
     void presentLogin(bool gotoRegister);
     void fadeOutSplash(bool clearAd);
     static void callReload(BaseViewController* screen);
+    struct DetailsToFetch
+    {
+        YarroPushMessage message;
+        PushRoute route;
+    };
     void fetchDetails(const YarroPushMessage& message, const PushRoute& route);
+    void fetchWaitingDetails();
     void presentCard(const YarroPushMessage& message);
+    void showCard(YarroCommonMsgView* card);
     void closeFirstCard();
     void showNextCard();
     // The article's cover becomes its share image when it has downloaded.
@@ -151,8 +180,12 @@ private:
     bool m_splashVisible = false;
     bool m_splashFading = false;
     QString m_splashImage;
+    QImage m_splashCreative;
+    int m_splashSecondsLeft = 0;
     QTimer m_splashFadeTimer;
 
     QList<QPointer<YarroCommonMsgView>> m_messages;
     QPointer<YarroCommonMsgView> m_alertView;
+    QList<DetailsToFetch> m_detailsWaiting;
+    int m_detailsInFlight = 0;
 };

@@ -106,33 +106,52 @@ void MainViewController::didReceiveMessage(const QJsonObject& userInfo)
 
 void MainViewController::fetchDetails(const YarroPushMessage& message, const PushRoute& route)
 {
-    RequestParameters parameters;
-    parameters.set(QStringLiteral("token"), UserManger::manger()->user().token);
-    parameters.set(route.idKey, message.type_value);
-    Interface::request(
-        route.detailPath, Interface::Method::GET, parameters, this,
-        [this, message](const QJsonValue& answer, const Error& error) {
-            const QJsonObject object = answer.toObject();
-            if (error || !object.contains(QStringLiteral("code"))
-                || JsonValue::toInt(object.value(QStringLiteral("code"))) != 0) {
-                qCInfo(lcPush) << "push: no details for the message; no card";
-                return;
-            }
-            YarroPushMessage filled = message;
-            const QJsonValue data = object.value(QStringLiteral("data"));
-            switch (filled.messageType) {
-            case YarroPushMessage::Article:
-                filled.home = makeRecord<Home>(data);
-                break;
-            case YarroPushMessage::ImagePoster:
-                filled.image = makeRecord<TZImage>(data);
-                break;
-            default:
-                filled.task = makeRecord<Task>(data);
-                break;
-            }
-            presentCard(filled);
-        });
+    if (m_detailsWaiting.size() >= maxWaitingCards) {
+        m_detailsWaiting.removeFirst();
+        qCInfo(lcPush) << "push: too many messages waiting for their details; the oldest dropped";
+    }
+    m_detailsWaiting.append({message, route});
+    fetchWaitingDetails();
+}
+
+void MainViewController::fetchWaitingDetails()
+{
+    while (m_detailsInFlight < maxDetailsInFlight && !m_detailsWaiting.isEmpty()) {
+        const DetailsToFetch next = m_detailsWaiting.takeFirst();
+        RequestParameters parameters;
+        parameters.set(QStringLiteral("token"), UserManger::manger()->user().token);
+        parameters.set(next.route.idKey, next.message.type_value);
+        ++m_detailsInFlight;
+        Interface::request(
+            next.route.detailPath, Interface::Method::GET, parameters, this,
+            [this, message = next.message](const QJsonValue& answer, const Error& error) {
+                const QJsonObject object = answer.toObject();
+                if (error || !object.contains(QStringLiteral("code"))
+                    || JsonValue::toInt(object.value(QStringLiteral("code"))) != 0) {
+                    qCInfo(lcPush) << "push: no details for the message; no card";
+                    return;
+                }
+                YarroPushMessage filled = message;
+                const QJsonValue data = object.value(QStringLiteral("data"));
+                switch (filled.messageType) {
+                case YarroPushMessage::Article:
+                    filled.home = makeRecord<Home>(data);
+                    break;
+                case YarroPushMessage::ImagePoster:
+                    filled.image = makeRecord<TZImage>(data);
+                    break;
+                default:
+                    filled.task = makeRecord<Task>(data);
+                    break;
+                }
+                presentCard(filled);
+            },
+            // Whatever the answer (none, -126 included), the next waiting message gets its turn.
+            [this] {
+                --m_detailsInFlight;
+                fetchWaitingDetails();
+            });
+    }
 }
 
 void MainViewController::presentCard(const YarroPushMessage& message)
@@ -140,15 +159,28 @@ void MainViewController::presentCard(const YarroPushMessage& message)
     auto* card = new YarroCommonMsgView(this);
     card->setMessage(message);
     card->setDelegate(this, this);
-    if (message.messageType == YarroPushMessage::Article)
-        load(card);
-    if (m_alertView) {
+    if (!m_alertView) {
         m_messages.append(card);
+        showCard(card);
         return;
     }
-    card->show();
     m_messages.append(card);
+    // The card on screen is the first; the oldest of those waiting behind it goes.
+    if (m_messages.size() - 1 > maxWaitingCards) {
+        YarroCommonMsgView* oldest = m_messages.takeAt(1);
+        if (oldest)
+            oldest->deleteLater();
+        qCInfo(lcPush) << "push: too many cards waiting; the oldest dropped";
+    }
+}
+
+void MainViewController::showCard(YarroCommonMsgView* card)
+{
     m_alertView = card;
+    card->show();
+    // A waiting card holds no picture: the cover is fetched once the card is on screen.
+    if (card->message().messageType == YarroPushMessage::Article)
+        load(card);
 }
 
 void MainViewController::load(YarroCommonMsgView* card)
@@ -174,8 +206,7 @@ void MainViewController::showNextCard()
         m_messages.removeFirst();
     if (m_messages.isEmpty())
         return;
-    m_alertView = m_messages.first();
-    m_alertView->show();
+    showCard(m_messages.first());
 }
 
 void MainViewController::yarroCommMsgViewButtonClose(const YarroPushMessage&)

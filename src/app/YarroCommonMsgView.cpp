@@ -1,5 +1,7 @@
 #include "app/YarroCommonMsgView.h"
 
+#include "ui/PagedListModel.h"
+
 YarroCommonMsgView::YarroCommonMsgView(QObject* parent) : OverlayPopup(parent, AnimationMs) {}
 
 QString YarroCommonMsgView::viewUrl() const
@@ -16,6 +18,16 @@ void YarroCommonMsgView::setDelegate(YarroCommonMsgViewDelegate* delegate, QObje
 YarroCommonMsgViewDelegate* YarroCommonMsgView::delegate() const
 {
     return m_delegateObject ? m_delegate : nullptr;
+}
+
+QUrl YarroCommonMsgView::iconUrl() const
+{
+    return PagedListModel::imageUrl(m_message.titleIco);
+}
+
+QUrl YarroCommonMsgView::contentUrl() const
+{
+    return PagedListModel::imageUrl(m_message.contentIco);
 }
 
 QString YarroCommonMsgView::iconPlaceholder() const

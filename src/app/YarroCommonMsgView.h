@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 
 // Told what happened to a push card (the main screen).
 class YarroCommonMsgViewDelegate
@@ -26,10 +27,10 @@ class YarroCommonMsgView : public OverlayPopup
     QML_UNCREATABLE("Pop-ups are made in C++; a view gets its pop-up as `controller`.")
     Q_PROPERTY(QString title READ title CONSTANT FINAL)
     Q_PROPERTY(QString buttonTitle READ buttonTitle CONSTANT FINAL)
-    Q_PROPERTY(QString iconUrl READ iconUrl CONSTANT FINAL)
+    Q_PROPERTY(QUrl iconUrl READ iconUrl CONSTANT FINAL)
     Q_PROPERTY(QString iconPlaceholder READ iconPlaceholder CONSTANT FINAL)
     Q_PROPERTY(bool showsIcon READ showsIcon CONSTANT FINAL)
-    Q_PROPERTY(QString contentUrl READ contentUrl CONSTANT FINAL)
+    Q_PROPERTY(QUrl contentUrl READ contentUrl CONSTANT FINAL)
     Q_PROPERTY(double cardScale READ cardScale NOTIFY shownChanged FINAL)
 public:
     static constexpr int AnimationMs = 360;
@@ -50,11 +51,13 @@ public:
 
     QString title() const { return m_message.title; }
     QString buttonTitle() const { return m_message.button; }
-    QString iconUrl() const { return m_message.titleIco; }
+    // The message's pictures as the image network may fetch them (https, or http on this
+    // machine); empty for anything else, a local file among it.
+    QUrl iconUrl() const;
     // "msg_article", "msg_image" or "msg_task"; none for a notice.
     QString iconPlaceholder() const;
     bool showsIcon() const { return m_message.messageType != YarroPushMessage::Notice; }
-    QString contentUrl() const { return m_message.contentIco; }
+    QUrl contentUrl() const;
     // 0.5 before it is shown and while it closes, 1 while shown.
     double cardScale() const { return isShown() ? 1.0 : 0.5; }
 

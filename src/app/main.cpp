@@ -1,7 +1,7 @@
 // The process entry: parses the command line, sets up the web engine, shows the window and hands
 // control to the app delegate.
 //
-//   yarrowlet [--api-base URL] [--push-from URL] [--screenshots DIR] [sparrowly:LINK]
+//   yarrowlet [--api-base URL] [--push-from URL] [--ads-from URL] [--screenshots DIR] [sparrowly:LINK]
 #include "app/AppDelegate.h"
 #include "app/AppScreens.h"
 #include "ui/AppScreen.h"
@@ -15,6 +15,7 @@
 #include "core/ApiSessionClient.h"
 #include "core/LogOutput.h"
 #include "core/Utilities.h"
+#include "platform/AdsDesktop.h"
 #include "platform/PushService.h"
 #include "platform/AppLifecycle.h"
 #include "ui/ImageNetwork.h"
@@ -90,9 +91,14 @@ int main(int argc, char* argv[])
                                       QStringLiteral("Collect custom push messages from a local push stand-in "
                                                      "(e.g. the sandbox's URL/sandbox/push/poll)."),
                                       QStringLiteral("URL"));
+    const QCommandLineOption adsFrom(QStringLiteral("ads-from"),
+                                     QStringLiteral("Fetch the ads' creatives from a local ad stand-in "
+                                                    "(e.g. the sandbox's URL/sandbox/ads); without it every ad fails."),
+                                     QStringLiteral("URL"));
     parser.addOption(apiBase);
     parser.addOption(screenshots);
     parser.addOption(pushFrom);
+    parser.addOption(adsFrom);
     parser.addPositionalArgument(QStringLiteral("link"), QStringLiteral("A sparrowly: link to open."));
     parser.process(app);
 
@@ -110,6 +116,14 @@ int main(int argc, char* argv[])
         auto* desktopPush = qobject_cast<DesktopPushService*>(PushService::shared());
         if (!desktopPush || !desktopPush->pollFrom(QUrl(parser.value(pushFrom)))) {
             fail(QStringLiteral("--push-from %1: refused. Use an address on this machine.").arg(parser.value(pushFrom)));
+            return 2;
+        }
+    }
+
+    if (parser.isSet(adsFrom)) {
+        const QUrl url(parser.value(adsFrom), QUrl::StrictMode);
+        if (url.isEmpty() || !DesktopAds::setSource(url)) {
+            fail(QStringLiteral("--ads-from %1: refused. Use an address on this machine.").arg(parser.value(adsFrom)));
             return 2;
         }
     }

@@ -9,13 +9,20 @@ Rectangle {
     border.width: 0.5
     border.color: view.color
 
-    // The ad network draws its banner here; the desktop has none.
+    // The ad network draws its banner here.
     Rectangle {
         id: banner
         width: view.width
         height: view.controller.bannerShown ? 50 : 0
         visible: view.controller.bannerShown
         color: "white"
+        ImageCanvas {
+            objectName: "banner"
+            anchors.fill: parent
+            image: view.controller.bannerImage
+            smooth: true
+            MouseArea { anchors.fill: parent; onClicked: view.controller.bannerTapped() }
+        }
     }
 
     MemberPagedList {

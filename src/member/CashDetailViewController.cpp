@@ -25,12 +25,24 @@ void CashDetailViewController::viewDidLoad()
     Analytics::event(QStringLiteral("me_earnlist"));
     setTitle(QStringLiteral("收入明细"));
     if (m_bannerShown) {
-        // The banner's reports are not used.
+        // The screen acts on none of the banner's reports; its view shows the picture.
         m_banner = Ads::createBanner();
+        connect(m_banner.get(), &BannerAd::shown, this, &CashDetailViewController::bannerImageChanged);
         m_banner->load(ConfigManger::manger()->config().memberIncomeAd.adPositionId);
     }
     StatusHud::show();
     loadNew();
+}
+
+QVariant CashDetailViewController::bannerImage() const
+{
+    return QVariant::fromValue(m_banner ? m_banner->creative() : QImage());
+}
+
+void CashDetailViewController::bannerTapped()
+{
+    if (m_banner && !m_banner->creative().isNull())
+        m_banner->tap();
 }
 
 void CashDetailViewController::loadNew()

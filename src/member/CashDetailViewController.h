@@ -4,6 +4,8 @@
 #include "ui/BaseViewController.h"
 #include "ui/PagedListModel.h"
 
+#include <QVariant>
+
 #include <memory>
 
 class BannerAd;
@@ -18,6 +20,7 @@ class CashDetailViewController : public BaseViewController
     QML_UNCREATABLE("Screens are made in C++; a view gets its screen as `controller`.")
     Q_PROPERTY(PagedListModel* list READ list CONSTANT FINAL)
     Q_PROPERTY(bool bannerShown READ bannerShown CONSTANT FINAL)
+    Q_PROPERTY(QVariant bannerImage READ bannerImage NOTIFY bannerImageChanged FINAL)
 public:
     explicit CashDetailViewController(QObject* parent = nullptr);
     ~CashDetailViewController() override;
@@ -34,10 +37,17 @@ public:
     // The banner of the income slot; null when the slot is closed or has no id.
     BannerAd* banner() const { return m_banner.get(); }
     bool bannerShown() const { return m_bannerShown; }
+    // What the banner shows (a QImage): null until the ad network has drawn it.
+    QVariant bannerImage() const;
+    // The member tapped the banner (the ad network opens its content).
+    Q_INVOKABLE void bannerTapped();
 
     // The pull-to-refresh header's action (page 1) and the footer's (the next page).
     Q_INVOKABLE void loadNew();
     Q_INVOKABLE void loadMore();
+
+signals:
+    void bannerImageChanged();
 
 private:
     TypedPagedListModel<CashDetail>* m_list;

@@ -168,4 +168,17 @@ Item {
         }
         Rectangle { y: topLine.y + 0.5 + 90; width: block.width; height: 0.5; color: Qt.rgba(218 / 255, 218 / 255, 218 / 255, 1) }
     }
+
+    // The banner ad, once it has shown, under the member block (the tab makes the header 50 pt
+    // taller then).
+    ImageCanvas {
+        objectName: "banner"
+        visible: headerView.header.bannerShown
+        y: block.y + block.height
+        width: headerView.width
+        height: 50
+        image: headerView.header.bannerImage
+        smooth: true
+        MouseArea { anchors.fill: parent; onClicked: headerView.header.bannerTapped() }
+    }
 }

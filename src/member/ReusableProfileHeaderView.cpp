@@ -20,6 +20,8 @@ ReusableProfileHeaderView::ReusableProfileHeaderView(double width, QObject* pare
     if (ad.isOpen && !ad.adPositionId.isEmpty()) {
         m_banner = Ads::createBanner();
         connect(m_banner.get(), &BannerAd::shown, this, [this] {
+            m_bannerShown = true;
+            emit bannerChanged();
             if (m_adShowBlock)
                 m_adShowBlock(true);
         });
@@ -28,6 +30,17 @@ ReusableProfileHeaderView::ReusableProfileHeaderView(double width, QObject* pare
 }
 
 ReusableProfileHeaderView::~ReusableProfileHeaderView() = default;
+
+QVariant ReusableProfileHeaderView::bannerImage() const
+{
+    return QVariant::fromValue(m_banner && m_bannerShown ? m_banner->creative() : QImage());
+}
+
+void ReusableProfileHeaderView::bannerTapped()
+{
+    if (m_banner && m_bannerShown)
+        m_banner->tap();
+}
 
 QUrl ReusableProfileHeaderView::avatar() const
 {

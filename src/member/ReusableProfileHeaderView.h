@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -31,6 +32,8 @@ class ReusableProfileHeaderView : public QObject
     Q_PROPERTY(QStringList carousel READ carousel NOTIFY changed FINAL)
     Q_PROPERTY(double carouselHeight READ carouselHeight NOTIFY changed FINAL)
     Q_PROPERTY(bool hasBanner READ hasBanner CONSTANT FINAL)
+    Q_PROPERTY(bool bannerShown READ bannerShown NOTIFY bannerChanged FINAL)
+    Q_PROPERTY(QVariant bannerImage READ bannerImage NOTIFY bannerChanged FINAL)
     Q_PROPERTY(double width READ width CONSTANT FINAL)
 public:
     static constexpr double blockHeight = 189;
@@ -61,6 +64,11 @@ public:
     bool hasBanner() const { return m_banner != nullptr; }
     double width() const { return m_width; }
     BannerAd* banner() const { return m_banner.get(); }
+    // The banner's picture (a QImage) once it has shown; a banner that has shown stays.
+    bool bannerShown() const { return m_bannerShown; }
+    QVariant bannerImage() const;
+    // The member tapped the banner (the ad network opens its content).
+    Q_INVOKABLE void bannerTapped();
 
     // "%.2f" of a figure sent as text; a text that does not start with a number reads as 0.
     static QString figure(const QString& text);
@@ -82,6 +90,7 @@ public:
 
 signals:
     void changed();
+    void bannerChanged();
 
 private:
     void pushTarget(int target, const QString& url, const QString& title);
@@ -90,6 +99,7 @@ private:
     Push m_push;
     std::function<void(bool)> m_adShowBlock;
     std::unique_ptr<BannerAd> m_banner;
+    bool m_bannerShown = false;
     QString m_avatar;
     bool m_authed = false;
     QString m_balance = QStringLiteral("0.00");

@@ -1,6 +1,6 @@
 #include "platform/Ads.h"
 
-#include <QTimer>
+#include "platform/AdsDesktop.h"
 
 namespace {
 std::function<std::unique_ptr<SplashAd>()>& splashFactory()
@@ -14,6 +14,13 @@ std::function<std::unique_ptr<BannerAd>()>& bannerFactory()
     return f;
 }
 } // namespace
+
+void SplashAd::setView(const QImage& creative, int secondsLeft)
+{
+    m_creative = creative;
+    m_secondsLeft = secondsLeft;
+    emit viewChanged();
+}
 
 std::unique_ptr<SplashAd> Ads::createSplash()
 {
@@ -34,14 +41,4 @@ void Ads::setFactories(std::function<std::unique_ptr<SplashAd>()> splash,
 {
     splashFactory() = std::move(splash);
     bannerFactory() = std::move(banner);
-}
-
-void DesktopSplashAd::loadAndShow(const QString&, int)
-{
-    QTimer::singleShot(0, this, [this] { emit failed(QStringLiteral("no ad network on the desktop")); });
-}
-
-void DesktopBannerAd::load(const QString&)
-{
-    QTimer::singleShot(0, this, [this] { emit failed(QStringLiteral("no ad network on the desktop")); });
 }

@@ -1,10 +1,11 @@
 #include "platform/DesktopImageChooser.h"
 
+#include "platform/ImageDecode.h"
 #include "platform/PopupLayer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QStandardPaths>
 
 namespace {
@@ -42,10 +43,10 @@ QImage DesktopImageChooser::readImage(const QString& path)
     const QFileInfo info(path);
     if (!info.isFile() || info.size() > kMaxFileBytes)
         return QImage();
-    QImageReader reader(path);
-    reader.setAllocationLimit(kMaxDecodedMegabytes);
-    reader.setAutoTransform(true);
-    return reader.read();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    return decodeImage(&file, kMaxDecodedMegabytes);
 }
 
 DesktopImageChooser::DesktopImageChooser(Completion completion, QObject* parent)

@@ -15,10 +15,13 @@ PushMessages* PushMessages::shared()
 
 void PushMessages::resetForTests()
 {
+    // The app's receivers of the system's side go; whoever listens to what the app hands over
+    // (a test's record) stays.
     PushMessages* self = shared();
-    self->disconnect();
+    disconnect(self, &PushMessages::deviceTokenReceived, nullptr, nullptr);
+    disconnect(self, &PushMessages::remoteNotificationReceived, nullptr, nullptr);
+    disconnect(self, &PushMessages::remoteNotificationReceivedForFetch, nullptr, nullptr);
     self->m_token.clear();
-    self->m_handed.clear();
 }
 
 void PushMessages::deliverDeviceToken(const QByteArray& token)
@@ -45,6 +48,6 @@ void PushMessages::handDeviceToken(const QByteArray& token)
 
 void PushMessages::handRemoteNotification(const QJsonObject& userInfo)
 {
-    m_handed.append(userInfo);
     qCInfo(lcPush) << "push: notification handed to the push client";
+    emit notificationHanded(userInfo);
 }

@@ -2,15 +2,15 @@
 
 #include <QByteArray>
 #include <QJsonObject>
-#include <QList>
 #include <QObject>
 
 #include <functional>
 
 // Remote pushes as the system delivers them to the app: the device token after registering, and
 // remote notifications (with the system's completion for background fetches). A phone build
-// feeds these from the platform; on the desktop nothing arrives unless a test (or a developer)
-// delivers one. What the app hands back to the push service client is kept for inspection.
+// feeds these from the platform; on the desktop the push stand-in (DesktopPushService) delivers
+// the notifications it collects, and tests deliver their own. What the app hands back to the push
+// service client is signalled (the client keeps the device token); nothing keeps a history.
 class PushMessages : public QObject
 {
     Q_OBJECT
@@ -31,16 +31,16 @@ public:
     void handDeviceToken(const QByteArray& token);
     void handRemoteNotification(const QJsonObject& userInfo);
     QByteArray handedDeviceToken() const { return m_token; }
-    QList<QJsonObject> handedNotifications() const { return m_handed; }
 
 signals:
     void deviceTokenReceived(const QByteArray& token);
     void remoteNotificationReceived(const QJsonObject& userInfo);
     void remoteNotificationReceivedForFetch(const QJsonObject& userInfo,
                                             const PushMessages::FetchCompletion& completion);
+    // A notification was handed to the push client.
+    void notificationHanded(const QJsonObject& userInfo);
 
 private:
     explicit PushMessages(QObject* parent = nullptr);
     QByteArray m_token;
-    QList<QJsonObject> m_handed;
 };

@@ -1,13 +1,12 @@
 #include "platform/PushService.h"
 
 #include "core/LogCategories.h"
+#include "platform/LoopbackFetch.h"
+#include "platform/PushMessages.h"
 
 #include <QDebug>
-#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QTimer>
 
 namespace {
@@ -55,16 +54,12 @@ void DesktopPushService::setAlias(const QString& alias, AliasCallback callback)
 
 bool DesktopPushService::pollFrom(const QUrl& url, int intervalMs)
 {
-    const QString host = url.host();
-    const bool loopback = host == QLatin1String("localhost") || QHostAddress(host).isLoopback();
-    const bool web = url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
-    if (!url.isValid() || !web || !loopback) {
+    if (!LoopbackFetch::isLoopbackUrl(url)) {
         qCWarning(lcPush) << "push: refused to poll" << url.toDisplayString() << "(only this machine)";
         return false;
     }
     m_pollUrl = url;
-    if (!m_network) {
-        m_network = new QNetworkAccessManager(this);
+    if (!m_pollTimer) {
         m_pollTimer = new QTimer(this);
         connect(m_pollTimer, &QTimer::timeout, this, &DesktopPushService::pollOnce);
     }
@@ -78,44 +73,44 @@ void DesktopPushService::pollOnce()
     if (m_polling)
         return;
     m_polling = true;
-    QNetworkRequest request(m_pollUrl);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setTransferTimeout(5000);
-    QNetworkReply* reply = m_network->get(request);
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > maxPollBytes)
-            reply->abort();
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
-        reply->deleteLater();
+    LoopbackFetch::get(m_pollUrl, maxPollBytes, this, [this](bool ok, const QByteArray& body) {
         m_polling = false;
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply->error() == QNetworkReply::NoError && status == 200)
-            deliverPolled(reply->readAll());
+        if (ok)
+            deliverPolled(body);
     });
 }
 
-QList<QJsonObject> DesktopPushService::messagesOfPoll(const QByteArray& answer)
+DesktopPushService::Poll DesktopPushService::readPoll(const QByteArray& answer)
 {
-    QList<QJsonObject> messages;
+    Poll poll;
     if (answer.size() > maxPollBytes)
-        return messages;
+        return poll;
     const QJsonObject envelope = QJsonDocument::fromJson(answer).object();
     if (envelope.value(QStringLiteral("code")).toInt(-1) != 0)
-        return messages;
-    const QJsonArray list =
-        envelope.value(QStringLiteral("data")).toObject().value(QStringLiteral("messages")).toArray();
-    for (const QJsonValue& message : list) {
-        if (message.isObject())
-            messages.append(message.toObject());
-    }
-    return messages;
+        return poll;
+    const QJsonObject data = envelope.value(QStringLiteral("data")).toObject();
+    auto objects = [&data](const QString& key) {
+        QList<QJsonObject> found;
+        for (const QJsonValue& entry : data.value(key).toArray()) {
+            if (entry.isObject())
+                found.append(entry.toObject());
+        }
+        return found;
+    };
+    poll.messages = objects(QStringLiteral("messages"));
+    poll.notifications = objects(QStringLiteral("notifications"));
+    return poll;
 }
 
 void DesktopPushService::deliverPolled(const QByteArray& answer)
 {
-    for (const QJsonObject& message : messagesOfPoll(answer)) {
+    const Poll poll = readPoll(answer);
+    for (const QJsonObject& message : poll.messages) {
         qCInfo(lcPush) << "push: custom message received";
         injectCustomMessage(message);
+    }
+    for (const QJsonObject& userInfo : poll.notifications) {
+        qCInfo(lcPush) << "push: remote notification received";
+        PushMessages::shared()->deliverRemoteNotification(userInfo, [](PushMessages::FetchResult) {});
     }
 }

@@ -11,7 +11,6 @@
 #include <functional>
 #include <memory>
 
-class QNetworkAccessManager;
 class QTimer;
 
 // The push-notification service: registration for remote notifications, the alias the
@@ -51,22 +50,29 @@ signals:
 };
 
 // The desktop service: no push network. Registration is only logged; setting the alias
-// answers success (code 0, no tags) on a later turn of the loop. Custom messages can come from
-// a local stand-in of the push network (the sandbox's "sandbox/push/poll"), asked every few
-// seconds once pollFrom() is given its address.
+// answers success (code 0, no tags) on a later turn of the loop. Custom messages and remote
+// notifications can come from a local stand-in of the push network (the sandbox's
+// "sandbox/push/poll"), asked every few seconds once pollFrom() is given its address: custom
+// messages go out as customMessageReceived, remote notifications to the app through
+// PushMessages, as the system hands a notification to an app in the foreground.
 class DesktopPushService : public PushService
 {
     Q_OBJECT
 public:
     // Asks the address for waiting messages every intervalMs: an answer {"code": 0, "data":
-    // {"messages": [message, ...]}} delivers each object message. Only http(s) on this machine
-    // is asked; false (and nothing asked) for any other address.
+    // {"messages": [message, ...], "notifications": [userInfo, ...]}} delivers each object.
+    // Only http(s) on this machine is asked; false (and nothing asked) for any other address.
     bool pollFrom(const QUrl& url, int intervalMs = 2000);
     // The largest poll answer read (bigger ones are dropped whole).
     static constexpr qint64 maxPollBytes = 256 * 1024;
-    // The object messages of a poll answer, in order; none for an answer that is too big, not
+    struct Poll
+    {
+        QList<QJsonObject> messages;      // custom messages
+        QList<QJsonObject> notifications; // remote notifications' user info
+    };
+    // The object entries of a poll answer, in order; none for an answer that is too big, not
     // JSON, or not a success.
-    static QList<QJsonObject> messagesOfPoll(const QByteArray& answer);
+    static Poll readPoll(const QByteArray& answer);
 
     void registerForRemoteNotifications(const Registration& kinds) override;
     void setAlias(const QString& alias, AliasCallback callback) override;
@@ -78,6 +84,5 @@ private:
 
     QUrl m_pollUrl;
     QTimer* m_pollTimer = nullptr;
-    QNetworkAccessManager* m_network = nullptr;
     bool m_polling = false;
 };

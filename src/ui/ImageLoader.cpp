@@ -2,12 +2,11 @@
 
 #include "core/ApiSessionClient.h"
 #include "core/LogCategories.h"
+#include "platform/ImageDecode.h"
 #include "ui/ImageNetwork.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
-#include <QImageReader>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QTimer>
@@ -50,13 +49,7 @@ bool ImageLoader::isDownloadable(const QUrl& url)
 
 QImage ImageLoader::decode(const QByteArray& data)
 {
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAllocationLimit(allocationLimitMegabytes);
-    reader.setAutoTransform(true);
-    return reader.read();
+    return decodeImage(data, allocationLimitMegabytes);
 }
 
 QNetworkReply* ImageLoader::download(const QUrl& url, const QObject* context, Completion completion)

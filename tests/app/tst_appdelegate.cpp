@@ -475,7 +475,7 @@ private slots:
         QCOMPARE(Overlays::shared()->alertTitle(), QStringLiteral("通知"));
         QCOMPARE(Overlays::shared()->alertMessage(), message);
         QCOMPARE(Overlays::shared()->alertButtons(), QStringList{"知道了"});
-        QCOMPARE(PushMessages::shared()->handedNotifications().size(), 1);
+        QCOMPARE(Recorded::handedNotifications(), QList<QJsonObject>{push});
         flushQueuedDeliveries();
         QCOMPARE(mainScreen()->selectedIndex(), loggedIn ? 3 : 0);
     }

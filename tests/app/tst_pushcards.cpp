@@ -172,37 +172,51 @@ private slots:
                  QStringLiteral("3"));
     }
 
-    // The desktop push stand-in's poll answer: only a success's object messages, in order.
+    // The desktop push stand-in's poll answer: only a success's object entries, in order.
     void pollAnswers_data()
     {
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<QStringList>("contents");
-        auto poll = [](const QJsonValue& code, const QJsonValue& messages) {
-            QJsonObject envelope{{"data", QJsonObject{{"messages", messages}}}};
+        QTest::addColumn<QStringList>("alerts");
+        auto poll = [](const QJsonValue& code, const QJsonValue& messages, const QJsonValue& notifications = {}) {
+            QJsonObject data{{"messages", messages}};
+            if (!notifications.isNull())
+                data.insert("notifications", notifications);
+            QJsonObject envelope{{"data", data}};
             if (!code.isUndefined())
                 envelope.insert("code", code);
             return QJsonDocument(envelope).toJson(QJsonDocument::Compact);
         };
         const QJsonObject a{{"content", "a"}};
+        const QJsonObject remote{{"aps", QJsonObject{{"alert", "r"}}}};
         QTest::newRow("two, odd entries skipped")
             << poll(0, QJsonArray{a, 7, "b", QJsonValue::Null, QJsonObject{{"content", "c"}}})
-            << QStringList{"a", "c"};
-        QTest::newRow("failure") << poll(1, QJsonArray{a}) << QStringList();
-        QTest::newRow("no code") << poll(QJsonValue::Undefined, QJsonArray{a}) << QStringList();
-        QTest::newRow("not JSON") << QByteArray("<html>") << QStringList();
-        QTest::newRow("messages not a list") << poll(0, a) << QStringList();
+            << QStringList{"a", "c"} << QStringList();
+        QTest::newRow("messages and notifications")
+            << poll(0, QJsonArray{a}, QJsonArray{remote, "x", remote}) << QStringList{"a"} << QStringList{"r", "r"};
+        QTest::newRow("notifications not a list") << poll(0, QJsonArray{a}, remote) << QStringList{"a"} << QStringList();
+        QTest::newRow("failure") << poll(1, QJsonArray{a}, QJsonArray{remote}) << QStringList() << QStringList();
+        QTest::newRow("no code") << poll(QJsonValue::Undefined, QJsonArray{a}) << QStringList() << QStringList();
+        QTest::newRow("not JSON") << QByteArray("<html>") << QStringList() << QStringList();
+        QTest::newRow("messages not a list") << poll(0, a) << QStringList() << QStringList();
         const QString pad(DesktopPushService::maxPollBytes, u'x');
-        QTest::newRow("too big") << poll(0, QJsonArray{QJsonObject{{"content", "a"}, {"pad", pad}}})
-                                 << QStringList();
+        QTest::newRow("too big") << poll(0, QJsonArray{QJsonObject{{"content", "a"}, {"pad", pad}}}, QJsonArray{remote})
+                                 << QStringList() << QStringList();
     }
     void pollAnswers()
     {
         QFETCH(QByteArray, answer);
         QFETCH(QStringList, contents);
+        QFETCH(QStringList, alerts);
+        const DesktopPushService::Poll poll = DesktopPushService::readPoll(answer);
         QStringList got;
-        for (const QJsonObject& message : DesktopPushService::messagesOfPoll(answer))
+        for (const QJsonObject& message : poll.messages)
             got << message.value("content").toString();
         QCOMPARE(got, contents);
+        QStringList gotAlerts;
+        for (const QJsonObject& userInfo : poll.notifications)
+            gotAlerts << userInfo.value("aps").toObject().value("alert").toString();
+        QCOMPARE(gotAlerts, alerts);
     }
 
     void messagesThatMakeNoCard_data()
@@ -234,6 +248,88 @@ private slots:
         UserManger::manger()->setAutoLogin(true);
         flushQueuedDeliveries();
         QCOMPARE(queueTitles(), (QStringList{"waiting"}));
+    }
+
+    // A flood of item messages in one poll of the desktop stand-in: a few detail requests at a
+    // time, a bounded queue that keeps the newest, cards in order, and a cover only for the card
+    // on screen.
+    void floodStaysBounded()
+    {
+        auto desktop = std::make_shared<DesktopPushService>();
+        PushService::setShared(desktop);
+        makeMain();
+        const QString detail = QStringLiteral("api/content/getContentDetail");
+        m_service->setAnswer("img/cover.png", ScriptedAnswer::raw(pngData(40, 30), "image/png"));
+        const QString coverUrl = m_service->url().resolved(QUrl("img/cover.png")).toString();
+        m_service->setAnswer(detail, ScriptedAnswer::envelope(
+                                         0, {}, QJsonObject{{"id", 1}, {"url", "about:blank"}, {"cover", coverUrl}})
+                                         .heldBack());
+
+        constexpr int flood = 1000;
+        QJsonArray messages;
+        for (int i = 1; i <= flood; ++i)
+            messages.append(pushOf(extras(2, 3, QString::number(i), QStringLiteral("m%1").arg(i))));
+        const QByteArray poll = QJsonDocument(QJsonObject{{"code", 0}, {"data", QJsonObject{{"messages", messages}}}})
+                                    .toJson(QJsonDocument::Compact);
+        QVERIFY(poll.size() < DesktopPushService::maxPollBytes);
+        m_service->enqueue("push/poll", ScriptedAnswer::raw(poll, "application/json"));
+        m_service->setAnswer("push/poll", ScriptedAnswer::envelope(0, {}, QJsonObject{{"messages", QJsonArray()}}));
+        LogCapture log;
+        QVERIFY(desktop->pollFrom(m_service->url().resolved(QUrl("push/poll")), 200));
+
+        const int inFlight = MainViewController::maxDetailsInFlight;
+        const int kept = MainViewController::maxWaitingCards;
+        QTRY_COMPARE(m_service->heldCount(), inFlight);
+        QVERIFY(m_service->settle());
+        QCOMPARE(int(m_service->requestsTo(detail).size()), inFlight);
+        QCOMPARE(m_main->detailsWaiting(), kept);
+        // One answer at a time: the next waiting message is asked for only then.
+        const int asked = inFlight + kept;
+        for (int released = 1; m_service->releaseOldestHeld(); ++released) {
+            // The answer was taken in when the app has as many requests under way as are held.
+            const int running = qMin(inFlight, asked - released);
+            QTRY_VERIFY(m_service->heldCount() == running && m_main->detailsInFlight() == running);
+        }
+        QCOMPARE(int(m_service->requestsTo(detail).size()), asked);
+
+        // The first card stays on screen; behind it the newest cards wait, oldest first.
+        QStringList expected{"m1"};
+        for (int i = flood - kept + 1; i <= flood; ++i)
+            expected << QStringLiteral("m%1").arg(i);
+        QTRY_COMPARE(queueTitles(), expected);
+        QVERIFY(log.messages().filter("oldest dropped").size() > 0);
+
+        // Only the card on screen holds its decoded cover.
+        QTRY_VERIFY(!m_main->alertView()->message().home.image.isNull());
+        for (YarroCommonMsgView* waiting : m_main->messages().mid(1))
+            QVERIFY(waiting->message().home.image.isNull());
+        m_main->alertView()->closeAction();
+        QCOMPARE(shownTitle(), expected.at(1));
+        QTRY_VERIFY(!m_main->alertView()->message().home.image.isNull());
+        QVERIFY(m_main->messages().at(1)->message().home.image.isNull());
+    }
+
+    // The card's pictures go to the image network only when it may fetch them.
+    void cardImagesAreFiltered_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("https") << "https://img.example.com/a.png" << true;
+        QTest::newRow("http on this machine") << "http://127.0.0.1:8080/a.png" << true;
+        QTest::newRow("plain http elsewhere") << "http://img.example.com/a.png" << false;
+        QTest::newRow("local file") << "file:///etc/passwd" << false;
+        QTest::newRow("bare path") << "/dev/zero" << false;
+        QTest::newRow("resource") << "qrc:/Yarrowlet/assets/msg_close.svg" << false;
+        QTest::newRow("data") << "data:image/png;base64,AAAA" << false;
+    }
+    void cardImagesAreFiltered()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, kept);
+        YarroCommonMsgView card;
+        card.setMessage(makeRecord<YarroPushMessage>(QJsonObject{{"type", 2}, {"titleIco", address}, {"contentIco", address}}));
+        QCOMPARE(card.iconUrl(), kept ? QUrl(address) : QUrl());
+        QCOMPARE(card.contentUrl(), kept ? QUrl(address) : QUrl());
     }
 
     void buttonMatrix_data()

@@ -72,14 +72,54 @@ private slots:
         QVERIFY(config.value("missionUrl").toString().startsWith(base));
         QVERIFY(config.value("inviteUrl").toString().startsWith(base));
         QCOMPARE(config.value("inviteShareUrl").toArray().size(), 5);
-        QVERIFY(!config.value("ad").toObject().value("memberInfo").toObject().value("isOpen").toBool());
-        QVERIFY(!config.value("adOpenScreen").toObject().value("isOpen").toBool());
+        // Every ad slot is open, so the desktop's ad stand-in has something to show.
+        for (const QJsonValue& slot : {config.value("adOpenScreen"), config.value("ad")["memberInfo"],
+                                       config.value("ad")["memberIncome"]}) {
+            QVERIFY(slot["isOpen"].toBool());
+            QVERIFY(!slot["adPositionId"].toString().isEmpty());
+        }
         QVERIFY(!config.value("token").toString().isEmpty());
         const QJsonObject version = config.value("version").toObject();
         QCOMPARE(version.value("versionInt").toInt(), versionInt);
         QCOMPARE(version.value("isForce").toBool(), forced);
         QCOMPARE(config.value("shareLimit").toObject().value("times").toInt(), 5);
         QVERIFY(config.value("signin").toArray().size() > 0);
+    }
+
+    // One creative per slot of the configuration: a picture of the slot's shape and a landing page.
+    void adCreativePerSlot()
+    {
+        const QJsonObject config = post(QStringLiteral("api/app/start")).data();
+        const QList<std::pair<QJsonValue, QSize>> shapes{{config.value("adOpenScreen"), QSize(750, 1134)},
+                                                        {config.value("ad")["memberInfo"], QSize(750, 100)},
+                                                        {config.value("ad")["memberIncome"], QSize(750, 100)}};
+        for (const auto& [slot, size] : shapes) {
+            const Answer answer = get(QStringLiteral("sandbox/ads"), {{"slot", slot["adPositionId"].toString()}});
+            QCOMPARE(answer.code(), 0);
+            const QUrl image(answer.data().value("image").toString());
+            QCOMPARE(image.host(), QStringLiteral("127.0.0.1"));
+            QCOMPARE(QImage::fromData(get(image.path().mid(1)).body, "PNG").size(), size);
+            QCOMPARE(get(QUrl(answer.data().value("link").toString()).path().mid(1)).status, 200);
+        }
+        QCOMPARE(get(QStringLiteral("sandbox/ads"), {{"slot", "elsewhere"}}).code(), 1);
+        QCOMPARE(get(QStringLiteral("sandbox/ads")).code(), 1);
+    }
+
+    // Remote notifications wait beside the custom messages and are collected once.
+    void remotePushesArePolled()
+    {
+        QCOMPARE(post(QStringLiteral("sandbox/push?kind=remote")).code(), 0);
+        QCOMPARE(post(QStringLiteral("sandbox/push?kind=remote&alert=%E6%96%B0")).code(), 0);
+        QCOMPARE(post(QStringLiteral("sandbox/push?kind=notice")).code(), 0);
+        const QJsonObject first = get(QStringLiteral("sandbox/push/poll")).data();
+        QCOMPARE(first.value("messages").toArray().size(), 1);
+        const QJsonArray remote = first.value("notifications").toArray();
+        QCOMPARE(remote.size(), 2);
+        QVERIFY(!remote.at(0)["aps"]["alert"].toString().isEmpty());
+        QCOMPARE(remote.at(1)["aps"]["alert"].toString(), QStringLiteral("新"));
+        const QJsonObject second = get(QStringLiteral("sandbox/push/poll")).data();
+        QVERIFY(second.value("messages").toArray().isEmpty());
+        QVERIFY(second.value("notifications").toArray().isEmpty());
     }
 
     void startReloadsThenSettles()

@@ -8,6 +8,7 @@
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 
 namespace {
@@ -74,6 +75,32 @@ QQuickWindow* QmlWindowFixture::window() const
     if (!m_engine || m_engine->rootObjects().isEmpty())
         return nullptr;
     return qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
+}
+
+QStringList QmlWindowFixture::visibleTexts(QQuickItem* root)
+{
+    QStringList texts;
+    if (!root || !root->isVisible())
+        return texts;
+    const QVariant text = root->property("text");
+    if (text.isValid() && !text.toString().isEmpty())
+        texts << text.toString();
+    for (QQuickItem* child : root->childItems())
+        texts << visibleTexts(child);
+    return texts;
+}
+
+QQuickItem* QmlWindowFixture::visibleItem(QQuickItem* root, const QString& name)
+{
+    if (!root || !root->isVisible())
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = visibleItem(child, name))
+            return found;
+    }
+    return nullptr;
 }
 
 void QmlWindowFixture::settle()

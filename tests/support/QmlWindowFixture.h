@@ -15,6 +15,7 @@
 #include <memory>
 
 class QQmlApplicationEngine;
+class QQuickItem;
 class QQuickWindow;
 
 class QmlWindowFixture
@@ -42,6 +43,11 @@ public:
 
     // Runs the queued deliveries and lets every shown window render two frames.
     static void settle();
+
+    // The texts of the visible items below `root`, in tree order.
+    static QStringList visibleTexts(QQuickItem* root);
+    // The first visible item below `root` (itself included) with that object name, or null.
+    static QQuickItem* visibleItem(QQuickItem* root, const QString& name);
 
 private:
     std::shared_ptr<void> m_appState;

@@ -1,5 +1,6 @@
 #include "Recorded.h"
 
+#include "platform/PushMessages.h"
 #include "ui/Overlays.h"
 #include "ui/StatusHud.h"
 
@@ -10,6 +11,7 @@ struct Record
     QStringList toasts;
     QStringList alerts;
     QStringList hud;
+    QList<QJsonObject> handedNotifications;
     QList<Analytics::Call> analytics;
 };
 
@@ -47,6 +49,9 @@ void listen()
     });
     QObject::connect(hud, &StatusHud::dismissRequested, hud,
                      [] { record().hud.append(QStringLiteral("dismiss")); });
+    PushMessages* push = PushMessages::shared();
+    QObject::connect(push, &PushMessages::notificationHanded, push,
+                     [](const QJsonObject& userInfo) { record().handedNotifications.append(userInfo); });
     Analytics::setObserver([](const Analytics::Call& call) { record().analytics.append(call); });
 }
 } // namespace
@@ -86,6 +91,11 @@ void resetHud()
 {
     StatusHud::shared()->reset();
     record().hud.clear();
+}
+
+QList<QJsonObject> handedNotifications()
+{
+    return record().handedNotifications;
 }
 
 const QList<Analytics::Call>& analytics()

@@ -2,12 +2,13 @@
 
 #include "platform/Analytics.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-// What the app showed and reported, recorded from the signals of the overlays, the status HUD
-// and the analytics observer (the app itself keeps no such history). A TestEnvironment starts
+// What the app showed and reported, recorded from the signals of the overlays, the status HUD,
+// the push client and the analytics observer (the app itself keeps no such history). A TestEnvironment starts
 // a fresh record.
 namespace Recorded {
 
@@ -25,6 +26,8 @@ QStringList hud();
 QString lastHudEvent();
 // Hides the status HUD and starts its record afresh ("count from here").
 void resetHud();
+// Every remote notification the app handed to the push client, oldest first.
+QList<QJsonObject> handedNotifications();
 // Every analytics call, oldest first.
 const QList<Analytics::Call>& analytics();
 void clearAnalytics();

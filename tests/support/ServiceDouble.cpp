@@ -334,6 +334,15 @@ int ServiceDouble::releaseHeld()
     return int(waiting.size());
 }
 
+bool ServiceDouble::releaseOldestHeld()
+{
+    if (m_waiting.isEmpty())
+        return false;
+    const auto [responder, answer] = m_waiting.takeFirst();
+    respond(*responder, answer);
+    return true;
+}
+
 void ServiceDouble::respond(QHttpServerResponder& responder, const ScriptedAnswer& answer)
 {
     const auto status = static_cast<QHttpServerResponder::StatusCode>(answer.status);

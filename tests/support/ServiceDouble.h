@@ -96,6 +96,9 @@ public:
     void setDefaultAnswer(const ScriptedAnswer& answer);
     // Sends every held-back answer now, in the order their requests came; returns how many.
     int releaseHeld();
+    // Sends the held-back answer whose request came first; false when none is held.
+    bool releaseOldestHeld();
+    int heldCount() const { return int(m_waiting.size()); }
 
     const QList<RecordedRequest>& requests() const { return m_requests; }
     QList<RecordedRequest> requestsTo(const QString& path) const;
