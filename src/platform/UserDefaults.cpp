@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -61,6 +62,9 @@ bool readBackAs(const QVariant& stored, const QVariant& value)
 // owner-only and then renamed over the older file.
 bool writeSettings(const QString& file, const QVariantMap& values)
 {
+    // Qt writes no file for no values.
+    if (values.isEmpty())
+        return AppPaths::writePrivateFile(file, QByteArray());
     const QString aside = file + QStringLiteral(".new");
     QFile::remove(aside);
     {
@@ -74,11 +78,18 @@ bool writeSettings(const QString& file, const QVariantMap& values)
         }
     }
     // Qt keeps what it meant to write, and serves a file of the same size and time from that
-    // copy: the file's time is moved back a millisecond so that the reading sees the disk.
+    // copy: the file gets a time of its own, so that the reading below sees the disk. The times
+    // of the settings file only grow, so no reader in this process takes a newer file for an
+    // older one it has read.
+    static qint64 lastTime = 0;
+    const qint64 qtTime = QFileInfo(aside).lastModified().toMSecsSinceEpoch();
+    qint64 time = std::max(qtTime - 1, lastTime + 1);
+    if (time == qtTime)
+        ++time;
+    lastTime = time;
     QFile written(aside);
-    const QDateTime time = QFileInfo(aside).lastModified();
     bool whole = written.open(QIODevice::ReadOnly)
-                 && written.setFileTime(time.addMSecs(-1), QFileDevice::FileModificationTime);
+                 && written.setFileTime(QDateTime::fromMSecsSinceEpoch(time), QFileDevice::FileModificationTime);
     written.close();
     const QVariantMap read = whole ? readSettings(aside) : QVariantMap();
     whole = whole && read.size() == values.size();
