@@ -1,7 +1,7 @@
 // The floor of the start-up figures: a minimal Qt Quick Controls window of the app's size with a
 // tab bar and a 50-row list, nothing else. Run with YARROWLET_BENCH_PROBE=shell-frame it reports
 // its first frame and ends, exactly like the app does at its tab shell's first frame.
-#include "app/StartupProbe.h"
+#include "apptools/StartupProbe.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>

@@ -1,0 +1,44 @@
+// The app with what the tools need of it: the screenshot mode (tools/screenshots) and the
+// start-up probe (scripts/bench). Everything else is the app's own launch.
+//
+//   yarrowlet-tools [--api-base URL] [--push-from URL] [--screenshots DIR] [sparrowly:LINK]
+#include "apptools/ScreenshotScenes.h"
+#include "apptools/StartupProbe.h"
+
+#include "app/AppDelegate.h"
+#include "app/AppMain.h"
+#include "app/MainViewController.h"
+#include "ui/WindowPresenter.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(YarrowletPlugin)
+
+int main(int argc, char* argv[])
+{
+    const QCommandLineOption screenshots(QStringLiteral("screenshots"),
+                                         QStringLiteral("Render every screen to PNG files in DIR, then quit."),
+                                         QStringLiteral("DIR"));
+    LaunchAdditions additions;
+    additions.options = {screenshots};
+    additions.runsAlone = [screenshots](const QCommandLineParser& parser) { return parser.isSet(screenshots); };
+    additions.windowMade = [](QQuickWindow* window) {
+        if (!StartupProbe::asked())
+            return;
+        // The first frame of the tab shell.
+        StartupProbe::reportFirstFrame(window, [] {
+            QObject* shell = AppDelegate::shared()->rootViewController();
+            return shell && WindowPresenter::shared()->rootViewController() == shell;
+        });
+    };
+    additions.launched = [screenshots](QQuickWindow* window, const QCommandLineParser& parser) {
+        if (!parser.isSet(screenshots))
+            return;
+        ScreenshotScenes::addShellScenes();
+        ScreenshotScenes::run(window, parser.value(screenshots),
+                              [](int failures) { QCoreApplication::exit(failures == 0 ? 0 : 1); });
+    };
+    return runApp(argc, argv, additions);
+}
