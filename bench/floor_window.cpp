@@ -2,7 +2,7 @@
 // tab bar and a 50-row list, nothing else. Run with YARROWLET_BENCH_PROBE=shell-frame it reports
 // its first frame and ends, exactly like the app does at its tab shell's first frame (it
 // reports its first frame under that mark whatever the mark asked).
-#include "app/StartupProbe.h"
+#include "apptools/StartupProbe.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>

@@ -139,7 +139,8 @@ def start_figures(build, runs, work, with_rows):
     try:
         env = base_env(work)
         home = os.path.join(work, "home")
-        app = os.path.join(build, "src", "yarrowlet")
+        # The app with the start-up probe: the same launch as the shipped program.
+        app = os.path.join(build, "src", "yarrowlet-tools")
         prepare_home(app, url, env, home)
         app_env = dict(env, YARROWLET_HOME=home)
         floor = [os.path.join(build, "bench", "bench-floor-window")]

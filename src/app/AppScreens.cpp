@@ -3,7 +3,6 @@
 #include "app/AppWelcomeView.h"
 #include "app/MainViewController.h"
 #include "app/MemberPages.h"
-#include "app/PlaceholderViewController.h"
 #include "app/ProfilePages.h"
 #include "app/ViewController.h"
 #include "image/ImageListViewController.h"
@@ -16,8 +15,6 @@
 void registerAppScreens()
 {
     ScreenRegistry::add(QStringLiteral("app/boot"), [] { return new ViewController; });
-    ScreenRegistry::add(QStringLiteral("app/placeholder"),
-                        [] { return new PlaceholderViewController(QStringLiteral("任务")); });
     ScreenRegistry::add(QStringLiteral("app/main"), [] { return new MainViewController; });
     ScreenRegistry::add(QStringLiteral("app/welcome"),
                         [] { return new AppWelcomeView(AppWelcomeView::defaultPageCount); });

@@ -1,7 +1,5 @@
 #include "app/DetachedScreens.h"
 
-#include "app/DetachedViewSamples.h"
-#include "ui/DetachedViewHost.h"
 #include "app/YarroCommonMsgView.h"
 #include "content/DetachedMenus.h"
 #include "member/MemberDetachedViews.h"
@@ -31,6 +29,4 @@ void registerDetachedScreens()
                         [] { return new ShowCashViewController(QStringLiteral("https://example.net/invite?uid=1")); });
     ScreenRegistry::add(QStringLiteral("task/taskList"), [] { return new TaskListViewController; });
     ScreenRegistry::add(QStringLiteral("task/notice"), [] { return new MNoticeViewController(QStringLiteral("about:blank")); });
-    for (const DetachedViewSample& sample : detachedViewSamples(false))
-        ScreenRegistry::add(sample.name, [make = sample.make] { return make(); });
 }

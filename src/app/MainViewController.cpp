@@ -1,7 +1,6 @@
 #include "app/MainViewController.h"
 
 #include "ui/AppScreen.h"
-#include "app/PlaceholderViewController.h"
 #include "ui/TabRoot.h"
 #include "core/ConfigManger.h"
 #include "core/NotificationCenter.h"
@@ -105,8 +104,10 @@ void MainViewController::layoutItems()
     std::array<BaseViewController*, EntryCount> roots{};
     for (int i = 0; i < EntryCount; ++i) {
         roots[i] = factories()[i] ? factories()[i]() : nullptr;
+        // The launch gives every tab its screen (installTabRoots()); a shell without one is a
+        // fault of the build, not a state to show.
         if (!roots[i])
-            roots[i] = new PlaceholderViewController(entryName(i));
+            qFatal("MainViewController: no root screen for tab entry %d", i);
         if (i != ProfileEntry && roots[i]->titleImage().isEmpty())
             roots[i]->setTitleImage(QStringLiteral("nav_logo"));
     }

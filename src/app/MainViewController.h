@@ -44,8 +44,7 @@ class MainViewController : public BaseViewController, public YarroCommonMsgViewD
 public:
     // The four fixed tab entries of the configuration's tab list.
     enum Entry { HomeEntry = 0, ImageEntry = 1, TaskEntry = 2, ProfileEntry = 3, EntryCount = 4 };
-    // Makes the root screen of an entry; the screens of later features plug in here. An entry
-    // without a factory gets a PlaceholderViewController titled with the tab's name.
+    // Makes the root screen of an entry; every entry needs one before the shell is made.
     using RootFactory = std::function<BaseViewController*()>;
     static void setRootFactory(Entry entry, RootFactory factory);
     static bool hasRootFactory(Entry entry);

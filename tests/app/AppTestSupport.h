@@ -1,10 +1,14 @@
 #pragma once
 
 // Shared set-up of the app-shell tests: a clean app state (documents, settings, clock, every
-// singleton the shell touches) and small helpers to script the configuration.
+// singleton the shell touches) and small helpers to script the configuration. The image, task
+// and member tabs get placeholder pages; the home tab is the app delegate's feed, unless a test
+// makes the shell itself (PlaceholderViewController::fillEmptyTabs() then gives it one too).
 
 #include "PlatformFakes.h"
 #include "TestSupport.h"
+
+#include "apptools/PlaceholderViewController.h"
 
 #include "app/AppDelegate.h"
 #include "app/MainViewController.h"
@@ -36,6 +40,7 @@ public:
         : env(std::make_unique<TestEnvironment>())
     {
         resetSingletons();
+        PlaceholderViewController::fillEmptyTabs(false);
         push = std::make_shared<RecordingPushService>();
         PushService::setShared(push);
         opener = std::make_shared<RecordingUrlOpener>();

@@ -73,6 +73,7 @@ private slots:
         WindowPresenter::shared()->setRootViewController(boot);
         settle();
         QVERIFY(texts().contains(QStringLiteral("雅洛")));
+        PlaceholderViewController::fillEmptyTabs();
         auto* main = new MainViewController(&owner);
         main->loadViewIfNeeded();
         WindowPresenter::shared()->setRootViewController(main);

@@ -7,6 +7,8 @@
 #include "SandboxShares.h"
 #include "TestSupport.h"
 
+#include "apptools/PlaceholderViewController.h"
+
 #include "app/AppDelegate.h"
 #include "app/MainViewController.h"
 #include "content/BYArrow.h"
@@ -60,6 +62,8 @@ private slots:
     void init()
     {
         env = std::make_unique<TestEnvironment>();
+        // The launch gives the home tab its feed; the other tabs are placeholder pages.
+        PlaceholderViewController::fillEmptyTabs(false);
         sandbox = std::make_unique<SandboxServer>();
         QVERIFY(sandbox->listen(0));
         QVERIFY(ApiSessionClient::sharedClient()->setBaseUrl(sandbox->baseUrl()));

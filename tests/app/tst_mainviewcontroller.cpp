@@ -2,7 +2,7 @@
 #include "AppTestSupport.h"
 
 #include "app/AppWelcomeView.h"
-#include "app/PlaceholderViewController.h"
+#include "apptools/PlaceholderViewController.h"
 #include "core/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "signin/LoginViewController.h"
@@ -57,7 +57,11 @@ private:
     }
 
 private slots:
-    void init() { m_env = std::make_unique<AppShellEnvironment>(); }
+    void init()
+    {
+        m_env = std::make_unique<AppShellEnvironment>();
+        PlaceholderViewController::fillEmptyTabs();
+    }
     void cleanup()
     {
         WindowPresenter::resetForTests();

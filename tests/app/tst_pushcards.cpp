@@ -50,6 +50,7 @@ class TestPushCards : public QObject
             m_task = new CountingTaskRoot;
             return m_task;
         });
+        PlaceholderViewController::fillEmptyTabs();
         m_main = std::make_unique<MainViewController>();
         m_main->loadViewIfNeeded();
         return m_main.get();

@@ -45,6 +45,8 @@ private slots:
     void everyTabHasItsRoot()
     {
         AppShellEnvironment env;
+        // Not the test set-up's placeholder pages: only what the app installs.
+        MainViewController::resetForTests();
         installTabRoots();
         for (auto entry : {MainViewController::ImageEntry, MainViewController::TaskEntry,
                            MainViewController::ProfileEntry})

@@ -29,6 +29,7 @@ private slots:
     void init()
     {
         env = std::make_unique<AppShellEnvironment>();
+        PlaceholderViewController::fillEmptyTabs();
         service = std::make_unique<ServiceDouble>();
         QVERIFY(service->start());
         service->pointAppAt();

@@ -26,7 +26,7 @@ class TargetScreen : public BaseViewController
 {
 public:
     explicit TargetScreen(const ProfileTargetArgs& args) : args(args) {}
-    QUrl viewUrl() const override { return QUrl(QStringLiteral("qrc:/Yarrowlet/app/PlaceholderView.qml")); }
+    QUrl viewUrl() const override { return QUrl(QStringLiteral("qrc:/YarrowletTools/PlaceholderView.qml")); }
     ProfileTargetArgs args;
 };
 

@@ -2,6 +2,9 @@
 
 // Every feature's screen registrations, for the QML view test. A feature that adds screens
 // adds its registration call here.
+#include "apptools/PlaceholderViewController.h"
+#include "apptools/ToolScreens.h"
+
 #include "app/AppScreens.h"
 #include "app/DetachedScreens.h"
 #include "content/HomeScreens.h"
@@ -25,4 +28,7 @@ inline void registerKnownScreens()
     registerProfileScreens();
     registerSignInScreens();
     registerTaskScreens();
+    registerToolScreens();
+    // The tab shell ("app/main") shows placeholder pages in its tabs.
+    PlaceholderViewController::fillEmptyTabs();
 }

@@ -1,6 +1,7 @@
 # Shared by scripts/run and tools/screenshots: builds the app and the sandbox, and starts the
 # sandbox on a free loopback port. Source it, then:
-#   build_app                       builds yarrowlet and yarrowlet-sandbox into $build
+#   build_app [TARGET...]           builds yarrowlet-sandbox and the targets (default: yarrowlet)
+#                                   into $build
 #   start_sandbox LOG [ARGS...]     starts it (output to LOG, "-" for the terminal); sets
 #                                   $sandbox_url; the sandbox stops when the script exits
 build=${BUILD_DIR:-build}
@@ -19,7 +20,9 @@ trap stop_sandbox EXIT INT TERM
 build_app() {
   scripts/setup
   cmake -S . -B "$build" -G Ninja >/dev/null
-  cmake --build "$build" --parallel "$(nproc)" --target yarrowlet yarrowlet-sandbox
+  local targets=("$@")
+  [ ${#targets[@]} -gt 0 ] || targets=(yarrowlet)
+  cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}" yarrowlet-sandbox
 }
 
 start_sandbox() {

@@ -1,6 +1,6 @@
 // Screenshot scenes of the profile form (with a demo record), its sheets, editors and pickers,
 // the desktop photo library and the settings page.
-#include "app/ScreenshotScenes.h"
+#include "apptools/ScreenshotScenes.h"
 #include "platform/DesktopImageChooser.h"
 #include "profile/CommonPickerView.h"
 #include "profile/ProfileTextEditor.h"

@@ -2,7 +2,7 @@
 // editor in both modes and the reward of a credited share.
 #include "app/AppDelegate.h"
 #include "app/MainViewController.h"
-#include "app/ScreenshotScenes.h"
+#include "apptools/ScreenshotScenes.h"
 #include "content/ArticleShare.h"
 #include "content/BYArrow.h"
 #include "content/BYDeleteBar.h"

@@ -1,4 +1,4 @@
-#include "app/DetachedViewSamples.h"
+#include "apptools/DetachedViewSamples.h"
 
 #include "content/DetachedContentItems.h"
 #include "content/DetachedMenus.h"

@@ -1,10 +1,10 @@
 import QtQuick
 import Yarrowlet
 
-// A plain page with the tab's title, until the tab's own screen is part of the app.
+// A plain page with the tab's title (PlaceholderViewController).
 Rectangle {
     id: placeholder
-    required property PlaceholderViewController controller
+    required property BaseViewController controller
     color: Qt.rgba(240 / 255, 240 / 255, 240 / 255, 1)
     Text {
         anchors.centerIn: parent

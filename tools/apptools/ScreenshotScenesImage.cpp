@@ -1,6 +1,6 @@
 #include "app/AppDelegate.h"
 #include "app/MainViewController.h"
-#include "app/ScreenshotScenes.h"
+#include "apptools/ScreenshotScenes.h"
 #include "image/ImageInfoViewController.h"
 #include "image/ImageListViewController.h"
 #include "ui/BaseNavigationController.h"

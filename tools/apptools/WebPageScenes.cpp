@@ -1,7 +1,7 @@
 // Screenshot scenes of the service's pages, drawn against the sandbox the screenshots run on.
 #include "app/AppDelegate.h"
 #include "app/MainViewController.h"
-#include "app/ScreenshotScenes.h"
+#include "apptools/ScreenshotScenes.h"
 #include "content/ItemDetailViewController.h"
 #include "content/SharePopup.h"
 #include "core/ConfigManger.h"

@@ -1,6 +1,6 @@
 // Screenshot scenes of the push cards (one of each kind) and of the views no screen opens yet.
-#include "app/ScreenshotScenes.h"
-#include "app/DetachedViewSamples.h"
+#include "apptools/ScreenshotScenes.h"
+#include "apptools/DetachedViewSamples.h"
 #include "app/YarroCommonMsgView.h"
 #include "content/DetachedMenus.h"
 #include "core/ApiSessionClient.h"

@@ -1,6 +1,6 @@
 // Screenshot scenes of the member centre's pages. With the app pointed at the sandbox and a
 // member signed in they show the sandbox's rows; the web pages load from the sandbox.
-#include "app/ScreenshotScenes.h"
+#include "apptools/ScreenshotScenes.h"
 
 #include "core/ConfigManger.h"
 #include "core/UserManger.h"

@@ -1,4 +1,4 @@
-#include "app/ScreenshotScenes.h"
+#include "apptools/ScreenshotScenes.h"
 
 #include "app/AppDelegate.h"
 #include "app/AppWelcomeView.h"

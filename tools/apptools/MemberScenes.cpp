@@ -2,7 +2,7 @@
 // red packet closed, opened and taken.
 #include "app/AppDelegate.h"
 #include "app/MainViewController.h"
-#include "app/ScreenshotScenes.h"
+#include "apptools/ScreenshotScenes.h"
 #include "member/ProfileViewController.h"
 #include "member/SystemEnvelope.h"
 #include "member/YarroSiginAlertView.h"

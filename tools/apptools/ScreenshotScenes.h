@@ -7,7 +7,7 @@
 
 class QQuickWindow;
 
-// The screenshot mode of the app (`yarrowlet --screenshots DIR`): after the launch has installed
+// The screenshot mode of the app's tools build (`yarrowlet-tools --screenshots DIR`): after the launch has installed
 // the tab shell, each named scene is set up, drawn, saved as DIR/NN-name.png and taken down.
 // A screen adds its scene with one call, e.g. in its feature's scene list:
 //   ScreenshotScenes::add("login", [] { ... show it ... }, [] { ... take it down ... });
