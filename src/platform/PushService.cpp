@@ -1,5 +1,6 @@
 #include "platform/PushService.h"
 
+#include "core/ApiReply.h"
 #include "core/LogCategories.h"
 
 #include <QDebug>
@@ -100,11 +101,10 @@ QList<QJsonObject> DesktopPushService::messagesOfPoll(const QByteArray& answer)
     QList<QJsonObject> messages;
     if (answer.size() > maxPollBytes)
         return messages;
-    const QJsonObject envelope = QJsonDocument::fromJson(answer).object();
-    if (envelope.value(QStringLiteral("code")).toInt(-1) != 0)
+    const ApiReply envelope(QJsonDocument::fromJson(answer).object(), Error());
+    if (!envelope.confirmed())
         return messages;
-    const QJsonArray list =
-        envelope.value(QStringLiteral("data")).toObject().value(QStringLiteral("messages")).toArray();
+    const QJsonArray list = envelope.data().toObject().value(QStringLiteral("messages")).toArray();
     for (const QJsonValue& message : list) {
         if (message.isObject())
             messages.append(message.toObject());
