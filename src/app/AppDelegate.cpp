@@ -248,11 +248,7 @@ void AppDelegate::home_segment_config()
     Interface::request(
         QStringLiteral("api/app/getContentType"), Interface::Method::POST, parameters, this,
         [this](const QJsonValue& answer, const Error& error) {
-            if (error) {
-                StatusHud::showError(Error::noAnswerText());
-                return;
-            }
-            const std::optional<QJsonObject> envelope = StartRequest::acceptedEnvelope(answer);
+            const std::optional<QJsonObject> envelope = StartRequest::acceptedEnvelope(answer, error);
             if (!envelope)
                 return;
             Interface::writeFile(*envelope, QStringLiteral("all_menu.txt"));

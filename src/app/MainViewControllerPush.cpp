@@ -3,6 +3,7 @@
 
 #include "content/ArticleShare.h"
 #include "content/ItemDetailViewController.h"
+#include "core/ApiReply.h"
 #include "core/Interface.h"
 #include "image/ImageInfoViewController.h"
 #include "core/LogCategories.h"
@@ -125,14 +126,13 @@ void MainViewController::fetchWaitingDetails()
         Interface::request(
             next.route.detailPath, Interface::Method::GET, parameters, this,
             [this, message = next.message](const QJsonValue& answer, const Error& error) {
-                const QJsonObject object = answer.toObject();
-                if (error || !object.contains(QStringLiteral("code"))
-                    || JsonValue::toInt(object.value(QStringLiteral("code"))) != 0) {
+                const ApiReply reply(answer, error);
+                if (!reply.confirmed()) {
                     qCInfo(lcPush) << "push: no details for the message; no card";
                     return;
                 }
                 YarroPushMessage filled = message;
-                const QJsonValue data = object.value(QStringLiteral("data"));
+                const QJsonValue data = reply.data();
                 switch (filled.messageType) {
                 case YarroPushMessage::Article:
                     filled.home = makeRecord<Home>(data);

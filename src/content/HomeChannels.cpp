@@ -5,6 +5,7 @@
 #include "content/BYDetailsList.h"
 #include "content/BYListItem.h"
 #include "content/HomeViewController.h"
+#include "core/ApiReply.h"
 #include "core/ConfigManger.h"
 #include "core/Interface.h"
 #include "core/UserManger.h"
@@ -19,20 +20,14 @@ constexpr int kReselectMs = 150;
 const QString kLocalMenu = QStringLiteral("local_menu.text");
 const QString kMenu = QStringLiteral("menu.txt");
 
-// The channel array of a channel-list answer: "data" itself, or its non-empty "list".
-std::optional<QJsonArray> channelsOfAnswer(const QJsonObject& answer)
+// The channel array of a channel-list answer's "data": itself, or its non-empty "list".
+std::optional<QJsonArray> channelsOfData(const QJsonValue& data)
 {
-    const QJsonValue data = answer.value(QStringLiteral("data"));
     if (data.isArray())
         return data.toArray();
     if (data.isObject())
         return Read::array(data.toObject(), QStringLiteral("list"));
     return std::nullopt;
-}
-
-QString messageOf(const QJsonObject& answer)
-{
-    return JsonValue::toText(legalValueForKey(answer, QStringLiteral("message")));
 }
 } // namespace
 
@@ -47,21 +42,21 @@ void HomeViewController::start()
     Interface::request(
         QStringLiteral("api/member/getPersonContentTypeList"), Interface::Method::POST, parameters, this,
         [](const QJsonValue& answer, const Error& error) {
-            if (error || !answer.isObject())
+            const ApiReply reply(answer, error);
+            if (reply.isNone())
                 return;
-            const QJsonObject envelope = answer.toObject();
-            if (intForKey(envelope, QStringLiteral("code")) != 0) {
-                StatusHud::showError(messageOf(envelope));
+            if (!reply.accepted()) {
+                StatusHud::showError(reply.message());
                 return;
             }
             MenuList channels;
-            channels.initWithAttribute(channelsOfAnswer(envelope));
+            channels.initWithAttribute(channelsOfData(reply.data()));
             if (channels.menus().isEmpty())
                 return;
             // An order of the member's that the service has not accepted yet stays in force.
             if (Interface::readFileFromPath(kLocalMenu))
                 return;
-            Interface::writeFile(envelope, kMenu);
+            Interface::writeFile(reply.object(), kMenu);
         },
         [this] { m_fetchingChannels = false; });
 }
@@ -268,13 +263,9 @@ void HomeViewController::sendOrder(const QJsonArray& entries)
     Interface::request(
         QStringLiteral("api/member/setPersonContentType"), Interface::Method::POST, parameters, this,
         [entries](const QJsonValue& answer, const Error& error) {
-            if (error || !answer.isObject()) {
-                StatusHud::showError(Error::noAnswerText());
-                return;
-            }
-            const QJsonObject envelope = answer.toObject();
-            if (intForKey(envelope, QStringLiteral("code")) != 0) {
-                StatusHud::showError(messageOf(envelope));
+            const ApiReply reply(answer, error);
+            if (!reply.accepted()) {
+                StatusHud::showError(reply.failureText());
                 return;
             }
             // Only the order that was accepted is done with; a newer one stays to be sent.

@@ -1,6 +1,7 @@
 #include "content/ShareReport.h"
 
 #include "content/ShareManger.h"
+#include "core/ApiReply.h"
 #include "core/ConfigManger.h"
 #include "core/Interface.h"
 #include "core/UserManger.h"
@@ -23,18 +24,13 @@ void send(const QString& path, const RequestParameters& parameters, Answer answe
                            if (answer == Answer::Ignored)
                                return;
                            // The share went out but was not credited: the member learns why.
-                           if (error || !reply.isObject()) {
-                               StatusHud::showError(Error::noAnswerText());
-                               return;
-                           }
-                           const QJsonObject object = reply.toObject();
-                           if (intForKey(object, QStringLiteral("code")) != 0) {
-                               StatusHud::showError(
-                                   JsonValue::toText(legalValueForKey(object, QStringLiteral("message"))));
+                           const ApiReply read(reply, error);
+                           if (!read.accepted()) {
+                               StatusHud::showError(read.failureText());
                                return;
                            }
                            if (onCredited)
-                               onCredited(object);
+                               onCredited(read.object());
                        });
 }
 

@@ -5,6 +5,7 @@
 #include "content/ItemDetailViewController.h"
 #include "content/ShareManger.h"
 #include "content/SystemShare.h"
+#include "core/ApiReply.h"
 #include "core/ConfigManger.h"
 #include "core/Interface.h"
 #include "core/LogCategories.h"
@@ -30,13 +31,7 @@
 #include <QPointer>
 
 namespace {
-const QString kNetworkError = QStringLiteral("当前网络不稳定，请稍后重试！");
 constexpr int kReplyCodeAlreadySignedIn = -132;
-
-QString messageOf(const QJsonObject& answer)
-{
-    return JsonValue::toText(legalValueForKey(answer, QStringLiteral("message")));
-}
 } // namespace
 
 void WebCommandController::openArticle(const QString& contentId)
@@ -49,16 +44,12 @@ void WebCommandController::openArticle(const QString& contentId)
         this,
         [this](const QJsonValue& answer, const Error& error) {
             StatusHud::dismiss();
-            if (error || !answer.isObject()) {
-                StatusHud::showError(kNetworkError);
+            const ApiReply reply(answer, error);
+            if (!reply.accepted()) {
+                StatusHud::showError(reply.failureText());
                 return;
             }
-            const QJsonObject reply = answer.toObject();
-            if (intForKey(reply, QStringLiteral("code")) != 0) {
-                StatusHud::showError(messageOf(reply));
-                return;
-            }
-            push(new ItemDetailViewController(makeRecord<Home>(legalValueForKey(reply, QStringLiteral("data")))));
+            push(new ItemDetailViewController(makeRecord<Home>(reply.data())));
         },
         // A GET answered with an expired login calls no handler: the spinner still ends.
         [] {
@@ -116,19 +107,14 @@ void WebCommandController::signIn()
         QStringLiteral("api/member/signIn"), Interface::Method::POST,
         RequestParameters{{QStringLiteral("token"), UserManger::manger()->user().token}}, this,
         [this](const QJsonValue& answer, const Error& error) {
-            if (error || !answer.isObject()) {
-                StatusHud::showError(kNetworkError);
-                return;
-            }
-            const QJsonObject reply = answer.toObject();
-            const int code = intForKey(reply, QStringLiteral("code"));
-            if (code == 0) {
-                const QJsonValue data = legalValueForKey(reply, QStringLiteral("data"));
+            const ApiReply reply(answer, error);
+            if (reply.accepted()) {
+                const QJsonValue data = reply.data();
                 showSignInCard(false, data.isObject() ? data.toObject().value(QStringLiteral("income")) : QJsonValue());
-            } else if (code == kReplyCodeAlreadySignedIn) {
+            } else if (!reply.isNone() && reply.code() == kReplyCodeAlreadySignedIn) {
                 showSignInCard(true, QJsonValue());
             } else {
-                StatusHud::showError(messageOf(reply));
+                StatusHud::showError(reply.failureText());
             }
         });
 }

@@ -2,6 +2,7 @@
 #include "core/Interface.h"
 
 #include "core/AlertRequest.h"
+#include "core/ApiReply.h"
 #include "core/ApiSessionClient.h"
 #include "core/ConfigManger.h"
 #include "core/LogCategories.h"
@@ -84,12 +85,12 @@ std::pair<JsonTape, Error> readAnswer(const Interface::FieldsHandler&,
 
 int replyCode(const QJsonValue& answer)
 {
-    return answer.isObject() ? intForKey(answer.toObject(), QStringLiteral("code")) : 0;
+    return ApiReply(answer, Error()).code();
 }
 
 int replyCode(const JsonTape& answer)
 {
-    return JsonFields(answer, 0).integer(u"code");
+    return ApiReply(JsonFields(answer, 0), Error()).code();
 }
 
 void deliver(const Interface::Handler& handler, const QJsonValue& answer, const Error& error)

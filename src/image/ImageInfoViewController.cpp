@@ -4,6 +4,7 @@
 #include "content/ShareManger.h"
 #include "content/ShareReport.h"
 #include "content/ShareSheet.h"
+#include "core/ApiReply.h"
 #include "core/ConfigManger.h"
 #include "core/LogCategories.h"
 #include "ui/ImageLoader.h"
@@ -28,7 +29,6 @@
 
 namespace {
 const QString kImageFailed = QStringLiteral("图片加载失败");
-const QString kNetworkError = QStringLiteral("当前网络不稳定，请稍后重试！");
 const QString kSaveFailed = QStringLiteral("保存失败");
 
 enum SheetButton { Preview = 0, Identify = 1, Send = 2, Save = 3, Cancel = 4 };
@@ -126,18 +126,13 @@ void ImageInfoViewController::loadDetail()
         [this](const QJsonValue& answer, const Error& error) {
             m_detailAnswered = true;
             StatusHud::dismiss();
-            if (error || !answer.isObject()) {
-                StatusHud::showError(kNetworkError);
+            const ApiReply reply(answer, error);
+            if (!reply.accepted()) {
+                StatusHud::showError(reply.failureText());
                 leave();
                 return;
             }
-            const QJsonObject object = answer.toObject();
-            if (intForKey(object, QStringLiteral("code")) != 0) {
-                StatusHud::showError(JsonValue::toText(legalValueForKey(object, QStringLiteral("message"))));
-                leave();
-                return;
-            }
-            m_image = makeRecord<TZImage>(legalValueForKey(object, QStringLiteral("data")));
+            m_image = makeRecord<TZImage>(reply.data());
             downLoadTZImage();
         },
         [this] {

@@ -1,5 +1,5 @@
 #include "member/MemberList.h"
-#include "core/Error.h"
+#include "core/ApiReply.h"
 
 #include "core/UserManger.h"
 #include "ui/BaseViewController.h"
@@ -34,16 +34,10 @@ void setUp(PagedListModel* list, BaseViewController* screen, const QString& path
 
 bool succeeded(BaseViewController* screen, const QJsonValue& answer, const Error& error)
 {
-    if (error || !answer.isObject()) {
-        screen->showHint(Error::noAnswerText());
-        return false;
-    }
-    const QJsonObject object = answer.toObject();
-    if (Read::integer(object, QStringLiteral("code")) != 0) {
-        screen->showHint(Read::formatted(object, QStringLiteral("message")));
-        return false;
-    }
-    return true;
+    const ApiReply reply(answer, error);
+    if (!reply.accepted())
+        screen->showHint(reply.failureText());
+    return reply.accepted();
 }
 
 } // namespace MemberList

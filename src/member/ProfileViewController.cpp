@@ -1,6 +1,7 @@
 #include "member/ProfileViewController.h"
 
 #include "content/SystemShare.h"
+#include "core/ApiReply.h"
 #include "core/ConfigManger.h"
 #include "core/Interface.h"
 #include "core/UserManger.h"
@@ -17,14 +18,6 @@
 
 
 #include <cmath>
-
-namespace {
-
-int replyCode(const QJsonObject& reply)
-{
-    return reply.value(QStringLiteral("code")).toInt(1);
-}
-} // namespace
 
 ProfileViewController::ProfileViewController(double width, QObject* parent)
     : BaseViewController(parent)
@@ -118,16 +111,13 @@ void ProfileViewController::loadDataSource()
         QStringLiteral("api/member/getMemberInfo"), Interface::Method::POST, parameters, this,
         [this](const QJsonValue& answer, const Error& error) {
             // The member shown and stored stays; the refresh says why nothing changed.
-            if (error || !answer.isObject()) {
-                showHint(Error::noAnswerText());
+            // Only an answer that says it succeeded replaces the member.
+            const ApiReply reply(answer, error);
+            if (!reply.confirmed()) {
+                showHint(reply.failureText());
                 return;
             }
-            const QJsonObject reply = answer.toObject();
-            if (replyCode(reply) != 0) {
-                showHint(reply.value(QStringLiteral("message")).toVariant());
-                return;
-            }
-            applyAnswer(reply);
+            applyAnswer(reply.object());
         },
         [this] { setRefreshing(false); });
 }
@@ -263,22 +253,17 @@ void ProfileViewController::signIn()
     Interface::request(
         QStringLiteral("api/member/signIn"), Interface::Method::POST, parameters, this,
         [this](const QJsonValue& answer, const Error& error) {
-            if (error || !answer.isObject()) {
-                StatusHud::showError(Error::noAnswerText());
-                return;
-            }
-            const QJsonObject reply = answer.toObject();
-            const int code = replyCode(reply);
-            if (code == 0) {
+            const ApiReply reply(answer, error);
+            if (reply.confirmed()) {
                 auto* card = new YarroSiginAlertView;
-                card->setIncome(reply.value(QStringLiteral("data")).toObject().value(QStringLiteral("income")));
+                card->setIncome(reply.data().toObject().value(QStringLiteral("income")));
                 card->setBlock([self = QPointer<ProfileViewController>(this)] {
                     if (self)
                         self->share();
                 });
                 card->show();
                 loadDataSource();
-            } else if (code == ReplyCodeAlreadySignedIn) {
+            } else if (!reply.isNone() && reply.code() == ReplyCodeAlreadySignedIn) {
                 auto* card = new YarroSiginedAlertView;
                 card->setBlock([self = QPointer<ProfileViewController>(this)] {
                     if (self)
@@ -286,7 +271,7 @@ void ProfileViewController::signIn()
                 });
                 card->show();
             } else {
-                StatusHud::showError(reply.value(QStringLiteral("message")).toString());
+                StatusHud::showError(reply.failureText());
             }
         });
 }

@@ -1,5 +1,6 @@
 #include "member/SystemEnvelope.h"
 
+#include "core/ApiReply.h"
 #include "core/Interface.h"
 #include "core/UserManger.h"
 #include "core/Utilities.h"
@@ -66,27 +67,21 @@ void SystemEnvelope::open_redPackage()
     Interface::request(
         path, Interface::Method::POST, parameters, this,
         [this](const QJsonValue& answer, const Error& error) {
-            if (error || !answer.isObject()) {
+            const ApiReply reply(answer, error);
+            if (reply.isNone())
                 qCInfo(lcMember).noquote() << "red packet:" << error.description;
-                StatusHud::showError(Error::noAnswerText());
-                setState(Closed);
-                dismiss();
-                return;
-            }
-            const QJsonObject reply = answer.toObject();
-            const int code = reply.value(QStringLiteral("code")).toInt(1);
-            const QString message = reply.value(QStringLiteral("message")).toString();
-            if (code == 0) {
-                const Gift won = makeRecord<Gift>(reply.value(QStringLiteral("data")));
+            // The amount is shown only when the answer says it was won.
+            if (reply.confirmed()) {
+                const Gift won = makeRecord<Gift>(reply.data());
                 m_remark = won.remark;
                 m_amount = QStringLiteral("￥") + won.money;
                 setState(Opened);
-            } else if (code == ReplyCodeRedPacketTaken) {
-                m_headerHint = message;
+            } else if (!reply.isNone() && reply.code() == ReplyCodeRedPacketTaken) {
+                m_headerHint = reply.message();
                 m_footerHint.clear();
                 setState(Taken);
             } else {
-                StatusHud::showError(message);
+                StatusHud::showError(reply.failureText());
                 setState(Closed);
                 dismiss();
             }

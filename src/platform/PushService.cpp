@@ -1,5 +1,6 @@
 #include "platform/PushService.h"
 
+#include "core/ApiReply.h"
 #include "core/LogCategories.h"
 #include "platform/LoopbackFetch.h"
 #include "platform/PushMessages.h"
@@ -85,10 +86,10 @@ DesktopPushService::Poll DesktopPushService::readPoll(const QByteArray& answer)
     Poll poll;
     if (answer.size() > maxPollBytes)
         return poll;
-    const QJsonObject envelope = QJsonDocument::fromJson(answer).object();
-    if (envelope.value(QStringLiteral("code")).toInt(-1) != 0)
+    const ApiReply envelope(QJsonDocument::fromJson(answer).object(), Error());
+    if (!envelope.confirmed())
         return poll;
-    const QJsonObject data = envelope.value(QStringLiteral("data")).toObject();
+    const QJsonObject data = envelope.data().toObject();
     auto objects = [&data](const QString& key) {
         QList<QJsonObject> found;
         for (const QJsonValue& entry : data.value(key).toArray()) {

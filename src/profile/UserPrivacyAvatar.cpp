@@ -2,6 +2,7 @@
 // and the upload whose answer gives the address the save then sends.
 #include "profile/UserPrivacyViewController.h"
 
+#include "core/ApiReply.h"
 #include "core/AppPaths.h"
 #include "core/Interface.h"
 #include "core/Utilities.h"
@@ -132,15 +133,14 @@ void UserPrivacyViewController::uploadFile(const QImage& image)
         [this](const QJsonValue& answer, const Error& error) {
             StatusHud::dismiss();
             setUploading(false);
-            const QJsonObject envelope = answer.toObject();
-            if (error || !answer.isObject() || intForKey(envelope, QStringLiteral("code")) != 0) {
+            const ApiReply reply(answer, error);
+            if (!reply.accepted()) {
                 m_privacy->avatar = m_origin ? m_origin->avatar : StoredText{};
                 reload();
                 StatusHud::showError(QStringLiteral("上传失败"));
                 return;
             }
-            const QJsonObject data =
-                legalDictionaryForKey(envelope, QStringLiteral("data")).value_or(QJsonObject());
+            const QJsonObject data = Read::objectOf(reply.data()).value_or(QJsonObject());
             m_privacy->avatar.store(JsonValue::toText(legalValueForKey(data, QStringLiteral("url"))));
             dropPickedFile();
             reload();

@@ -1,5 +1,6 @@
 #include "profile/UserPrivacyViewController.h"
 
+#include "core/ApiReply.h"
 #include "core/Interface.h"
 #include "core/LogCategories.h"
 #include "core/UserManger.h"
@@ -102,16 +103,12 @@ void UserPrivacyViewController::get_member_hobby()
         {{QStringLiteral("token"), m_user.token}}, this,
         [this](const QJsonValue& answer, const Error& error) {
             // The cached record stays on screen; the member learns it may be out of date.
-            if (error || !answer.isObject()) {
-                showHint(Error::noAnswerText());
+            const ApiReply reply(answer, error);
+            if (!reply.accepted()) {
+                showHint(reply.failureText());
                 return;
             }
-            const QJsonObject envelope = answer.toObject();
-            if (intForKey(envelope, QStringLiteral("code")) != 0) {
-                showHint(legalValueForKey(envelope, QStringLiteral("message")).toVariant());
-                return;
-            }
-            acceptAnswer(envelope);
+            acceptAnswer(reply.object());
         });
 }
 
@@ -360,13 +357,9 @@ void UserPrivacyViewController::set_member_hobby()
             StatusHud::dismiss();
             setSaving(false);
             // The edits stay on the form to be saved again.
-            if (error || !answer.isObject()) {
-                showHint(Error::noAnswerText());
-                return;
-            }
-            const QJsonObject envelope = answer.toObject();
-            if (intForKey(envelope, QStringLiteral("code")) != 0) {
-                showHint(legalValueForKey(envelope, QStringLiteral("message")).toVariant());
+            const ApiReply reply(answer, error);
+            if (!reply.accepted()) {
+                showHint(reply.failureText());
                 return;
             }
             StatusHud::showSuccess(QStringLiteral("保存成功"));

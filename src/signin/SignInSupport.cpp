@@ -1,5 +1,6 @@
 #include "signin/SignInSupport.h"
 
+#include "core/ApiReply.h"
 #include "core/ConfigManger.h"
 #include "core/Interface.h"
 #include "core/UserManger.h"
@@ -18,23 +19,12 @@
 
 namespace SignIn {
 
-int replyCode(const QJsonObject& answer)
-{
-    return intForKey(answer, QStringLiteral("code"));
-}
-
-QString replyMessage(const QJsonObject& answer)
-{
-    return BaseViewController::hintText(
-        QVariant::fromValue(legalValueForKey(answer, QStringLiteral("message"))));
-}
-
 std::optional<QJsonObject> acceptedMember(BaseViewController* screen, const QJsonObject& answer)
 {
-    const QJsonObject data = answer.value(QStringLiteral("data")).toObject();
-    std::optional<QJsonObject> member = legalDictionaryForKey(data, QStringLiteral("member"));
+    const ApiReply reply(answer, Error());
+    std::optional<QJsonObject> member = legalDictionaryForKey(reply.data().toObject(), QStringLiteral("member"));
     if (!member)
-        screen->showHint(replyMessage(answer));
+        screen->showHint(reply.message());
     return member;
 }
 
@@ -75,17 +65,15 @@ void send(BaseViewController* screen, const QString& path, Interface::Method met
 {
     auto handler = [screen, onSuccess = std::move(onSuccess), refusal,
                     onFailure = std::move(onFailure)](const QJsonValue& answer, const Error& error) {
-        if (error || !answer.isObject()) {
-            screen->showHint(kNetworkError);
-        } else if (const QJsonObject object = answer.toObject(); replyCode(object) != 0) {
-            if (refusal == Refusal::InfoHud)
-                showInfoHud(replyMessage(object));
-            else
-                screen->showHint(replyMessage(object));
-        } else {
-            onSuccess(object);
+        const ApiReply reply(answer, error);
+        if (reply.accepted()) {
+            onSuccess(reply.object());
             return;
         }
+        if (refusal == Refusal::InfoHud && !reply.isNone())
+            showInfoHud(reply.message());
+        else
+            screen->showHint(reply.failureText());
         if (onFailure)
             onFailure();
     };

@@ -14,21 +14,14 @@
 class BaseViewController;
 
 // What the sign-in screens share: the request with its status HUD, the reply envelope, the
-// cached member answer "usr.txt" and the status-HUD calls.
+// cached member answer "usr.txt" and the status-HUD calls. Answers are read with `ApiReply`.
 namespace SignIn {
 
-inline const QString kNetworkError = QStringLiteral("当前网络不稳定，请稍后重试！");
 // The member answer could not be kept on this device.
 inline const QString kStoreFailed = QStringLiteral("保存登录信息失败，请重新登录");
 inline const QString kMemberDocument = QStringLiteral("usr.txt");
 inline const QString kPhoneNumberKey = QStringLiteral("phone_number");
 
-// The reply envelope. A missing "code" counts as 0, as on the service road.
-int replyCode(const QJsonObject& answer);
-// What a refusal shows, by the toast's rule: the "message" when it is a text ("未知错误" when
-// it is empty, missing or null), "出错了" when it is anything else (a number, a boolean, an
-// array or an object).
-QString replyMessage(const QJsonObject& answer);
 // The member record of a login or registration answer: "data"."member" when it is an object
 // with at least one entry. Without one the answer counts as a refusal: the screen shows its
 // message as a toast, and nothing comes back (nobody is signed in, nothing is written).
@@ -46,8 +39,9 @@ void requestWithHud(const QString& path, Interface::Method method,
 enum class Refusal { Toast, InfoHud };
 
 // Shows the status HUD (spinner), sends the request and, when an answer comes, dismisses the
-// HUD and then: no answer (or one that is not a JSON object) → the toast "当前网络不稳定，请稍后
-// 重试！"; "code" other than 0 → the answer's "message" as a toast or an information HUD;
+// HUD and then: no answer (or one that is not a JSON object) → the toast
+// `Error::noAnswerText()`; "code" other than 0 → the answer's "message" as a toast or an
+// information HUD;
 // "code" 0 → onSuccess(answer). After a failure of either kind onFailure runs, when given.
 // The request is bound to the screen: nothing runs once the screen is gone.
 void send(BaseViewController* screen, const QString& path, Interface::Method method,

@@ -1,5 +1,6 @@
 #include "signin/YarroImageCodeView.h"
 
+#include "core/ApiReply.h"
 #include "core/ApiSessionClient.h"
 #include "core/ConfigManger.h"
 #include "core/Interface.h"
@@ -190,14 +191,9 @@ void YarroImageCodeView::checkCodeImage()
 void YarroImageCodeView::verifyCodeAnswered(const QJsonValue& answer, const Error& error,
                                             const QString& captcha)
 {
-    if (error || !answer.isObject()) {
-        setHintText(QStringLiteral("验证码检查失败，请重新输入"));
-        refreshCodeImage();
-        return;
-    }
-    const QJsonObject object = answer.toObject();
-    if (SignIn::replyCode(object) != 0) {
-        setHintText(SignIn::replyMessage(object));
+    const ApiReply reply(answer, error);
+    if (!reply.accepted()) {
+        setHintText(reply.isNone() ? QStringLiteral("验证码检查失败，请重新输入") : reply.message());
         refreshCodeImage();
         return;
     }

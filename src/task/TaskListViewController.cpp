@@ -1,5 +1,6 @@
 #include "task/TaskListViewController.h"
 
+#include "core/ApiReply.h"
 #include "core/ConfigManger.h"
 #include "core/Interface.h"
 #include "core/NotificationCenter.h"
@@ -130,16 +131,17 @@ QString TaskListViewController::missionAddress(const Task& task)
 
 void TaskListViewController::handleAnswer(const QJsonValue& answer, const Error& error)
 {
-    if (error) {
-        StatusHud::showError(Error::noAnswerText());
+    const ApiReply reply(answer, error);
+    if (reply.isNone()) {
+        StatusHud::showError(reply.failureText());
         return;
     }
-    const QJsonObject object = answer.toObject();
-    if (JsonValue::toInt(object.value(QStringLiteral("code"))) != 0 || !object.contains(QStringLiteral("code"))) {
-        showHint(object.value(QStringLiteral("message")).toVariant());
+    // The rows are replaced only by an answer that says it succeeded.
+    if (!reply.confirmed()) {
+        showHint(reply.message());
         return;
     }
-    const QJsonObject data = legalDictionaryForKey(object, QStringLiteral("data")).value_or(QJsonObject());
+    const QJsonObject data = Read::objectOf(reply.data()).value_or(QJsonObject());
     m_group = makeRecord<TaskGroup>(legalDictionaryForKey(data, QStringLiteral("list")).value_or(QJsonObject()));
 
     qDeleteAll(m_sections);

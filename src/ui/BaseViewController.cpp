@@ -1,5 +1,7 @@
 #include "ui/BaseViewController.h"
 
+#include "core/ApiReply.h"
+
 #include "ui/BaseNavigationController.h"
 #include "ui/Overlays.h"
 #include "ui/StatusHud.h"
@@ -166,16 +168,12 @@ void BaseViewController::dismissViewController(bool animated)
 
 QString BaseViewController::hintText(const QVariant& text)
 {
-    QString shown;
-    if (text.metaType().id() == QMetaType::QString) {
-        shown = text.toString();
-    } else if (text.metaType().id() == QMetaType::QJsonValue
-               && text.toJsonValue().isString()) {
-        shown = text.toJsonValue().toString();
-    } else {
-        return QStringLiteral("出错了");
-    }
-    return shown.isEmpty() ? QStringLiteral("未知错误") : shown;
+    // No argument is not an empty text: only a text is shown by the answer's rule.
+    if (text.metaType().id() == QMetaType::QString)
+        return ApiReply::shownText(QJsonValue(text.toString()));
+    if (text.metaType().id() == QMetaType::QJsonValue && text.toJsonValue().isString())
+        return ApiReply::shownText(text.toJsonValue());
+    return QStringLiteral("出错了");
 }
 
 double BaseViewController::hintBaseOffset()

@@ -1,16 +1,12 @@
 #include "ui/PagedListModel.h"
 
+#include "core/ApiReply.h"
 #include "core/ApiSessionClient.h"
 #include "model/JsonReaders.h"
 
 #include <QJsonObject>
 
 #include <limits>
-
-const QString& PagedListModel::noAnswerText()
-{
-    return Error::noAnswerText();
-}
 
 PagedListModel::PagedListModel(QObject* parent)
     : QAbstractListModel(parent)
@@ -93,17 +89,13 @@ void PagedListModel::receive(const JsonFields& answer, const Error& error, bool 
     // The state is settled before the rows change: a view asks for the next page as soon as
     // rows arrive, and must then see the new page number, the end and no running request.
     setLoading(false, false);
-    if (error || !answer.isObject()) {
-        setErrorText(noAnswerText());
-        emit pageFailed(m_errorText, false);
+    const ApiReply reply(answer, error);
+    if (!reply.accepted()) {
+        setErrorText(reply.failureText());
+        emit pageFailed(m_errorText, !reply.isNone());
         return;
     }
-    if (answer.integer(u"code") != 0) {
-        setErrorText(answer.formatted(u"message"));
-        emit pageFailed(m_errorText, true);
-        return;
-    }
-    const PageCount read = readPage(answer.fields(u"data"));
+    const PageCount read = readPage(reply.dataFields());
     m_answered = m_answered || firstPage;
     if (read.rows > 0 || !m_rules.emptyPageKeepsNumber)
         m_page = read.page;

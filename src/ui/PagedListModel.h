@@ -27,8 +27,9 @@
 //   ends the list too.
 // - One request at a time: a refresh sent while another request runs makes that one's answer
 //   stale (the generation moves on), and a stale answer is dropped when it comes.
-// - Failure: no answer (or one that is not a JSON object) gives errorText "当前网络不稳定，请稍后
-//   重试！"; a "code" other than 0 gives the answer's "message". The rows and page stay.
+// - Failure: no answer (or one that is not a JSON object) gives errorText
+//   `Error::noAnswerText()`; a "code" other than 0 gives the answer's "message" (`ApiReply`). The rows
+//   and page stay.
 // - loading ends when the request ends, whether or not an answer reached the model (a GET
 //   answered -126 logs the member out and never reaches it).
 class PagedListModel : public QAbstractListModel
@@ -64,7 +65,6 @@ public:
         int page = 0;
     };
 
-    static const QString& noAnswerText(); // "当前网络不稳定，请稍后重试！"
 
     explicit PagedListModel(QObject* parent = nullptr);
     ~PagedListModel() override;

@@ -1,6 +1,6 @@
 #include "ui/StartRequest.h"
-#include "core/Error.h"
 
+#include "core/ApiReply.h"
 #include "core/ConfigManger.h"
 #include "model/JsonReaders.h"
 #include "platform/BundleInfo.h"
@@ -10,9 +10,6 @@
 #include "ui/StatusHud.h"
 
 #include <QJsonObject>
-
-namespace {
-}
 
 namespace StartRequest {
 
@@ -36,18 +33,14 @@ RequestParameters parameters()
     return parameters;
 }
 
-std::optional<QJsonObject> acceptedEnvelope(const QJsonValue& answer)
+std::optional<QJsonObject> acceptedEnvelope(const QJsonValue& answer, const Error& error)
 {
-    if (!answer.isObject()) {
-        StatusHud::showError(Error::noAnswerText());
+    const ApiReply reply(answer, error);
+    if (!reply.accepted()) {
+        StatusHud::showError(reply.failureText());
         return std::nullopt;
     }
-    const QJsonObject envelope = answer.toObject();
-    if (intForKey(envelope, QStringLiteral("code")) != 0) {
-        StatusHud::showError(JsonValue::toText(legalValueForKey(envelope, QStringLiteral("message"))));
-        return std::nullopt;
-    }
-    return envelope;
+    return reply.object();
 }
 
 std::optional<AppConfig> accept(const QJsonValue& answer, bool failed)

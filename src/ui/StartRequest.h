@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Error.h"
 #include "core/RequestParameters.h"
 #include "model/AppConfig.h"
 
@@ -17,12 +18,12 @@ namespace StartRequest {
 RequestParameters parameters();
 
 // The envelope of an accepted answer ("code" 0). Otherwise shows why there is none (the error
-// HUD with the service's message, or the no-network text for an answer that is no envelope at
-// all) and gives nothing.
-std::optional<QJsonObject> acceptedEnvelope(const QJsonValue& answer);
+// HUD with the service's message, or the no-network text without an answer or for one that is
+// no envelope at all) and gives nothing.
+std::optional<QJsonObject> acceptedEnvelope(const QJsonValue& answer, const Error& error = Error());
 
-// An answer to the start request. No answer (`failed`) shows the error HUD "当前网络不稳定，请稍后
-// 重试！" and gives nothing. Any answer renews "start_time"; one that is no envelope, or whose
+// An answer to the start request. No answer (`failed`) shows the error HUD
+// `Error::noAnswerText()` and gives nothing. Any answer renews "start_time"; one that is no envelope, or whose
 // "code" is not 0, shows why (error HUD) and leaves the configuration as it was. An accepted one
 // is cached as "config_file" and its configuration put in force, and is returned.
 std::optional<AppConfig> accept(const QJsonValue& answer, bool failed);

@@ -182,10 +182,10 @@ private slots:
         QTest::addColumn<ScriptedAnswer>("failure");
         QTest::addColumn<QString>("errorText");
         QTest::addColumn<bool>("answered");
-        QTest::newRow("no answer") << ScriptedAnswer::httpError(502) << PagedListModel::noAnswerText() << false;
-        QTest::newRow("not JSON") << ScriptedAnswer::raw("<html>", "text/html") << PagedListModel::noAnswerText() << false;
+        QTest::newRow("no answer") << ScriptedAnswer::httpError(502) << Error::noAnswerText() << false;
+        QTest::newRow("not JSON") << ScriptedAnswer::raw("<html>", "text/html") << Error::noAnswerText() << false;
         QTest::newRow("not an object") << ScriptedAnswer::raw("[1, 2]", "application/json")
-                                       << PagedListModel::noAnswerText() << false;
+                                       << Error::noAnswerText() << false;
         QTest::newRow("server message") << fixture("page_failure.json")
                                         << QStringLiteral("服务器开小差了，请稍后再来") << true;
     }

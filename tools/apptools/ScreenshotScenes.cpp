@@ -6,6 +6,7 @@
 #include "app/ViewController.h"
 #include "content/PictureShareMenuView.h"
 #include "content/ShareSheet.h"
+#include "core/Error.h"
 #include "core/LogCategories.h"
 #include "model/AppConfigParts.h"
 #include "model/ShareCodes.h"
@@ -236,7 +237,7 @@ void ScreenshotScenes::addShellScenes()
         closeTopAlerts);
     add(QStringLiteral("toast"), [] {
         if (MainViewController* main = AppDelegate::shared()->rootViewController())
-            main->showHint(QStringLiteral("当前网络不稳定，请稍后重试！"));
+            main->showHint(Error::noAnswerText());
     });
     add(QStringLiteral("welcome"), [] { guide = AppWelcomeView::showOverWindow(); },
         [] {
