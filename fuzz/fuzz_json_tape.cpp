@@ -13,7 +13,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 void readPages(const JsonFields& data)
@@ -36,6 +38,59 @@ void require(bool condition)
     if (!condition)
         std::abort();
 }
+
+bool sameJson(const QJsonValue& a, const QJsonValue& b);
+
+// An object's members sorted by key. Qt does not keep one key order: it sorts keys differently
+// when it reads a text and when an object is built ({"\U0001F600":1,"\uE000":2}), and a lookup
+// in an object read out of order can miss a key, so members are compared by walking both.
+QList<std::pair<QString, QJsonValue>> members(const QJsonObject& object)
+{
+    QList<std::pair<QString, QJsonValue>> list;
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it)
+        list.append({it.key(), it.value()});
+    std::stable_sort(list.begin(), list.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    return list;
+}
+
+// The same JSON value, objects compared without regard to the order of their keys.
+bool sameJson(const QJsonValue& a, const QJsonValue& b)
+{
+    if (a.type() != b.type())
+        return false;
+    if (a.isArray()) {
+        const QJsonArray x = a.toArray();
+        const QJsonArray y = b.toArray();
+        if (x.size() != y.size())
+            return false;
+        for (qsizetype i = 0; i < x.size(); ++i) {
+            if (!sameJson(x.at(i), y.at(i)))
+                return false;
+        }
+        return true;
+    }
+    if (a.isObject()) {
+        const auto x = members(a.toObject());
+        const auto y = members(b.toObject());
+        if (x.size() != y.size())
+            return false;
+        for (qsizetype i = 0; i < x.size(); ++i) {
+            if (x.at(i).first != y.at(i).first || !sameJson(x.at(i).second, y.at(i).second))
+                return false;
+        }
+        return true;
+    }
+    // Scalars by their text too, as Qt writes them (a whole number kept as a double prints
+    // otherwise than one kept as an integer).
+    return a == b
+           && QJsonDocument(QJsonArray{a}).toJson(QJsonDocument::Compact)
+                  == QJsonDocument(QJsonArray{b}).toJson(QJsonDocument::Compact);
+}
+
+QJsonValue rootOf(const QJsonDocument& document)
+{
+    return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -57,15 +112,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         readPages(JsonFields(tape, 0));
         return 0;
     }
-    const QJsonValue value = tape.value(0);
-    const QJsonDocument again = value.isArray() ? QJsonDocument(value.toArray())
-                                                : QJsonDocument(value.toObject());
-    require(again.toJson(QJsonDocument::Compact) == document.toJson(QJsonDocument::Compact));
+    require(sameJson(tape.value(0), rootOf(document)));
     const JsonFields fields(tape, 0);
     if (document.isObject()) {
         const QJsonObject object = document.object();
         for (auto it = object.constBegin(); it != object.constEnd(); ++it)
-            require(fields.value(it.key()) == it.value());
+            require(sameJson(fields.value(it.key()), it.value()));
     }
     readPages(fields);
     readPages(fields.fields(u"data"));
