@@ -161,6 +161,7 @@ private slots:
         ConfigManger::resetForTests();
         UserManger::resetForTests();
         Overlays::resetForTests();
+        PlaceholderViewController::fillEmptyTabs(false);
         sandbox = std::move(next);
         QVERIFY(ApiSessionClient::sharedClient()->setBaseUrl(sandbox->baseUrl()));
 
