@@ -12,10 +12,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 
 #include <algorithm>
 #include <cstdlib>
-#include <utility>
 
 namespace {
 void readPages(const JsonFields& data)
@@ -41,16 +41,16 @@ void require(bool condition)
 
 bool sameJson(const QJsonValue& a, const QJsonValue& b);
 
-// An object's members sorted by key. Qt does not keep one key order: it sorts keys differently
-// when it reads a text and when an object is built ({"\U0001F600":1,"\uE000":2}), and a lookup
-// in an object read out of order can miss a key, so members are compared by walking both.
-QList<std::pair<QString, QJsonValue>> members(const QJsonObject& object)
+// An object's values by key. Qt does not keep one key order: it sorts keys differently when it
+// reads a text and when an object is built ({"\U0001F600":1,"\uE000":2}), and in an object it read
+// out of order its lookups miss keys and a repeated key can stay twice (with a lone surrogate
+// escape among the keys). Members are therefore gathered by walking the object, not by lookups.
+QMap<QString, QList<QJsonValue>> members(const QJsonObject& object)
 {
-    QList<std::pair<QString, QJsonValue>> list;
+    QMap<QString, QList<QJsonValue>> map;
     for (auto it = object.constBegin(); it != object.constEnd(); ++it)
-        list.append({it.key(), it.value()});
-    std::stable_sort(list.begin(), list.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-    return list;
+        map[it.key()].append(it.value());
+    return map;
 }
 
 // The same JSON value, objects compared without regard to the order of their keys.
@@ -70,13 +70,19 @@ bool sameJson(const QJsonValue& a, const QJsonValue& b)
         return true;
     }
     if (a.isObject()) {
+        // The same keys; a key Qt kept twice (either of which its lookups may find) matches
+        // when one of its values does.
         const auto x = members(a.toObject());
         const auto y = members(b.toObject());
-        if (x.size() != y.size())
+        if (x.keys() != y.keys())
             return false;
-        for (qsizetype i = 0; i < x.size(); ++i) {
-            if (x.at(i).first != y.at(i).first || !sameJson(x.at(i).second, y.at(i).second))
-                return false;
+        for (auto it = x.cbegin(); it != x.cend(); ++it) {
+            const QList<QJsonValue>& others = y.value(it.key());
+            for (const QJsonValue& value : it.value()) {
+                if (std::none_of(others.cbegin(), others.cend(),
+                                 [&](const QJsonValue& other) { return sameJson(value, other); }))
+                    return false;
+            }
         }
         return true;
     }
@@ -115,9 +121,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     require(sameJson(tape.value(0), rootOf(document)));
     const JsonFields fields(tape, 0);
     if (document.isObject()) {
-        const QJsonObject object = document.object();
-        for (auto it = object.constBegin(); it != object.constEnd(); ++it)
-            require(sameJson(fields.value(it.key()), it.value()));
+        const auto byKey = members(document.object());
+        for (auto it = byKey.cbegin(); it != byKey.cend(); ++it) {
+            const QJsonValue found = fields.value(it.key());
+            require(std::any_of(it.value().cbegin(), it.value().cend(),
+                                [&](const QJsonValue& value) { return sameJson(found, value); }));
+        }
     }
     readPages(fields);
     readPages(fields.fields(u"data"));
