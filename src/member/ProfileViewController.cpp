@@ -79,6 +79,13 @@ void ProfileViewController::viewDidAppear(bool animated)
 
 void ProfileViewController::tapTabBarAgain()
 {
+    beginRefreshing();
+}
+
+void ProfileViewController::beginRefreshing()
+{
+    if (m_refreshing)
+        return;
     setRefreshing(true);
     refreshData();
 }
