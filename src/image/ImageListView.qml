@@ -3,17 +3,16 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Yarrowlet
+import "../ui"
 
-// The poster grid: two columns of cards (small image, price, scan count), a pull-to-refresh
-// header and a load-more footer.
+// The poster grid: two columns of cards (small image, price, scan count), the pull-to-refresh
+// header and the load-more footer of every list (PullToRefresh.qml).
 Rectangle {
     id: view
     required property ImageListViewController controller
     color: Qt.rgba(244 / 255, 244 / 255, 244 / 255, 1)
 
     readonly property PagedListModel list: view.controller.list
-    readonly property real pullDistance: Math.max(0, grid.originY - grid.contentY)
-    readonly property bool pulledFar: pullDistance > 60
 
     GridView {
         id: grid
@@ -24,15 +23,6 @@ Rectangle {
         cellHeight: view.controller.itemSize.height
         clip: true
         boundsBehavior: Flickable.DragAndOvershootBounds
-        // The refreshing header keeps its place at the top while the first page loads.
-        topMargin: view.list.refreshing ? 50 : 0
-        Behavior on topMargin { NumberAnimation { duration: 200 } }
-
-        // Room for the load-more footer under the last row.
-        bottomMargin: view.list.count > 0 ? 44 : 0
-
-        onDragEnded: if (view.pulledFar && !view.list.refreshing) view.controller.loadNew()
-        onAtYEndChanged: if (atYEnd && count > 0) view.controller.loadMore()
 
         delegate: Item {
             id: cell
@@ -134,41 +124,12 @@ Rectangle {
 
     }
 
-    // The load-more footer under the last row (it moves with the rows).
-    Text {
-        x: 0
-        width: view.width
-        height: 44
-        y: grid.originY + grid.contentHeight - grid.contentY
-        visible: view.list.count > 0 && y < view.height
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        text: view.list.atEnd ? "已经全部加载完毕" : (view.list.loading ? "正在加载更多的数据..." : "")
-        textFormat: Text.PlainText
-        font.pixelSize: 13
-        color: "#8f8f8f"
-    }
-
-    // The pull-to-refresh header above the first row.
-    Row {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: view.list.refreshing ? 13 : Math.min(13, view.pullDistance - 37)
-        visible: view.list.refreshing || view.pullDistance > 0
-        spacing: 8
-        BusyIndicator {
-            width: 22
-            height: 22
-            running: view.list.refreshing
-            visible: running
-        }
-        Text {
-            height: 22
-            verticalAlignment: Text.AlignVCenter
-            text: view.list.refreshing ? "正在刷新数据中..." : (view.pulledFar ? "松开立即刷新" : "下拉可以刷新")
-            textFormat: Text.PlainText
-            font.pixelSize: 13
-            color: "#8f8f8f"
-        }
+    PullToRefresh {
+        anchors.fill: grid
+        flickable: grid
+        table: view.list
+        onRefreshRequested: view.controller.loadNew()
+        onLoadMoreRequested: view.controller.loadMore()
     }
 
     Connections {

@@ -2,7 +2,8 @@ import QtQuick
 import Yarrowlet
 import "../ui"
 
-// The newbie school: the school's web page, and a pull beyond its top that reloads it.
+// The newbie school: the school's web page, reloaded by a pull beyond its top (WebPage.qml shows
+// the refresh header of the page's pull).
 Item {
     id: view
     required property NGCViewController controller

@@ -6,7 +6,7 @@
 NGCViewController::NGCViewController(const QString& url, QObject* parent)
     : BaseWebController(url, parent)
 {
-    connect(&m_pull, &WheelPull::rested, this, [this](double points) { scrollViewDidEndDragging(-points); });
+    connect(addPullToRefresh(reloadPullDistance), &WheelPull::refreshRequested, this, &NGCViewController::load);
 }
 
 void NGCViewController::viewDidLoad()
@@ -32,11 +32,5 @@ bool NGCViewController::shouldStartLoad(const QUrl& url, NavigationType type, bo
 
 void NGCViewController::scrollViewDidEndDragging(double contentOffsetY)
 {
-    if (contentOffsetY < -reloadPullDistance)
-        load();
-}
-
-void NGCViewController::wheelTurned(bool atTop, double angleDeltaY)
-{
-    m_pull.turn(atTop, angleDeltaY);
+    pull()->release(-contentOffsetY);
 }

@@ -2,8 +2,10 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Yarrowlet
+import "../ui"
 
-// The member tab: the notice bar above the header and the menu grid; pulled down, it refreshes.
+// The member tab: the notice bar above the header and the menu grid; pulled down, it refreshes
+// under the pull-to-refresh header of every list (PullToRefresh.qml).
 Rectangle {
     id: view
     required property ProfileViewController controller
@@ -33,7 +35,6 @@ Rectangle {
         contentWidth: view.width
         contentHeight: content.height + 50
         boundsBehavior: Flickable.DragOverBounds
-        onDragEnded: if (grid.contentY < -60) view.controller.refreshData()
 
         Column {
             id: content
@@ -61,13 +62,11 @@ Rectangle {
         }
     }
 
-    Text {
-        visible: view.controller.refreshing || grid.contentY < -20
-        anchors.horizontalCenter: view.horizontalCenter
-        y: grid.y + 6
-        text: view.controller.refreshing ? "正在刷新…" : "松开即可刷新"
-        font.pixelSize: 12
-        color: "#888888"
+    PullToRefresh {
+        anchors.fill: grid
+        flickable: grid
+        refreshing: view.controller.refreshing
+        onRefreshRequested: view.controller.beginRefreshing()
     }
 
     Rectangle {

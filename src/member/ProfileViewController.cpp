@@ -72,6 +72,13 @@ void ProfileViewController::viewDidAppear(bool animated)
 
 void ProfileViewController::tapTabBarAgain()
 {
+    beginRefreshing();
+}
+
+void ProfileViewController::beginRefreshing()
+{
+    if (m_refreshing)
+        return;
     setRefreshing(true);
     refreshData();
 }

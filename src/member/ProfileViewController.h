@@ -67,6 +67,9 @@ public:
 
     // The pull-to-refresh action.
     Q_INVOKABLE void refreshData();
+    // The pull-to-refresh header begins refreshing (a pull released, the tab tapped again) and
+    // runs refreshData(); it ends when the member answer has come. Nothing while one runs.
+    Q_INVOKABLE void beginRefreshing();
     // Dismisses a red packet card, then asks for the member record.
     void loadDataSource();
     void showRedPackage(bool show);

@@ -8,9 +8,8 @@
 TaskDetailViewController::TaskDetailViewController(QObject* parent)
     : WebCommandController(WebCommandRules::taskPage(), QString(), parent)
 {
-    m_refreshEnd.setSingleShot(true);
-    m_refreshEnd.setInterval(refreshEndMs);
-    connect(&m_refreshEnd, &QTimer::timeout, this, &TaskDetailViewController::endRefreshing);
+    connect(addPullToRefresh(pullDistance), &WheelPull::refreshRequested, this,
+            &TaskDetailViewController::pulldown);
     m_loginLoad.setSingleShot(true);
     m_loginLoad.setInterval(loginLoadDelayMs);
     connect(&m_loginLoad, &QTimer::timeout, this, &TaskDetailViewController::loginLoadDue);
@@ -120,7 +119,6 @@ void TaskDetailViewController::loadOwnPage()
 
 void TaskDetailViewController::pulldown()
 {
-    m_refreshEnd.start();
     if (canGoBack() && !showsMissionPage()) {
         reload();
         return;
@@ -130,27 +128,7 @@ void TaskDetailViewController::pulldown()
 
 void TaskDetailViewController::beginRefreshing()
 {
-    if (!m_refreshing) {
-        m_refreshing = true;
-        emit refreshingChanged();
-    }
-    pulldown();
-}
-
-void TaskDetailViewController::endRefreshing()
-{
-    if (!m_refreshing)
-        return;
-    m_refreshing = false;
-    emit refreshingChanged();
-}
-
-void TaskDetailViewController::wheelTurned(bool atTop, double angleDeltaY)
-{
-    if (m_pull.turn(atTop, angleDeltaY) >= pullThreshold && !m_refreshing) {
-        m_pull.reset();
-        beginRefreshing();
-    }
+    pull()->beginRefreshing();
 }
 
 void TaskDetailViewController::reload(const QVariant&)

@@ -2,7 +2,6 @@
 
 #include "ui/TabRoot.h"
 #include "content/WebCommandController.h"
-#include "ui/WheelPull.h"
 
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
@@ -17,14 +16,11 @@ class TaskDetailViewController : public WebCommandController, public TabRoot
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are made in C++; a view gets its screen as `controller`.")
-    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged FINAL)
 public:
-    // The pull-down's header stays this long, whatever the page does (ms).
-    static constexpr int refreshEndMs = 1000;
     // After a login the page loads this long after it came on screen (ms).
     static constexpr int loginLoadDelayMs = 500;
-    // How far (points) a pull beyond the top of the page starts the refresh.
-    static constexpr double pullThreshold = 60;
+    // A pull released beyond this many points refreshes the page (as far as a list's header).
+    static constexpr double pullDistance = 55;
 
     explicit TaskDetailViewController(QObject* parent = nullptr);
     // A page on a given address, which it keeps when its view loads.
@@ -50,28 +46,18 @@ public:
     void autoReload();
     bool isJustLogin() const { return m_justLogin; }
 
-    // The pull-down: ends its header after refreshEndMs; reloads a page reached away from the
-    // mission page, else loads the mission page again.
+    // The pull-down (the refresh's action; its header ends after WheelPull::refreshShownMs):
+    // reloads a page reached away from the mission page, else loads the mission page again.
     void pulldown();
-    // The header comes and runs pulldown().
+    // The header comes and runs pulldown(), unless a refresh is under way.
     void beginRefreshing();
-    bool refreshing() const { return m_refreshing; }
-    // The header's timer ran out.
-    void endRefreshing();
-    // A wheel turn over the page (see WheelPull): a pull of pullThreshold points beyond its top
-    // starts the refresh, unless one is under way.
-    void wheelTurned(bool atTop, double angleDeltaY) override;
     // The delayed load after a login ran out.
     void loginLoadDue();
-    const QTimer& refreshEndTimer() const { return m_refreshEnd; }
     const QTimer& loginLoadTimer() const { return m_loginLoad; }
 
     // Tab bar tapped again (and push cards): back one page when it can, else a pull-down.
     using WebCommandController::reload;
     void reload(const QVariant& sender) override;
-
-signals:
-    void refreshingChanged();
 
 private:
     bool showsMissionPage() const;
@@ -80,8 +66,5 @@ private:
 
     bool m_justLogin = false;
     bool m_ownUrl = false; // made with initWithUrl: the view load keeps that address
-    bool m_refreshing = false;
-    WheelPull m_pull;
-    QTimer m_refreshEnd;
     QTimer m_loginLoad;
 };

@@ -132,7 +132,18 @@ void BaseWebController::webViewDidFinishLoad(const QString& documentTitle)
         setLeftBarItems();
 }
 
-void BaseWebController::wheelTurned(bool, double) {}
+void BaseWebController::wheelTurned(bool atTop, double angleDeltaY)
+{
+    if (m_pull)
+        m_pull->turn(atTop, angleDeltaY);
+}
+
+WheelPull* BaseWebController::addPullToRefresh(double distance)
+{
+    Q_ASSERT(!m_pull);
+    m_pull = new WheelPull(distance, this);
+    return m_pull;
+}
 
 void BaseWebController::webViewDidFailLoad(const QString& documentTitle)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/BaseViewController.h"
+#include "ui/WheelPull.h"
 
 #include <QHash>
 #include <QUrl>
@@ -31,6 +32,8 @@ class BaseWebController : public BaseViewController
     // world `markWorld` (see startedByPage()).
     Q_PROPERTY(QString navigationMarkScript READ navigationMarkScript CONSTANT FINAL)
     Q_PROPERTY(int markWorld READ markWorld CONSTANT FINAL)
+    // The pull-to-refresh of a page that has one (WheelPull), else null.
+    Q_PROPERTY(WheelPull* pull READ pull CONSTANT FINAL)
 public:
     // The bar under the navigation bar: 2 pt, RGB(87,168,249).
     static constexpr double progressBarHeight = 2;
@@ -101,8 +104,9 @@ public:
     Q_INVOKABLE void scriptFinished(int requestId, const QVariant& result);
     // A mouse-wheel turn over the page (angleDeltaY in eighths of a degree, positive towards the
     // user); atTop, the page was scrolled to its top. The turn scrolls the page anyway; a page
-    // with a pull-down (WheelPull) adds up the turns that pull beyond its top.
-    Q_INVOKABLE virtual void wheelTurned(bool atTop, double angleDeltaY);
+    // with a pull-down adds up the turns that pull beyond its top (WheelPull::turn).
+    Q_INVOKABLE void wheelTurned(bool atTop, double angleDeltaY);
+    WheelPull* pull() const { return m_pull; }
 
     // Runs a script in the page; the callback (may be empty) gets its result.
     void evaluateJavaScript(const QString& script,
@@ -135,6 +139,11 @@ public:
     // Leaves the screen whatever the page history.
     void close() override;
 
+protected:
+    // Gives the page its pull-to-refresh: a release beyond `distance` points refreshes
+    // (WheelPull::refreshRequested). Called once, before the view is made.
+    WheelPull* addPullToRefresh(double distance);
+
 signals:
     void loadRequested(const QUrl& url);
     void goBackRequested();
@@ -148,6 +157,7 @@ signals:
 
 private:
     QString m_url;
+    WheelPull* m_pull = nullptr;
     QUrl m_requestUrl;
     QUrl m_pageUrl;
     double m_progress = 0;

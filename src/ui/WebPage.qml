@@ -97,6 +97,26 @@ Item {
         }
     }
 
+    // The refresh header of a page with a pull-to-refresh (the wheel's pull, WheelPull).
+    PullToRefresh {
+        anchors.fill: parent
+        visible: page.controller.pull !== null
+        pullDistance: page.controller.pull !== null ? page.controller.pull.distance : 0
+        pulled: page.controller.pull !== null ? page.controller.pull.pulled : 0
+        refreshing: page.controller.pull !== null && page.controller.pull.refreshing
+        headerColor: "#f0f0f0"
+    }
+
+    // The refresh header of a page with a pull-to-refresh (the wheel's pull, WheelPull).
+    PullToRefresh {
+        anchors.fill: parent
+        visible: page.controller.pull !== null
+        pullDistance: page.controller.pull !== null ? page.controller.pull.distance : 0
+        pulled: page.controller.pull !== null ? page.controller.pull.pulled : 0
+        refreshing: page.controller.pull !== null && page.controller.pull.refreshing
+        headerColor: "#f0f0f0"
+    }
+
     // The load progress bar, 2 pt, under the navigation bar while this page is on screen.
     Rectangle {
         anchors.top: parent.top

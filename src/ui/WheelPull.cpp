@@ -1,11 +1,15 @@
 #include "ui/WheelPull.h"
 
-WheelPull::WheelPull(int restMs, QObject* parent)
+WheelPull::WheelPull(double distance, QObject* parent)
     : QObject(parent)
+    , m_distance(distance)
 {
     m_rest.setSingleShot(true);
     m_rest.setInterval(restMs);
     connect(&m_rest, &QTimer::timeout, this, &WheelPull::rest);
+    m_refreshEnd.setSingleShot(true);
+    m_refreshEnd.setInterval(refreshShownMs);
+    connect(&m_refreshEnd, &QTimer::timeout, this, &WheelPull::endRefreshing);
 }
 
 double WheelPull::turn(bool atTop, double angleDeltaY)
@@ -14,22 +18,52 @@ double WheelPull::turn(bool atTop, double angleDeltaY)
         reset();
         return 0;
     }
-    m_pulled += angleDeltaY * pointsPerEighth;
-    if (m_rest.interval() > 0)
-        m_rest.start();
+    setPulled(m_pulled + angleDeltaY * pointsPerEighth);
+    m_rest.start();
     return m_pulled;
-}
-
-void WheelPull::reset()
-{
-    m_pulled = 0;
-    m_rest.stop();
 }
 
 void WheelPull::rest()
 {
-    const double points = m_pulled;
+    release(m_pulled);
+}
+
+void WheelPull::release(double points)
+{
     reset();
-    if (points > 0)
-        emit rested(points);
+    if (releases(points, m_distance))
+        beginRefreshing();
+}
+
+void WheelPull::reset()
+{
+    m_rest.stop();
+    setPulled(0);
+}
+
+void WheelPull::beginRefreshing()
+{
+    if (m_refreshing)
+        return;
+    m_refreshing = true;
+    m_refreshEnd.start();
+    emit refreshingChanged();
+    emit refreshRequested();
+}
+
+void WheelPull::endRefreshing()
+{
+    m_refreshEnd.stop();
+    if (!m_refreshing)
+        return;
+    m_refreshing = false;
+    emit refreshingChanged();
+}
+
+void WheelPull::setPulled(double points)
+{
+    if (points == m_pulled)
+        return;
+    m_pulled = points;
+    emit pulledChanged();
 }

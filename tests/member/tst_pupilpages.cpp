@@ -440,7 +440,8 @@ private slots:
     }
 
     // A tapped link opens its own page; other navigations load in place; a pull of more than
-    // 44 pt reloads, also one made with the wheel, which ends when the wheel rests.
+    // 44 pt reloads under the refresh header, also one made with the wheel, released when the
+    // wheel rests.
     void school()
     {
         const QString url = sandbox->baseText() + "/h5/school.html";
@@ -466,6 +467,8 @@ private slots:
         QCOMPARE(loads, 0);
         screen->scrollViewDidEndDragging(-45);
         QCOMPARE(loads, 1);
+        QVERIFY(screen->pull()->refreshing());
+        screen->pull()->endRefreshing();
         screen->wheelTurned(true, 120);
         screen->wheelTurned(true, 60);
         QCOMPARE(loads, 1);

@@ -151,17 +151,17 @@ private slots:
         QSignalSpy reloads(task, &BaseWebController::reloadRequested);
 
         task->beginRefreshing();
-        QVERIFY(task->refreshing());
+        QVERIFY(task->pull()->refreshing());
         QCOMPARE(does == u"reload" ? reloads.count() : loads.count(), 1);
         QCOMPARE(does == u"reload" ? loads.count() : reloads.count(), 0);
-        QVERIFY(task->refreshEndTimer().isActive());
-        QCOMPARE(task->refreshEndTimer().interval(), 1000);
-        task->endRefreshing();
-        QVERIFY(!task->refreshing());
+        QVERIFY(task->pull()->refreshEndTimer().isActive());
+        QCOMPARE(task->pull()->refreshEndTimer().interval(), 1000);
+        task->pull()->endRefreshing();
+        QVERIFY(!task->pull()->refreshing());
     }
 
-    // Wheel turns that pull 60 pt beyond the top start the refresh; a scroll between them starts
-    // the count again, the pull after a refresh counts from zero, and a refresh under way is not
+    // Wheel turns that pull beyond the header's distance (55 pt) refresh the page once the wheel
+    // rests; a scroll between them starts the count again, and a refresh under way is not
     // started twice.
     void wheelPullStartsTheRefresh()
     {
@@ -171,18 +171,18 @@ private slots:
         task->wheelTurned(true, 120);
         task->wheelTurned(false, 120); // the page scrolled
         task->wheelTurned(true, 180);
-        QVERIFY(!task->refreshing());
-        task->wheelTurned(true, 60);
-        QVERIFY(task->refreshing());
+        task->pull()->rest();
+        QVERIFY(!task->pull()->refreshing());
+        task->wheelTurned(true, 120);
+        task->wheelTurned(true, 120);
+        QCOMPARE(loads.count(), 0); // not before the release
+        task->pull()->rest();
+        QVERIFY(task->pull()->refreshing());
         QCOMPARE(loads.count(), 1);
 
-        task->endRefreshing();
-        task->wheelTurned(true, 120);
-        QVERIFY(!task->refreshing());
-        task->wheelTurned(true, 120);
-        QVERIFY(task->refreshing());
         task->wheelTurned(true, 480);
-        QCOMPARE(loads.count(), 2);
+        task->pull()->rest();
+        QCOMPARE(loads.count(), 1);
     }
 
     // The back item shows while the page can go back from a page other than the mission page.
@@ -224,14 +224,14 @@ private slots:
         task->pageStateChanged(service->url().resolved(QUrl("h5/task_detail.html")), true);
         task->reload(QVariant());
         QCOMPARE(back.count(), 1);
-        QVERIFY(!task->refreshing());
+        QVERIFY(!task->pull()->refreshing());
 
         tab->stackWillDisappear(false);
         QCOMPARE(back.count(), 2);
 
         task->pageStateChanged(QUrl(task->url()), false);
         task->reload(QVariant());
-        QVERIFY(task->refreshing());
+        QVERIFY(task->pull()->refreshing());
         QCOMPARE(back.count(), 2);
     }
 };

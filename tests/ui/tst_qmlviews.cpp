@@ -1,5 +1,6 @@
 #include "KnownScreens.h"
 #include "QmlWindowFixture.h"
+#include "ServiceDouble.h"
 #include "TestSupport.h"
 
 #include "content/HomeViewController.h"
@@ -16,6 +17,7 @@
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QWheelEvent>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
@@ -60,6 +62,25 @@ class TestQmlViews : public QObject
 
     QQuickWindow* window() const { return qml.window(); }
     static void settle() { QmlWindowFixture::settle(); }
+
+    // The first visible item of the window that shows `text`, else null.
+    QQuickItem* shownText(const QString& text) const
+    {
+        const auto items = window()->findChildren<QQuickItem*>();
+        const auto found = std::find_if(items.begin(), items.end(), [&](QQuickItem* item) {
+            return item->isVisible() && item->property("text").toString() == text;
+        });
+        return found == items.end() ? nullptr : *found;
+    }
+
+    // One notch of the mouse wheel, turned towards the user, over the middle of the window.
+    void wheelNotch() const
+    {
+        const QPointF at(window()->width() / 2.0, window()->height() / 2.0);
+        QWheelEvent turn(at, window()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(window(), &turn);
+    }
 
     // A view file of the test: an item with the controller and the given body. Empty on failure.
     QUrl writeProbe(const QString& name, const QByteArray& body) const
@@ -297,12 +318,6 @@ private slots:
         QVERIFY(home);
         WindowPresenter::shared()->setRootViewController(new BaseNavigationController(home));
         settle();
-        const auto shownText = [this](const QString& text) {
-            const auto items = window()->findChildren<QQuickItem*>();
-            return std::any_of(items.begin(), items.end(), [&](QQuickItem* item) {
-                return item->isVisible() && item->property("text").toString() == text;
-            });
-        };
         const QString tip = QStringLiteral("分享文章到您的朋友圈或群即可轻松赚钱");
         const QString toast = QStringLiteral("已复制");
         QVERIFY(!shownText(tip));
@@ -315,6 +330,95 @@ private slots:
 
         home->closeAlert();
         QTRY_VERIFY(!shownText(tip));
+    }
+
+    // Every list and every web page that refreshes on a pull shows the one header: pulled
+    // short of its distance, pulled beyond it, then refreshing after the release (a drag's end,
+    // the wheel resting over a web page) until the answer comes.
+    void oneRefreshHeader_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("image grid") << "image/list";
+        QTest::newRow("member list") << "member/cashDetail";
+        QTest::newRow("member tab") << "member/profile";
+        QTest::newRow("task page") << "task/taskDetail";
+        QTest::newRow("school page") << "member/school";
+    }
+    void oneRefreshHeader()
+    {
+        QFETCH(QString, name);
+        const QString pullMore = QStringLiteral("下拉可以刷新");
+        const QString release = QStringLiteral("松开立即刷新");
+        const QString refreshing = QStringLiteral("正在刷新数据中...");
+        ServiceDouble service;
+        QVERIFY(service.start());
+        service.pointAppAt();
+        service.setDefaultAnswer(ScriptedAnswer::envelope(1, QStringLiteral("失败")).heldBack());
+        auto* screen = qobject_cast<BaseViewController*>(ScreenRegistry::create(name));
+        QVERIFY(screen);
+        WindowPresenter::shared()->setRootViewController(new BaseNavigationController(screen));
+        settle();
+        // A first load the screen began ends.
+        service.releaseHeld();
+        QTRY_VERIFY(!shownText(refreshing));
+        settle();
+        QVERIFY(!shownText(pullMore) && !shownText(release));
+
+        const auto items = window()->findChildren<QQuickItem*>();
+        const auto pullAt = std::find_if(items.begin(), items.end(), [](QQuickItem* item) {
+            return item->isVisible() && item->metaObject()->indexOfProperty("headerRoom") >= 0;
+        });
+        QVERIFY(pullAt != items.end());
+        QQuickItem* pull = *pullAt;
+        const qreal distance = pull->property("pullDistance").toReal();
+        auto* web = qobject_cast<BaseWebController*>(screen);
+        if (web) {
+            // The wheel pulls 30 pt a notch: one is short of the distance, two beyond it.
+            QVERIFY(web->pull() && distance > 30 && distance < 60);
+            wheelNotch();
+            settle();
+            QVERIFY(shownText(pullMore));
+            wheelNotch();
+            settle();
+            QVERIFY(shownText(release));
+            QTRY_VERIFY(web->pull()->refreshing()); // the wheel rested
+            const_cast<QTimer&>(web->pull()->refreshEndTimer()).stop(); // the header stays
+        } else {
+            auto* rows = pull->property("flickable").value<QQuickItem*>();
+            QVERIFY(rows);
+            QTRY_COMPARE(rows->property("topMargin").toReal(), 0.0); // the first refresh's room closed
+            const qreal top = rows->property("originY").toReal();
+            rows->setProperty("contentY", top - (distance - 1));
+            settle();
+            QVERIFY(shownText(pullMore));
+            rows->setProperty("contentY", top - (distance + 1));
+            settle();
+            QVERIFY(shownText(release));
+            QVERIFY(QMetaObject::invokeMethod(rows, "dragEnded"));
+        }
+        QTRY_VERIFY(shownText(refreshing));
+        settle();
+        // The header is drawn: its words are not the plain colour behind them.
+        QQuickItem* words = shownText(refreshing);
+        const QRect box = words->mapRectToScene(QRectF(0, 0, words->width(), words->height()))
+                              .toAlignedRect().intersected(QRect(QPoint(), window()->size()));
+        QVERIFY(!box.isEmpty());
+        const QImage drawn = window()->grabWindow();
+        const qreal ratio = drawn.devicePixelRatio();
+        QSet<QRgb> colours;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                colours.insert(drawn.pixel(int(x * ratio), int(y * ratio)));
+        QVERIFY2(colours.size() > 2, qPrintable(QString::number(colours.size())));
+
+        if (web) {
+            web->pull()->endRefreshing();
+        } else {
+            service.releaseHeld();
+        }
+        QTRY_VERIFY(!shownText(refreshing));
+        WindowPresenter::shared()->setRootViewController(new ProbeScreen(probeView));
+        settle();
     }
 
     void registeredScreens_data()

@@ -266,47 +266,67 @@ private slots:
     }
 
     // Turns that pull beyond a page's top add up (30 pt a notch); any other turn ends the pull
-    // short. The rest reports a pull once and starts the next one from zero.
+    // short. The wheel resting releases the pull: strictly beyond the distance it refreshes,
+    // and the next pull starts from zero.
     void wheelTurnsAddUpToOnePull_data()
     {
         QTest::addColumn<WheelTurns>("turns");
         QTest::addColumn<double>("pulled");
+        QTest::addColumn<bool>("refreshes");
         const WheelTurn notch{true, 120};
-        QTest::newRow("two notches at the top") << WheelTurns{notch, notch} << 60.0;
-        QTest::newRow("small steps") << WheelTurns{{true, 40}, {true, 40}, {true, 96}} << 44.0;
-        QTest::newRow("scrolled to the top first") << WheelTurns{{false, 120}, notch} << 30.0;
-        QTest::newRow("a scroll ends it short") << WheelTurns{notch, notch, {false, 120}} << 0.0;
-        QTest::newRow("turned back down") << WheelTurns{notch, {true, -120}} << 0.0;
-        QTest::newRow("a sideways turn") << WheelTurns{notch, {true, 0}} << 0.0;
-        QTest::newRow("pulled again after a scroll") << WheelTurns{notch, {true, -120}, {true, 60}} << 15.0;
+        QTest::newRow("two notches at the top") << WheelTurns{notch, notch} << 60.0 << true;
+        QTest::newRow("small steps to the distance") << WheelTurns{{true, 40}, {true, 40}, {true, 96}} << 44.0 << false;
+        QTest::newRow("one point beyond") << WheelTurns{{true, 40}, {true, 40}, {true, 100}} << 45.0 << true;
+        QTest::newRow("scrolled to the top first") << WheelTurns{{false, 120}, notch} << 30.0 << false;
+        QTest::newRow("a scroll ends it short") << WheelTurns{notch, notch, {false, 120}} << 0.0 << false;
+        QTest::newRow("turned back down") << WheelTurns{notch, notch, {true, -120}} << 0.0 << false;
+        QTest::newRow("a sideways turn") << WheelTurns{notch, notch, {true, 0}} << 0.0 << false;
+        QTest::newRow("pulled again after a scroll") << WheelTurns{notch, {true, -120}, notch, notch} << 60.0 << true;
     }
     void wheelTurnsAddUpToOnePull()
     {
         QFETCH(WheelTurns, turns);
         QFETCH(double, pulled);
-        WheelPull pull(10);
-        QSignalSpy rested(&pull, &WheelPull::rested);
+        QFETCH(bool, refreshes);
+        WheelPull pull(44);
+        QSignalSpy asked(&pull, &WheelPull::refreshRequested);
         for (const WheelTurn& turn : turns)
             pull.turn(turn.atTop, turn.angle);
         QCOMPARE(pull.pulled(), pulled);
-        // Nothing is reported for a pull that ended short.
         QCOMPARE(pull.restTimer().isActive(), pulled > 0);
-        if (pulled > 0) {
-            QTRY_COMPARE(rested.count(), 1);
-            QCOMPARE(rested.first().first().toDouble(), pulled);
-            QCOMPARE(pull.pulled(), 0.0);
-            pull.turn(true, 120);
-            QCOMPARE(pull.pulled(), 30.0);
-        }
+        QTRY_VERIFY(!pull.restTimer().isActive()); // the wheel rests
+        QCOMPARE(pull.pulled(), 0.0);
+        QCOMPARE(pull.refreshing(), refreshes);
+        QCOMPARE(asked.count(), refreshes ? 1 : 0);
+        QCOMPARE(pull.turn(true, 120), 30.0);
+    }
 
-        // Without a rest time the pull lasts until a scroll or a reset, across event-loop turns.
-        WheelPull held;
-        for (const WheelTurn& turn : turns)
-            held.turn(turn.atTop, turn.angle);
-        flushQueuedDeliveries();
-        QCOMPARE(held.pulled(), pulled);
-        held.reset();
-        QCOMPARE(held.turn(true, 120), 30.0);
+    // A drag's end releases a pull the same way. A refresh under way is not started again,
+    // whatever pulls; it ends once, and the next release refreshes again.
+    void aRefreshRunsOnceUntilItEnds()
+    {
+        WheelPull pull(44);
+        QSignalSpy asked(&pull, &WheelPull::refreshRequested);
+        QSignalSpy shown(&pull, &WheelPull::refreshingChanged);
+        pull.release(44);
+        QVERIFY(!pull.refreshing());
+        pull.release(45);
+        QVERIFY(pull.refreshing());
+        QVERIFY(pull.refreshEndTimer().isActive());
+        pull.turn(true, 480);
+        pull.rest();
+        pull.release(200);
+        pull.beginRefreshing();
+        QCOMPARE(asked.count(), 1);
+        QCOMPARE(pull.pulled(), 0.0);
+
+        pull.endRefreshing();
+        pull.endRefreshing();
+        QVERIFY(!pull.refreshing());
+        QVERIFY(!pull.refreshEndTimer().isActive());
+        QCOMPARE(shown.count(), 2);
+        pull.release(60);
+        QCOMPARE(asked.count(), 2);
     }
 
     void frameSettersKeepTheOtherComponents()
