@@ -89,6 +89,7 @@ private slots:
         DesktopAds::setTicksByHand(true);
         QVERIFY(DesktopAds::setSource(sandboxUrl("sandbox/ads")));
         MainViewController::setRootFactory(MainViewController::ProfileEntry, [] { return new ProfileViewController(375); });
+        PlaceholderViewController::fillEmptyTabs();
         qml.open(app, QUrl(QStringLiteral("qrc:/Yarrowlet/app/Main.qml")));
         QVERIFY(window());
     }

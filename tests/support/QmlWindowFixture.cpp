@@ -20,7 +20,10 @@ void collect(QtMsgType type, const QMessageLogContext& context, const QString& m
     const QByteArray category(context.category ? context.category : "");
     const bool fromQml = category == "qml" || category == "js" || category.startsWith("qt.qml")
                          || message.contains(QLatin1String(".qml"));
-    if (type != QtDebugMsg && type != QtInfoMsg && fromQml)
+    // The web engine's own internal pages log this deprecation notice of Chromium's through
+    // the page console ("js"); it says nothing about our QML or our pages.
+    const bool engineNotice = message.startsWith(QLatin1String("crbug/1173575,"));
+    if (type != QtDebugMsg && type != QtInfoMsg && fromQml && !engineNotice)
         problems.append(message);
     if (previousHandler)
         previousHandler(type, context, message);
