@@ -76,12 +76,7 @@ bool WebCommandController::shouldStartLoad(const QUrl& url, NavigationType type,
     }
     // A frame of another origin can aim a command at the whole page: it runs only once the main
     // frame's own document says it started this navigation. The callback dies with this page.
-    startedByPage(url, [this, decision](bool byPage) {
-        if (byPage)
-            run(decision);
-        else
-            qCInfo(lcPages).noquote() << "page command ignored: not started by the opened page";
-    });
+    runIfStartedByPage(url, [this, decision] { run(decision); });
     return false;
 }
 

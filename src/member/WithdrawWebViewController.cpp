@@ -49,12 +49,7 @@ bool WithdrawWebViewController::shouldStartLoad(const QUrl& url, NavigationType 
     }
     // A frame of another origin can aim a command at the whole page: it runs only once the main
     // frame's own document says it started this navigation. The callback dies with this page.
-    startedByPage(url, [this, decision](bool byPage) {
-        if (byPage)
-            run(decision);
-        else
-            qCInfo(lcPages) << "withdrawal page: a command not started by the page was not run";
-    });
+    runIfStartedByPage(url, [this, decision] { run(decision); });
     return false;
 }
 

@@ -207,6 +207,16 @@ void BaseWebController::startedByPage(const QUrl& url, std::function<void(bool)>
     emit markScriptRequested(id, takeMarkScript(url));
 }
 
+void BaseWebController::runIfStartedByPage(const QUrl& url, std::function<void()> command)
+{
+    startedByPage(url, [command = std::move(command)](bool byPage) {
+        if (byPage)
+            command();
+        else
+            qCInfo(lcPages).noquote() << "page command ignored: not started by the opened page";
+    });
+}
+
 void BaseWebController::scriptFinished(int requestId, const QVariant& result)
 {
     const auto callback = m_scriptCallbacks.take(requestId);

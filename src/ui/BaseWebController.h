@@ -121,6 +121,9 @@ public:
     // callback gets true once when the main frame's document started a navigation to `url`
     // (each mark answers one question), false otherwise; not at all when the view went away.
     void startedByPage(const QUrl& url, std::function<void(bool)> callback);
+    // Runs `command` once the main frame's document says it started the navigation to `url`;
+    // logs that the command was ignored otherwise. The command dies with this page.
+    void runIfStartedByPage(const QUrl& url, std::function<void()> command);
     static QString navigationMarkScript();
     // The question startedByPage() puts to the main frame's document, in `markWorld`.
     static QString takeMarkScript(const QUrl& url);
