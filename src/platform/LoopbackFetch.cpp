@@ -48,8 +48,14 @@ void get(const QUrl& url, qint64 maxBytes, const QObject* context, Completion co
             reply->abort();
     });
     QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
-    // A caller gone first needs no answer: the transfer ends with it.
-    QObject::connect(context, &QObject::destroyed, reply, &QNetworkReply::abort);
+    // A caller gone first needs no answer: the transfer ends with it. The reply is cut loose
+    // before the abort, whose "finished" would otherwise call back into the caller while it is
+    // being torn down (its own connections go only after "destroyed").
+    QObject::connect(context, &QObject::destroyed, reply, [reply] {
+        reply->disconnect();
+        reply->abort();
+        reply->deleteLater();
+    });
     QObject::connect(reply, &QNetworkReply::finished, context,
                      [reply, maxBytes, completion = std::move(completion)] {
                          const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

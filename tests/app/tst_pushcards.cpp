@@ -8,6 +8,7 @@
 #include "content/ShareSheet.h"
 #include "image/ImageInfoViewController.h"
 #include "model/YarroPushMessage.h"
+#include "platform/LoopbackFetch.h"
 #include "ui/BaseNavigationController.h"
 #include "ui/TabRoot.h"
 
@@ -249,6 +250,29 @@ private slots:
         UserManger::manger()->setAutoLogin(true);
         flushQueuedDeliveries();
         QCOMPARE(queueTitles(), (QStringList{"waiting"}));
+    }
+
+    // A caller that goes away while its fetch is under way is not called back, not even with a
+    // failure: the push stand-in is torn down with its poll pending when the app quits.
+    void fetchOutlivedByItsCaller()
+    {
+        m_service->setAnswer("push/poll", ScriptedAnswer::envelope(0, {}, QJsonObject()).heldBack());
+        int calls = 0;
+        auto* caller = new QObject;
+        LoopbackFetch::get(m_service->url().resolved(QUrl("push/poll")), 1024, caller,
+                           [&calls](bool, const QByteArray&) { ++calls; });
+        QTRY_COMPARE(m_service->heldCount(), 1);
+        delete caller;
+        QVERIFY(m_service->releaseOldestHeld());
+        QTest::qWait(50);
+        QCOMPARE(calls, 0);
+
+        // The push stand-in itself, dropped mid-poll.
+        auto desktop = std::make_shared<DesktopPushService>();
+        QVERIFY(desktop->pollFrom(m_service->url().resolved(QUrl("push/poll")), 200));
+        QTRY_COMPARE(m_service->heldCount(), 1);
+        desktop.reset();
+        QVERIFY(m_service->releaseOldestHeld());
     }
 
     // A flood of item messages in one poll of the desktop stand-in: a few detail requests at a
