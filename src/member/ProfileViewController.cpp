@@ -1,6 +1,6 @@
 #include "member/ProfileViewController.h"
 
-#include "content/SystemShare.h"
+#include "share/SystemShare.h"
 #include "core/ConfigManger.h"
 #include "core/Interface.h"
 #include "core/UserManger.h"

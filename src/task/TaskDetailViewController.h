@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/TabRoot.h"
-#include "content/WebCommandController.h"
+#include "share/WebCommandController.h"
 #include "ui/WheelPull.h"
 
 #include <QTimer>

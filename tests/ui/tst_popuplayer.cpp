@@ -2,8 +2,8 @@
 #include "QmlWindowFixture.h"
 #include "TestSupport.h"
 
-#include "content/PictureShareMenuView.h"
-#include "content/ShareSheet.h"
+#include "share/PictureShareMenuView.h"
+#include "share/ShareSheet.h"
 #include "ui/Overlays.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/WindowPresenter.h"

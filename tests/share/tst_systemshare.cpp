@@ -1,7 +1,7 @@
 #include "PlatformFakes.h"
 #include "ShareFixture.h"
 
-#include "content/SystemShare.h"
+#include "share/SystemShare.h"
 #include "platform/Pasteboard.h"
 #include "platform/ShareSdkDesktop.h"
 #include "platform/SystemShareSheet.h"

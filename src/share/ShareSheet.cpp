@@ -1,4 +1,4 @@
-#include "content/ShareSheet.h"
+#include "share/ShareSheet.h"
 
 #include "model/ShareCodes.h"
 #include "platform/ShareSdk.h"
@@ -117,7 +117,7 @@ ShareSheet* ShareSheet::initWithPlatforms(const QList<ShareConfig>& platforms, d
 
 QString ShareSheet::viewUrl() const
 {
-    return QStringLiteral("qrc:/Yarrowlet/content/ShareSheetView.qml");
+    return QStringLiteral("qrc:/Yarrowlet/share/ShareSheetView.qml");
 }
 
 QVariantList ShareSheet::itemsVariant() const

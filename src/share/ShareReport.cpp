@@ -1,6 +1,6 @@
-#include "content/ShareReport.h"
+#include "share/ShareReport.h"
 
-#include "content/ShareManger.h"
+#include "share/ShareManger.h"
 #include "core/ConfigManger.h"
 #include "core/Interface.h"
 #include "core/UserManger.h"

@@ -1,4 +1,4 @@
-#include "content/PictureShareMenuView.h"
+#include "share/PictureShareMenuView.h"
 
 PictureShareMenuView::PictureShareMenuView()
 {
@@ -17,7 +17,7 @@ PictureShareMenuView::PictureShareMenuView()
 
 QString PictureShareMenuView::viewUrl() const
 {
-    return QStringLiteral("qrc:/Yarrowlet/content/PictureShareMenuView.qml");
+    return QStringLiteral("qrc:/Yarrowlet/share/PictureShareMenuView.qml");
 }
 
 double PictureShareMenuView::cardScale() const

@@ -4,7 +4,7 @@
 // double answering, a member with a token and a hand-driven clock.
 
 #include "PlatformFakes.h"
-#include "content/ShareManger.h"
+#include "share/ShareManger.h"
 #include "core/ApiSessionClient.h"
 #include "core/ConfigManger.h"
 #include "core/Interface.h"

@@ -1,5 +1,5 @@
-#include "content/PictureShareMenuView.h"
-#include "content/ShareSheet.h"
+#include "share/PictureShareMenuView.h"
+#include "share/ShareSheet.h"
 #include "ShareSdkFake.h"
 #include "ui/Overlays.h"
 

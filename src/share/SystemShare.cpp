@@ -1,6 +1,6 @@
-#include "content/SystemShare.h"
+#include "share/SystemShare.h"
 
-#include "content/ShareReport.h"
+#include "share/ShareReport.h"
 #include "model/ShareCodes.h"
 #include "platform/SystemShareSheet.h"
 

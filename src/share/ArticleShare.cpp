@@ -1,10 +1,10 @@
-#include "content/ArticleShare.h"
+#include "share/ArticleShare.h"
 
-#include "content/ShareReport.h"
+#include "share/ShareReport.h"
 
-#include "content/ShareManger.h"
-#include "content/ShareSheet.h"
-#include "content/SystemShare.h"
+#include "share/ShareManger.h"
+#include "share/ShareSheet.h"
+#include "share/SystemShare.h"
 #include "core/ConfigManger.h"
 #include "core/Interface.h"
 #include "core/UserManger.h"

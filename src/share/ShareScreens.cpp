@@ -1,8 +1,8 @@
-#include "content/ShareScreens.h"
+#include "share/ShareScreens.h"
 
 #include "content/ItemDetailViewController.h"
-#include "content/PictureShareMenuView.h"
-#include "content/ShareSheet.h"
+#include "share/PictureShareMenuView.h"
+#include "share/ShareSheet.h"
 #include "platform/ShareSdkDesktop.h"
 #include "ui/ScreenRegistry.h"
 

@@ -1,4 +1,4 @@
-#include "content/ShareItemView.h"
+#include "share/ShareItemView.h"
 
 ShareItemView ShareItemView::initWithFrame(const QRectF& frame, const QString& title, const QString& icon)
 {

@@ -1,4 +1,4 @@
-#include "content/ShareMessages.h"
+#include "share/ShareMessages.h"
 
 #include "core/ConfigManger.h"
 #include "model/JsonReaders.h"

@@ -1,6 +1,6 @@
 #include "ShareFixture.h"
 
-#include "content/ShareSheet.h"
+#include "share/ShareSheet.h"
 
 #include <QImage>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/ShareItemView.h"
-#include "content/SharePopup.h"
+#include "share/ShareItemView.h"
+#include "share/SharePopup.h"
 
 #include <QList>
 #include <QVariantList>

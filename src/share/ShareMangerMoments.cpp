@@ -1,5 +1,5 @@
 // The local rate limit of WeChat Moments shares of high-price articles.
-#include "content/ShareManger.h"
+#include "share/ShareManger.h"
 
 #include "core/ConfigManger.h"
 #include "core/Interface.h"

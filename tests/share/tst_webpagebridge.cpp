@@ -1,8 +1,8 @@
 // The page command decision, without a web view: every command of the table, the extraction
 // rules, the article page's link rule and who may send a command at all.
 
-#include "content/WebCommandController.h"
-#include "content/WebPageBridge.h"
+#include "share/WebCommandController.h"
+#include "ui/WebPageBridge.h"
 
 #include <QtTest>
 

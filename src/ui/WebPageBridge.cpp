@@ -1,4 +1,4 @@
-#include "content/WebPageBridge.h"
+#include "ui/WebPageBridge.h"
 
 namespace WebPageBridge {
 

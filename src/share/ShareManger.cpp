@@ -1,7 +1,7 @@
-#include "content/ShareManger.h"
+#include "share/ShareManger.h"
 
-#include "content/ShareMessages.h"
-#include "content/ShareReport.h"
+#include "share/ShareMessages.h"
+#include "share/ShareReport.h"
 #include "core/ConfigManger.h"
 #include "core/Interface.h"
 #include "platform/ShareSdk.h"

@@ -1,10 +1,10 @@
 // The page commands that open other screens: an article by id, the native screens named by
 // "task?target=Jump", and the daily sign-in with its invite share.
-#include "content/WebCommandController.h"
+#include "share/WebCommandController.h"
 
 #include "content/ItemDetailViewController.h"
-#include "content/ShareManger.h"
-#include "content/SystemShare.h"
+#include "share/ShareManger.h"
+#include "share/SystemShare.h"
 #include "core/ConfigManger.h"
 #include "core/Interface.h"
 #include "core/LogCategories.h"
