@@ -1,7 +1,8 @@
 #include "content/DetachedImageViews.h"
 
-#include "image/ImageInfoViewController.h"
 #include "ui/BaseNavigationController.h"
+#include "ui/BaseViewController.h"
+#include "ui/ScreenRegistry.h"
 
 double ImageListCell::height(double screenWidth)
 {
@@ -30,7 +31,9 @@ void ImageListCell::touchAction(BaseNavigationController* navigation) const
 {
     if (!navigation)
         return;
-    auto* page = new ImageInfoViewController(m_model);
+    BaseViewController* page = ScreenRegistry::openScreen(ScreenName::PosterPage, {.value = QVariant::fromValue(m_model)});
+    if (!page)
+        return;
     page->setHidesBottomBarWhenPushed(true);
     navigation->pushViewController(page, true);
 }

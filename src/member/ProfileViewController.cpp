@@ -1,5 +1,6 @@
 #include "member/ProfileViewController.h"
 
+#include "share/InviteShare.h"
 #include "share/SystemShare.h"
 #include "core/ConfigManger.h"
 #include "core/Interface.h"
@@ -13,6 +14,7 @@
 #include "platform/Analytics.h"
 #include "ui/BaseNavigationController.h"
 #include "ui/BaseWebController.h"
+#include "ui/ScreenRegistry.h"
 #include "ui/StatusHud.h"
 
 
@@ -242,7 +244,7 @@ void ProfileViewController::selectItem(int index)
         MemberLinks::openInBrowser(entry.url);
         break;
     case ProfileMenu::Kind::Screen:
-        push(ProfileTargets::make(action.target, {entry.url, entry.name}));
+        push(ScreenRegistry::openScreen(action.screen, {.url = entry.url, .title = entry.name}));
         break;
     }
     if (contact)

@@ -1,5 +1,6 @@
 #include "member/PupilViewController.h"
 
+#include "share/InviteShare.h"
 #include "share/ShareManger.h"
 #include "share/ShareSheet.h"
 #include "share/SystemShare.h"

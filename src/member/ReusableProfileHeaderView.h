@@ -84,7 +84,7 @@ signals:
     void changed();
 
 private:
-    void pushTarget(int target, const QString& url, const QString& title);
+    void pushTarget(const QString& name, const QString& url, const QString& title);
 
     double m_width;
     Push m_push;

@@ -1,6 +1,5 @@
 #include "share/ShareScreens.h"
 
-#include "content/ItemDetailViewController.h"
 #include "share/PictureShareMenuView.h"
 #include "share/ShareSheet.h"
 #include "platform/ShareSdkDesktop.h"
@@ -27,8 +26,5 @@ void registerShareScreens()
     ScreenRegistry::add(QStringLiteral("content/desktopChooser"), [] {
         return new DesktopChooser(QStringLiteral("分享到微信"), QStringLiteral("标题"),
                                   {QStringLiteral("成功"), QStringLiteral("取消")}, {});
-    });
-    ScreenRegistry::add(QStringLiteral("content/itemDetail"), [] {
-        return ItemDetailViewController::forArticle(QStringLiteral("12"), QStringLiteral("about:blank"));
     });
 }

@@ -1,5 +1,4 @@
 #pragma once
 
-// Registers the share panels, the desktop share choosers and the article page with the screen
-// registry.
+// Registers the share panels and the desktop share choosers with the screen registry.
 void registerShareScreens();

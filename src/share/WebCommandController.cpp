@@ -135,6 +135,9 @@ void WebCommandController::openLinkPage(const QUrl& link)
 
 void WebCommandController::push(BaseViewController* screen)
 {
+    // A screen whose feature is not in the app, or that has nothing to show, opens nothing.
+    if (!screen)
+        return;
     BaseNavigationController* stack = navigationController();
     if (!stack) {
         delete screen;

@@ -2,7 +2,7 @@
 // "task?target=Jump", and the daily sign-in with its invite share.
 #include "share/WebCommandController.h"
 
-#include "content/ItemDetailViewController.h"
+#include "share/InviteShare.h"
 #include "share/ShareManger.h"
 #include "share/SystemShare.h"
 #include "core/ConfigManger.h"
@@ -13,16 +13,9 @@
 #include "model/Home.h"
 #include "model/JsonReaders.h"
 #include "platform/ShareSdk.h"
-#include "member/CashDetailViewController.h"
-#include "member/InvitePoster.h"
-#include "member/NGCViewController.h"
-#include "member/PupilRankViewController.h"
-#include "member/PupilViewController.h"
-#include "member/YarroSiginAlertView.h"
-#include "profile/SettingViewController.h"
-#include "profile/UserPrivacyViewController.h"
-#include "signin/ForgetPasswordController.h"
 #include "ui/BaseNavigationController.h"
+#include "ui/OverlayPopup.h"
+#include "ui/ScreenRegistry.h"
 #include "ui/ShowAlert.h"
 #include "ui/StatusHud.h"
 
@@ -58,7 +51,8 @@ void WebCommandController::openArticle(const QString& contentId)
                 StatusHud::showError(messageOf(reply));
                 return;
             }
-            push(new ItemDetailViewController(makeRecord<Home>(legalValueForKey(reply, QStringLiteral("data")))));
+            const Home article = makeRecord<Home>(legalValueForKey(reply, QStringLiteral("data")));
+            push(ScreenRegistry::openScreen(ScreenName::Article, {.value = QVariant::fromValue(article)}));
         },
         // A GET answered with an expired login calls no handler: the spinner still ends.
         [] {
@@ -69,37 +63,30 @@ void WebCommandController::openArticle(const QString& contentId)
 
 void WebCommandController::jump(const QString& target)
 {
+    // The native screens come from the screen registry: their features plug them in.
     if (target == u"me_info") {
-        auto* form = new UserPrivacyViewController;
-        form->setTitle(QStringLiteral("编辑资料"));
-        push(form);
+        push(ScreenRegistry::openScreen(ScreenName::ProfileForm, {.title = QStringLiteral("编辑资料")}));
     } else if (target == u"me_check") {
         signIn();
     } else if (target == u"me_earnpk") {
         // Untitled on both pages ("me_tem" is the one whose title differs).
-        auto* settings = new SettingViewController;
-        settings->setTitle(QStringLiteral(""));
-        push(settings);
+        push(ScreenRegistry::openScreen(ScreenName::Settings, {.title = QStringLiteral("")}));
     } else if (target == u"me_school") {
-        push(new NGCViewController(
-            AppConfig::entry(ConfigManger::manger()->config().h5Url, QStringLiteral("newMemberSchool"))));
+        push(ScreenRegistry::openScreen(
+            ScreenName::School,
+            {.url = AppConfig::entry(ConfigManger::manger()->config().h5Url, QStringLiteral("newMemberSchool"))}));
     } else if (target == u"me_sonplan") {
         if (m_rules.opensRecruitPage)
-            push(new PupilViewController);
+            push(ScreenRegistry::openScreen(ScreenName::Recruiting));
     } else if (target == u"me_sonwakeup") {
-        push(new PupilRankViewController);
+        push(ScreenRegistry::openScreen(ScreenName::Pupils));
     } else if (target == u"me_moneylist") {
-        push(new CashDetailViewController);
+        push(ScreenRegistry::openScreen(ScreenName::IncomeDetails));
     } else if (target == u"me_connectus") {
-        const QString about = AppConfig::entry(ConfigManger::manger()->config().h5Url, QStringLiteral("about"));
-        const QString url = ForgetPasswordController::contactUrl(about, ConfigManger::manger()->shortVersion());
         // An address too short to cut opens nothing.
-        if (!url.isNull())
-            push(new BaseWebController(url));
+        push(ScreenRegistry::openScreen(ScreenName::Contact));
     } else if (target == u"me_tem") {
-        auto* settings = new SettingViewController;
-        settings->setTitle(m_rules.settingsTitle);
-        push(settings);
+        push(ScreenRegistry::openScreen(ScreenName::Settings, {.title = m_rules.settingsTitle}));
     } else if (target == u"text_list") {
         if (m_rules.list == WebCommandRules::ListTarget::PopToRoot) {
             if (BaseNavigationController* stack = navigationController())
@@ -136,19 +123,16 @@ void WebCommandController::signIn()
 void WebCommandController::showSignInCard(bool alreadySigned, const QJsonValue& income)
 {
     // The member tab's cards; their button runs this page's invite share.
-    SigninCard* card = nullptr;
-    if (alreadySigned) {
-        card = new YarroSiginedAlertView;
-    } else {
-        auto* reward = new YarroSiginAlertView;
-        reward->setIncome(income);
-        card = reward;
-    }
-    card->setBlock([self = QPointer<WebCommandController>(this)] {
-        if (self)
-            self->share();
-    });
-    card->show();
+    const ScreenArgs args{.value = QVariant::fromValue(income),
+                          .action = [self = QPointer<WebCommandController>(this)] {
+                              if (self)
+                                  self->share();
+                          }};
+    QObject* made = ScreenRegistry::open(alreadySigned ? ScreenName::SignInDone : ScreenName::SignInReward, args);
+    if (auto* card = qobject_cast<OverlayPopup*>(made))
+        card->show();
+    else
+        delete made;
 }
 
 void WebCommandController::share()

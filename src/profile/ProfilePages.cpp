@@ -1,17 +1,17 @@
-#include "app/ProfilePages.h"
+#include "profile/ProfilePages.h"
 
-#include "member/ProfileTargets.h"
 #include "profile/SettingViewController.h"
 #include "profile/UserPrivacyViewController.h"
+#include "ui/ScreenRegistry.h"
 
 void installProfilePages()
 {
-    ProfileTargets::plug(ProfileTarget::ProfileForm, [](const ProfileTargetArgs& args) {
+    ScreenRegistry::plug(ScreenName::ProfileForm, [](const ScreenArgs& args) {
         auto* form = new UserPrivacyViewController;
         form->setTitle(args.title);
         return form;
     });
-    ProfileTargets::plug(ProfileTarget::Settings, [](const ProfileTargetArgs& args) {
+    ScreenRegistry::plug(ScreenName::Settings, [](const ScreenArgs& args) {
         auto* settings = new SettingViewController;
         settings->setTitle(args.title);
         return settings;
