@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "content/WebPageBridge.h"
+#include "ui/WebPageBridge.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

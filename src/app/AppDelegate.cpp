@@ -6,7 +6,7 @@
 #include "app/MainViewController.h"
 #include "app/ViewController.h"
 #include "content/HomeViewController.h"
-#include "content/ShareManger.h"
+#include "share/ShareManger.h"
 #include "core/ConfigManger.h"
 #include "core/Interface.h"
 #include "ui/StartRequest.h"

@@ -4,7 +4,7 @@
 
 #include "app/MainViewController.h"
 #include "app/ViewController.h"
-#include "content/ShareManger.h"
+#include "share/ShareManger.h"
 #include "core/ConfigManger.h"
 #include "core/UserManger.h"
 #include "core/Utilities.h"

@@ -2,13 +2,15 @@
 
 #include "app/AppWelcomeView.h"
 #include "app/MainViewController.h"
-#include "app/MemberPages.h"
-#include "app/ProfilePages.h"
 #include "app/ViewController.h"
+#include "content/ContentPages.h"
 #include "image/ImageListViewController.h"
+#include "image/ImagePages.h"
 #include "task/TaskDetailViewController.h"
-#include "member/ProfileTargets.h"
+#include "member/MemberPages.h"
 #include "member/ProfileViewController.h"
+#include "profile/ProfilePages.h"
+#include "signin/SignInPages.h"
 #include "ui/AppScreen.h"
 #include "ui/ScreenRegistry.h"
 
@@ -30,7 +32,14 @@ void installTabRoots()
     MainViewController::setRootFactory(MainViewController::ProfileEntry, [] {
         return new ProfileViewController(AppScreen::size().width());
     });
-    // The screens the member tab opens (ProfileTargets.h); a target left out logs one line.
+    installScreenOpeners();
+}
+
+void installScreenOpeners()
+{
+    installSignInPages();
+    installContentPages();
+    installImagePages();
     installMemberPages();
     installProfilePages();
 }

@@ -1,5 +1,6 @@
 #include "app/MainViewController.h"
 
+#include "ui/ScreenRegistry.h"
 #include "ui/AppScreen.h"
 #include "ui/TabRoot.h"
 #include "core/ConfigManger.h"
@@ -8,7 +9,6 @@
 #include "core/UserManger.h"
 #include "platform/Ads.h"
 #include "platform/UserDefaults.h"
-#include "signin/LoginViewController.h"
 #include "ui/BaseNavigationController.h"
 #include "ui/QmlTypes.h"
 #include "ui/WindowPresenter.h"
@@ -243,10 +243,10 @@ void MainViewController::presentLogin(bool gotoRegister)
     UserManger::manger()->setAutoLogin(false);
     setSelectedIndex(0);
     moveMarker();
-    auto* login = new LoginViewController;
-    login->setGotoRegister(gotoRegister);
+    BaseViewController* login = ScreenRegistry::openScreen(ScreenName::Login, {.value = gotoRegister});
     // A login screen (or another presented stack) already up stays; the new one is dropped.
-    WindowPresenter::shared()->present(login, true);
+    if (login)
+        WindowPresenter::shared()->present(login, true);
 }
 
 void MainViewController::showAd()

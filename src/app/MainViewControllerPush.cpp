@@ -1,7 +1,7 @@
 // The main screen's push cards: custom messages become cards shown one at a time over the app.
 #include "app/MainViewController.h"
 
-#include "content/ArticleShare.h"
+#include "share/ArticleShare.h"
 #include "content/ItemDetailViewController.h"
 #include "core/ApiReply.h"
 #include "core/Interface.h"

@@ -1,13 +1,14 @@
 #include "content/DetachedImageViews.h"
 
-#include "content/PictureShareMenuView.h"
-#include "content/ShareSheet.h"
-#include "image/ImageInfoViewController.h"
+#include "share/PictureShareMenuView.h"
+#include "share/ShareSheet.h"
 #include "model/ShareCodes.h"
 #include "platform/PhotoAlbum.h"
 #include "platform/SystemShareSheet.h"
 #include "ui/AppScreen.h"
 #include "ui/BaseNavigationController.h"
+#include "ui/BaseViewController.h"
+#include "ui/ScreenRegistry.h"
 #include "ui/StatusHud.h"
 
 namespace {
@@ -41,7 +42,9 @@ void ImageListCell::touchAction(BaseNavigationController* navigation) const
 {
     if (!navigation)
         return;
-    auto* page = new ImageInfoViewController(m_model);
+    BaseViewController* page = ScreenRegistry::openScreen(ScreenName::PosterPage, {.value = QVariant::fromValue(m_model)});
+    if (!page)
+        return;
     page->setHidesBottomBarWhenPushed(true);
     navigation->pushViewController(page, true);
 }

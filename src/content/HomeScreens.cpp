@@ -1,6 +1,7 @@
 #include "content/HomeScreens.h"
 
 #include "content/HomeViewController.h"
+#include "content/ItemDetailViewController.h"
 #include "content/RewardPopup.h"
 #include "ui/ScreenRegistry.h"
 
@@ -12,4 +13,7 @@ void registerHomeScreens()
         return home;
     });
     ScreenRegistry::add(QStringLiteral("content/reward"), [] { return new RewardPopup(0.5); });
+    ScreenRegistry::add(QStringLiteral("content/itemDetail"), [] {
+        return ItemDetailViewController::forArticle(QStringLiteral("12"), QStringLiteral("about:blank"));
+    });
 }

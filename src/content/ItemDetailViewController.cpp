@@ -1,9 +1,9 @@
 #include "content/ItemDetailViewController.h"
 
-#include "content/ArticleShare.h"
-#include "content/ShareManger.h"
-#include "content/ShareSheet.h"
-#include "content/SystemShare.h"
+#include "share/ArticleShare.h"
+#include "share/ShareManger.h"
+#include "share/ShareSheet.h"
+#include "share/SystemShare.h"
 #include "core/ConfigManger.h"
 #include "ui/ImageLoader.h"
 #include "core/Interface.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/WebCommandController.h"
+#include "share/WebCommandController.h"
 #include "model/Home.h"
 
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "content/SquareCell.h"
 
-#include "content/ArticleShare.h"
+#include "share/ArticleShare.h"
 #include "content/CoverImages.h"
 #include "core/LogCategories.h"
 

@@ -1,9 +1,9 @@
 #include "image/ImageInfoViewController.h"
 
-#include "content/PictureShareMenuView.h"
-#include "content/ShareManger.h"
-#include "content/ShareReport.h"
-#include "content/ShareSheet.h"
+#include "share/PictureShareMenuView.h"
+#include "share/ShareManger.h"
+#include "share/ShareReport.h"
+#include "share/ShareSheet.h"
 #include "core/ApiReply.h"
 #include "core/ConfigManger.h"
 #include "core/LogCategories.h"

@@ -6,21 +6,12 @@
 #include "core/Interface.h"
 #include "core/UserManger.h"
 #include "ui/QrCodeImage.h"
-#include "ui/StatusHud.h"
 
 #include <QBuffer>
 #include "core/LogCategories.h"
 #include <QFile>
 #include <QPainter>
 #include <QUrl>
-
-bool InvitePosterReady(const QImage& poster)
-{
-    if (!poster.isNull())
-        return true;
-    StatusHud::showError(QStringLiteral("邀请海报还没有准备好，请稍后再试"));
-    return false;
-}
 
 QString InviteLink(const QString& inviteUrl, const QString& memberId)
 {

@@ -25,11 +25,6 @@ constexpr int InvitePosterQrY = 200;
 constexpr int InvitePosterQrSize = 140;
 QImage InvitePoster(const QImage& background, const QString& link, qreal scale = 2);
 
-// Whether an invite share has its poster to send. Without one (no background read or downloaded
-// yet) every invite share says so the same way: the status HUD's error
-// "邀请海报还没有准备好，请稍后再试".
-bool InvitePosterReady(const QImage& poster);
-
 // The poster's parts: the invite icon ("shareIcon.txt") and the background ("shareBackground.txt"),
 // read from their documents and refreshed by download. A download that gives no image changes
 // neither the document nor the image in hand.

@@ -1,5 +1,7 @@
 #include "member/ProfileMenu.h"
 
+#include "ui/ScreenRegistry.h"
+
 namespace ProfileMenu {
 
 namespace {
@@ -9,21 +11,21 @@ struct KeyRow
     const char* image;
     const char* title;
     Kind typeOne;
-    ProfileTarget target;
+    const QString* screen; // for Kind::Screen
 };
 
 // The built-in tiles and what type 1 does for each key.
 const KeyRow kRows[] = {
-    {"cashRecord", "personal_cashRecord", "提现记录", Kind::Screen, ProfileTarget::CashRecord},
-    {"contactUs", "personal_contact", "联系我们", Kind::Nothing, ProfileTarget::CashRecord},
-    {"edit", "personal_edit", "编辑资料", Kind::Screen, ProfileTarget::ProfileForm},
-    {"game", "personal_game", "雅洛游戏", Kind::Nothing, ProfileTarget::CashRecord},
-    {"school", "personal_school", "新手学堂", Kind::Screen, ProfileTarget::School},
-    {"setting", "personal_setting", "设置", Kind::Screen, ProfileTarget::Settings},
-    {"sharePupil", "personal_share", "分享收徒", Kind::Screen, ProfileTarget::Recruiting},
-    {"signin", "personal_sign", "签到领钱", Kind::SignIn, ProfileTarget::CashRecord},
-    {"callPupil", "personal_alert_pupil", "唤醒徒弟", Kind::Screen, ProfileTarget::Pupils},
-    {"incomeRanking", "personal_user_rank", "转客排行", Kind::Screen, ProfileTarget::Ranking},
+    {"cashRecord", "personal_cashRecord", "提现记录", Kind::Screen, &ScreenName::CashRecord},
+    {"contactUs", "personal_contact", "联系我们", Kind::Nothing, nullptr},
+    {"edit", "personal_edit", "编辑资料", Kind::Screen, &ScreenName::ProfileForm},
+    {"game", "personal_game", "雅洛游戏", Kind::Nothing, nullptr},
+    {"school", "personal_school", "新手学堂", Kind::Screen, &ScreenName::School},
+    {"setting", "personal_setting", "设置", Kind::Screen, &ScreenName::Settings},
+    {"sharePupil", "personal_share", "分享收徒", Kind::Screen, &ScreenName::Recruiting},
+    {"signin", "personal_sign", "签到领钱", Kind::SignIn, nullptr},
+    {"callPupil", "personal_alert_pupil", "唤醒徒弟", Kind::Screen, &ScreenName::Pupils},
+    {"incomeRanking", "personal_user_rank", "转客排行", Kind::Screen, &ScreenName::Ranking},
 };
 
 const KeyRow* rowFor(const QString& key)
@@ -43,7 +45,7 @@ Action actionFor(const QString& key, int type)
         return {Kind::SignIn};
     switch (type) {
     case 1:
-        return row ? Action{row->typeOne, row->target} : Action{};
+        return row ? Action{row->typeOne, row->screen ? *row->screen : QString()} : Action{};
     case 2:
         return {Kind::Web};
     case 3:

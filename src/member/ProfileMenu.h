@@ -1,6 +1,5 @@
 #pragma once
 
-#include "member/ProfileTargets.h"
 #include "model/UserMenu.h"
 
 #include <QString>
@@ -11,7 +10,7 @@ namespace ProfileMenu {
 
 enum class Kind {
     Nothing, // the tap does nothing
-    Screen,  // push the screen of `target`
+    Screen,  // push the registered screen named `screen` (ScreenName in ui/ScreenRegistry.h)
     Web,     // push the in-app web page of the entry's url, titled with its name
     Browser, // the entry's url in the system browser (http/https only)
     SignIn,  // the daily sign-in request
@@ -20,10 +19,10 @@ enum class Kind {
 struct Action
 {
     Kind kind = Kind::Nothing;
-    ProfileTarget target = ProfileTarget::CashRecord; // for Kind::Screen
+    QString screen; // for Kind::Screen
     bool operator==(const Action& other) const
     {
-        return kind == other.kind && (kind != Kind::Screen || target == other.target);
+        return kind == other.kind && (kind != Kind::Screen || screen == other.screen);
     }
 };
 

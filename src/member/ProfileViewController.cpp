@@ -1,7 +1,8 @@
 #include "member/ProfileViewController.h"
 
-#include "content/SystemShare.h"
 #include "core/ApiReply.h"
+#include "share/InviteShare.h"
+#include "share/SystemShare.h"
 #include "core/ConfigManger.h"
 #include "core/Interface.h"
 #include "core/UserManger.h"
@@ -14,6 +15,7 @@
 #include "platform/Analytics.h"
 #include "ui/BaseNavigationController.h"
 #include "ui/BaseWebController.h"
+#include "ui/ScreenRegistry.h"
 #include "ui/StatusHud.h"
 
 
@@ -239,7 +241,7 @@ void ProfileViewController::selectItem(int index)
         MemberLinks::openInBrowser(entry.url);
         break;
     case ProfileMenu::Kind::Screen:
-        push(ProfileTargets::make(action.target, {entry.url, entry.name}));
+        push(ScreenRegistry::openScreen(action.screen, {.url = entry.url, .title = entry.name}));
         break;
     }
     if (contact)

@@ -1,8 +1,9 @@
 #include "member/PupilViewController.h"
 
-#include "content/ShareManger.h"
-#include "content/ShareSheet.h"
-#include "content/SystemShare.h"
+#include "share/InviteShare.h"
+#include "share/ShareManger.h"
+#include "share/ShareSheet.h"
+#include "share/SystemShare.h"
 #include "core/ConfigManger.h"
 #include "core/LogCategories.h"
 #include "core/UserManger.h"

@@ -4,8 +4,8 @@
 #include "core/ConfigManger.h"
 #include "core/UserManger.h"
 #include "member/MemberLinks.h"
-#include "member/ProfileTargets.h"
 #include "platform/Ads.h"
+#include "ui/ScreenRegistry.h"
 #include "ui/BaseWebController.h"
 #include "ui/PagedListModel.h"
 
@@ -91,36 +91,36 @@ QString ReusableProfileHeaderView::cashPageUrl(const User& user)
     return MemberLinks::withToken(page, user.token);
 }
 
-void ReusableProfileHeaderView::pushTarget(int target, const QString& url, const QString& title)
+void ReusableProfileHeaderView::pushTarget(const QString& name, const QString& url, const QString& title)
 {
-    BaseViewController* screen = ProfileTargets::make(ProfileTarget(target), {url, title});
+    BaseViewController* screen = ScreenRegistry::openScreen(name, {.url = url, .title = title});
     if (screen && m_push)
         m_push(screen);
 }
 
 void ReusableProfileHeaderView::cashAction()
 {
-    pushTarget(int(ProfileTarget::Withdrawal), cashPageUrl(UserManger::manger()->user()), QString());
+    pushTarget(ScreenName::Withdrawal, cashPageUrl(UserManger::manger()->user()), QString());
 }
 
 void ReusableProfileHeaderView::incomeAction()
 {
-    pushTarget(int(ProfileTarget::IncomeDetails), QString(), QString());
+    pushTarget(ScreenName::IncomeDetails, QString(), QString());
 }
 
 void ReusableProfileHeaderView::showPupilIncome()
 {
-    pushTarget(int(ProfileTarget::IncomeDetails), QString(), QString());
+    pushTarget(ScreenName::IncomeDetails, QString(), QString());
 }
 
 void ReusableProfileHeaderView::showPupils()
 {
-    pushTarget(int(ProfileTarget::Pupils), QString(), QString());
+    pushTarget(ScreenName::Pupils, QString(), QString());
 }
 
 void ReusableProfileHeaderView::completeUserProfile()
 {
-    pushTarget(int(ProfileTarget::ProfileForm), QString(), QStringLiteral("编辑资料资料"));
+    pushTarget(ScreenName::ProfileForm, QString(), QStringLiteral("编辑资料资料"));
 }
 
 void ReusableProfileHeaderView::carouselTapped(int index)

@@ -93,7 +93,7 @@ signals:
     void bannerChanged();
 
 private:
-    void pushTarget(int target, const QString& url, const QString& title);
+    void pushTarget(const QString& name, const QString& url, const QString& title);
 
     double m_width;
     Push m_push;

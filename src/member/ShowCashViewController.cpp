@@ -1,7 +1,7 @@
 #include "member/ShowCashViewController.h"
 
-#include "content/ShareManger.h"
-#include "content/ShareSheet.h"
+#include "share/ShareManger.h"
+#include "share/ShareSheet.h"
 #include "core/AppPaths.h"
 #include "core/ConfigManger.h"
 #include "core/LogCategories.h"

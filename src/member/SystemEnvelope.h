@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/SharePopup.h"
+#include "share/SharePopup.h"
 #include "model/Campaign.h"
 #include "model/Gift.h"
 

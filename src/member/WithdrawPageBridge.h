@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/WebPageBridge.h"
+#include "ui/WebPageBridge.h"
 
 #include <QString>
 #include <QUrl>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/SharePopup.h"
+#include "share/SharePopup.h"
 
 #include <QJsonArray>
 #include <QJsonValue>

@@ -21,7 +21,7 @@ DesktopChooser* DesktopChooser::show(const QString& title, const QString& messag
 
 QString DesktopChooser::viewUrl() const
 {
-    return QStringLiteral("qrc:/Yarrowlet/content/DesktopChooserView.qml");
+    return QStringLiteral("qrc:/Yarrowlet/share/DesktopChooserView.qml");
 }
 
 void DesktopChooser::choose(int index)

@@ -6,9 +6,9 @@
 #include "core/UserManger.h"
 #include "platform/Analytics.h"
 #include "platform/WebCache.h"
-#include "signin/ForgetPasswordController.h"
-#include "signin/SignInSupport.h"
 #include "ui/BaseNavigationController.h"
+#include "ui/BaseWebController.h"
+#include "ui/ScreenRegistry.h"
 #include "ui/ShowAlert.h"
 #include "ui/StatusHud.h"
 #include "ui/VersionUpdate.h"
@@ -82,16 +82,17 @@ void SettingViewController::didSelectRow(int section, int row)
         if (url.isEmpty())
             qCInfo(lcProfile) << "no privacy page address in the configuration";
         else
-            SignIn::pushWebPage(this, url, kPrivacy);
+            BaseWebController::pushPage(this, url, kPrivacy);
     } else if (text == kAbout) {
-        const QString url = ForgetPasswordController::contactUrl(
-            AppConfig::entry(ConfigManger::manger()->config().h5Url, QStringLiteral("about")),
-            ConfigManger::manger()->shortVersion());
         // An address too short to cut opens nothing; the page shows its own title.
-        if (url.isNull())
+        BaseViewController* about = ScreenRegistry::openScreen(ScreenName::Contact);
+        BaseNavigationController* navigation = navigationController();
+        if (!about)
             qCInfo(lcProfile) << "no usable about page address in the configuration";
+        else if (navigation)
+            navigation->pushViewController(about, true);
         else
-            SignIn::pushWebPage(this, url, QString());
+            delete about;
     }
 }
 
@@ -100,10 +101,8 @@ void SettingViewController::pushPasswordChange()
     BaseNavigationController* navigation = navigationController();
     if (!navigation)
         return;
-    auto* change = new ForgetPasswordController;
-    change->setTitle(QStringLiteral("修改密码"));
-    change->setIsModify(true);
-    navigation->pushViewController(change, true);
+    if (BaseViewController* change = ScreenRegistry::openScreen(ScreenName::ChangePassword, {.title = QStringLiteral("修改密码")}))
+        navigation->pushViewController(change, true);
 }
 
 void SettingViewController::repair()

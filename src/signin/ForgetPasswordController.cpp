@@ -8,6 +8,7 @@
 #include "signin/CodeButton.h"
 #include "signin/SignInSupport.h"
 #include "signin/UIconTextField.h"
+#include "ui/BaseWebController.h"
 #include "ui/BaseNavigationController.h"
 
 ForgetPasswordController::ForgetPasswordController(QObject* parent)
@@ -129,6 +130,6 @@ void ForgetPasswordController::contact()
     // An address too short to cut opens nothing.
     if (url.isNull())
         return;
-    SignIn::pushWebPage(this, url, QStringLiteral("联系我们"));
+    BaseWebController::pushPage(this, url, QStringLiteral("联系我们"));
     Analytics::event(QStringLiteral("me_connect"));
 }

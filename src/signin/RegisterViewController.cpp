@@ -8,6 +8,7 @@
 #include "signin/CodeButton.h"
 #include "signin/SignInSupport.h"
 #include "signin/UIconTextField.h"
+#include "ui/BaseWebController.h"
 #include "ui/BaseNavigationController.h"
 
 namespace {
@@ -80,7 +81,7 @@ void RegisterViewController::agreement()
     const std::optional<QJsonObject>& h5Url = ConfigManger::manger()->config().h5Url;
     const QString url =
         h5Url ? JsonValue::toText(legalValueForKey(*h5Url, QStringLiteral("regProtocol"))) : QString();
-    SignIn::pushWebPage(this, url, QStringLiteral("用户协议"));
+    BaseWebController::pushPage(this, url, QStringLiteral("用户协议"));
 }
 
 void RegisterViewController::login()

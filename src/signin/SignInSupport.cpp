@@ -8,9 +8,7 @@
 #include "platform/BundleInfo.h"
 #include "platform/PushService.h"
 #include "platform/UserDefaults.h"
-#include "ui/BaseNavigationController.h"
 #include "ui/BaseViewController.h"
-#include "ui/BaseWebController.h"
 #include "ui/StatusHud.h"
 
 #include <QJsonArray>
@@ -107,16 +105,6 @@ QString newPasswordProblem(const QString& password, const QString& confirmation)
     if (password != confirmation)
         return QStringLiteral("两次输入密码不一致");
     return {};
-}
-
-void pushWebPage(BaseViewController* screen, const QString& url, const QString& title)
-{
-    BaseNavigationController* navigation = screen->navigationController();
-    if (!navigation)
-        return;
-    auto* page = new BaseWebController(url);
-    page->setTitle(title);
-    navigation->pushViewController(page, true);
 }
 
 void sendVerifyCode(BaseViewController* screen, const RequestParameters& parameters,

@@ -59,9 +59,6 @@ QString passwordProblem(const QString& password);
 // "请再次输入密码", different → "两次输入密码不一致".
 QString newPasswordProblem(const QString& password, const QString& confirmation);
 
-// Pushes the in-app web page on the screen's stack, animated.
-void pushWebPage(BaseViewController* screen, const QString& url, const QString& title);
-
 // The SMS request without the captcha card: the status HUD while waiting, then "发送成功" or
 // the failure toast (after which onFailure runs).
 void sendVerifyCode(BaseViewController* screen, const RequestParameters& parameters,

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "ui/TabRoot.h"
-#include "content/WebCommandController.h"
+#include "share/WebCommandController.h"
+#include "ui/WheelPull.h"
 
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>

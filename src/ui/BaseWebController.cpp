@@ -21,6 +21,16 @@ BaseWebController::BaseWebController(const QString& url, QObject* parent)
     WebEngineStart::ensureStarted();
 }
 
+void BaseWebController::pushPage(BaseViewController* screen, const QString& url, const QString& title)
+{
+    BaseNavigationController* navigation = screen->navigationController();
+    if (!navigation)
+        return;
+    auto* page = new BaseWebController(url);
+    page->setTitle(title);
+    navigation->pushViewController(page, true);
+}
+
 QUrl BaseWebController::viewUrl() const
 {
     return QUrl(QStringLiteral("qrc:/Yarrowlet/ui/WebPage.qml"));

@@ -39,6 +39,9 @@ public:
     static constexpr double progressBarHeight = 2;
 
     explicit BaseWebController(const QString& url = QString(), QObject* parent = nullptr);
+    // Pushes the in-app web page of `url`, titled `title`, on the screen's stack, animated;
+    // nothing when the screen is on no stack.
+    static void pushPage(BaseViewController* screen, const QString& url, const QString& title);
 
     QUrl viewUrl() const override;
 

@@ -12,7 +12,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/MainViewController.h"
-#include "content/ShareManger.h"
+#include "share/ShareManger.h"
 #include "core/ConfigManger.h"
 #include "core/UserManger.h"
 #include "model/AppConfig.h"

@@ -5,7 +5,7 @@
 
 #include "app/YarroCommonMsgView.h"
 #include "content/ItemDetailViewController.h"
-#include "content/ShareSheet.h"
+#include "share/ShareSheet.h"
 #include "image/ImageInfoViewController.h"
 #include "model/YarroPushMessage.h"
 #include "platform/LoopbackFetch.h"

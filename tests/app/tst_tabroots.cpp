@@ -4,7 +4,9 @@
 #include "AppTestSupport.h"
 
 #include "app/AppScreens.h"
-#include "member/ProfileTargets.h"
+#include "model/Home.h"
+#include "model/TZImage.h"
+#include "ui/ScreenRegistry.h"
 #include "ui/BaseViewController.h"
 
 #include <QtTest>
@@ -14,30 +16,43 @@ class TestTabRoots : public QObject
     Q_OBJECT
 
 private slots:
-    void memberTargetsOpenTheirScreens_data()
+    // Every screen opened by name across features (the member tab's menu and header, the page
+    // commands, the settings page, the tab shell's login) has its opener once the tab roots are in.
+    void namedScreensOpen_data()
     {
-        QTest::addColumn<int>("target");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QVariant>("value");
         QTest::addColumn<QString>("screen");
-        QTest::newRow("cash record") << int(ProfileTarget::CashRecord) << "CashRecordViewController";
-        QTest::newRow("withdrawal") << int(ProfileTarget::Withdrawal) << "WithdrawWebViewController";
-        QTest::newRow("income details") << int(ProfileTarget::IncomeDetails) << "CashDetailViewController";
-        QTest::newRow("recruiting") << int(ProfileTarget::Recruiting) << "PupilViewController";
-        QTest::newRow("pupils") << int(ProfileTarget::Pupils) << "PupilRankViewController";
-        QTest::newRow("wake-up messages") << int(ProfileTarget::WakeUpMessages) << "SendMsgTopupilViewController";
-        QTest::newRow("ranking") << int(ProfileTarget::Ranking) << "UserRankViewController";
-        QTest::newRow("school") << int(ProfileTarget::School) << "NGCViewController";
-        QTest::newRow("profile form") << int(ProfileTarget::ProfileForm) << "UserPrivacyViewController";
-        QTest::newRow("settings") << int(ProfileTarget::Settings) << "SettingViewController";
+        const QVariant none;
+        QTest::newRow("cash record") << ScreenName::CashRecord << none << "CashRecordViewController";
+        QTest::newRow("withdrawal") << ScreenName::Withdrawal << none << "WithdrawWebViewController";
+        QTest::newRow("income details") << ScreenName::IncomeDetails << none << "CashDetailViewController";
+        QTest::newRow("recruiting") << ScreenName::Recruiting << none << "PupilViewController";
+        QTest::newRow("pupils") << ScreenName::Pupils << none << "PupilRankViewController";
+        QTest::newRow("wake-up messages") << ScreenName::WakeUpMessages << none << "SendMsgTopupilViewController";
+        QTest::newRow("ranking") << ScreenName::Ranking << none << "UserRankViewController";
+        QTest::newRow("school") << ScreenName::School << none << "NGCViewController";
+        QTest::newRow("profile form") << ScreenName::ProfileForm << none << "UserPrivacyViewController";
+        QTest::newRow("settings") << ScreenName::Settings << none << "SettingViewController";
+        QTest::newRow("login") << ScreenName::Login << none << "LoginViewController";
+        QTest::newRow("password change") << ScreenName::ChangePassword << none << "ForgetPasswordController";
+        Home article;
+        article.id = QStringLiteral("15");
+        QTest::newRow("article") << ScreenName::Article << QVariant::fromValue(article) << "ItemDetailViewController";
+        TZImage poster;
+        poster.tz_id = QStringLiteral("3");
+        QTest::newRow("poster page") << ScreenName::PosterPage << QVariant::fromValue(poster) << "ImageInfoViewController";
     }
-    void memberTargetsOpenTheirScreens()
+    void namedScreensOpen()
     {
-        QFETCH(int, target);
+        QFETCH(QString, name);
+        QFETCH(QVariant, value);
         QFETCH(QString, screen);
         AppShellEnvironment env;
-        ProfileTargets::resetForTests();
+        ScreenRegistry::unplugAll();
         installTabRoots();
-        std::unique_ptr<BaseViewController> made(ProfileTargets::make(
-            ProfileTarget(target), {QStringLiteral("https://m.example.com/page.html"), QStringLiteral("标题")}));
+        std::unique_ptr<BaseViewController> made(ScreenRegistry::openScreen(
+            name, {.url = QStringLiteral("https://m.example.com/page.html"), .title = QStringLiteral("标题"), .value = value}));
         QVERIFY(made);
         QCOMPARE(QString::fromLatin1(made->metaObject()->className()), screen);
     }

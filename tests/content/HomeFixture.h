@@ -9,7 +9,7 @@
 #include "content/BYDetailsList.h"
 #include "content/BYListItem.h"
 #include "content/HomeViewController.h"
-#include "content/ShareManger.h"
+#include "share/ShareManger.h"
 #include "core/ApiSessionClient.h"
 #include "core/ConfigManger.h"
 #include "core/Interface.h"

@@ -5,9 +5,9 @@
 // and a stack to push pages on.
 
 #include "PlatformFakes.h"
-#include "ShareFixture.h"
+#include "../share/ShareFixture.h"
 
-#include "content/ShareSheet.h"
+#include "share/ShareSheet.h"
 #include "platform/ImagePicker.h"
 #include "platform/Pasteboard.h"
 #include "platform/PhotoAlbum.h"

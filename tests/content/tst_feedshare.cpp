@@ -1,12 +1,12 @@
 // The share road of a feed row: what a row shows, what a tap and the quick-share button do for
 // each share type, the panel's platform path and the system share sheet.
 #include "Recorded.h"
-#include "ShareFixture.h"
+#include "../share/ShareFixture.h"
 
-#include "content/ArticleShare.h"
+#include "share/ArticleShare.h"
 #include "content/CoverImages.h"
 #include "content/ItemCell.h"
-#include "content/ShareSheet.h"
+#include "share/ShareSheet.h"
 #include "content/SquareCell.h"
 #include "platform/Analytics.h"
 #include "platform/SystemShareSheet.h"

@@ -10,8 +10,8 @@
 #include "TestSupport.h"
 
 #include "content/ItemDetailViewController.h"
-#include "content/ShareManger.h"
-#include "content/ShareSheet.h"
+#include "share/ShareManger.h"
+#include "share/ShareSheet.h"
 #include "core/ApiSessionClient.h"
 #include "core/ConfigManger.h"
 #include "core/Interface.h"

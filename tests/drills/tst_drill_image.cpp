@@ -1,10 +1,10 @@
 // Fault drill of the image screens under every fault of FaultDrill: refreshing the poster grid,
 // a poster page opened by its id (the detail, then the large image), a poster page's large
 // image, and sharing a poster (the pre-report and the share report).
-#include "../content/ShareFixture.h"
+#include "../share/ShareFixture.h"
 #include "FaultDrill.h"
 
-#include "content/ShareSheet.h"
+#include "share/ShareSheet.h"
 #include "image/ImageInfoViewController.h"
 #include "image/ImageListViewController.h"
 #include "ui/BaseNavigationController.h"

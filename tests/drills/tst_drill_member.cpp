@@ -2,7 +2,7 @@
 // member reload (pull to refresh), the daily sign-in, the red packet, the invite poster's
 // picture and the invite report, the paged lists of the member pages, cancelling a withdrawal,
 // sending a wake-up message and uploading the address book.
-#include "../content/ShareFixture.h"
+#include "../share/ShareFixture.h"
 #include "AddressBookFake.h"
 #include "FaultDrill.h"
 

@@ -8,8 +8,8 @@
 #include "ShareSdkFake.h"
 #include "TestSupport.h"
 
-#include "content/ShareManger.h"
-#include "content/ShareSheet.h"
+#include "share/ShareManger.h"
+#include "share/ShareSheet.h"
 #include "core/ApiSessionClient.h"
 #include "core/UserManger.h"
 #include "image/ImageInfoViewController.h"

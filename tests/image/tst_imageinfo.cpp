@@ -1,6 +1,6 @@
 #include "Recorded.h"
-#include "content/PictureShareMenuView.h"
-#include "content/ShareSheet.h"
+#include "share/PictureShareMenuView.h"
+#include "share/ShareSheet.h"
 #include "image/ImageInfoViewController.h"
 #include "platform/Analytics.h"
 #include "platform/ImagePicker.h"
@@ -9,7 +9,7 @@
 #include "ui/BaseNavigationController.h"
 #include "ui/BaseWebController.h"
 
-#include "../content/ShareFixture.h"
+#include "../share/ShareFixture.h"
 #include "SandboxCaptcha.h"
 
 #include <QPainter>

@@ -1,9 +1,8 @@
-#include "../content/ShareFixture.h"
+#include "../share/ShareFixture.h"
 
 #include "member/FunctionCell.h"
 #include "member/InvitePoster.h"
 #include "member/ProfileMenu.h"
-#include "member/ProfileTargets.h"
 #include "member/ProfileViewController.h"
 #include "member/ReusableProfileHeaderView.h"
 #include "member/ShowCashViewController.h"
@@ -14,20 +13,20 @@
 #include "platform/UrlOpener.h"
 #include "ui/BaseNavigationController.h"
 #include "ui/BaseWebController.h"
+#include "ui/ScreenRegistry.h"
 
 #include <QJsonDocument>
 
 Q_DECLARE_METATYPE(ProfileMenu::Kind)
-Q_DECLARE_METATYPE(ProfileTarget)
 
 namespace {
 // A screen pushed by a plugged-in target, remembering what it was made with.
 class TargetScreen : public BaseViewController
 {
 public:
-    explicit TargetScreen(const ProfileTargetArgs& args) : args(args) {}
+    explicit TargetScreen(const ScreenArgs& args) : args(args) {}
     QUrl viewUrl() const override { return QUrl(QStringLiteral("qrc:/YarrowletTools/PlaceholderView.qml")); }
-    ProfileTargetArgs args;
+    ScreenArgs args;
 };
 
 QJsonObject menuEntry(const QString& key, int type, const QString& url = QString(), const QString& name = QString())
@@ -88,7 +87,7 @@ private slots:
         UrlOpener::setShared(opener);
         sheet = std::make_shared<FakeSystemShareSheet>();
         SystemShareSheet::install(sheet);
-        ProfileTargets::resetForTests();
+        ScreenRegistry::unplugAll();
         UserManger::manger()->setAutoLogin(true);
     }
     void cleanup()
@@ -96,7 +95,7 @@ private slots:
         delete navigation;
         navigation = nullptr;
         profile = nullptr;
-        ProfileTargets::resetForTests();
+        ScreenRegistry::unplugAll();
         SystemShareSheet::install(nullptr);
         UrlOpener::setShared(nullptr);
         f.reset();
@@ -108,13 +107,13 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("type");
         QTest::addColumn<ProfileMenu::Kind>("kind");
-        QTest::addColumn<ProfileTarget>("target");
+        QTest::addColumn<QString>("screen");
         using K = ProfileMenu::Kind;
-        using T = ProfileTarget;
-        QTest::newRow("signin 1") << "signin" << 1 << K::SignIn << T::CashRecord;
-        QTest::newRow("signin 2") << "signin" << 2 << K::SignIn << T::CashRecord;
-        QTest::newRow("signin 3") << "signin" << 3 << K::SignIn << T::CashRecord;
-        QTest::newRow("signin 0") << "signin" << 0 << K::SignIn << T::CashRecord;
+        namespace T = ScreenName;
+        QTest::newRow("signin 1") << "signin" << 1 << K::SignIn << QString();
+        QTest::newRow("signin 2") << "signin" << 2 << K::SignIn << QString();
+        QTest::newRow("signin 3") << "signin" << 3 << K::SignIn << QString();
+        QTest::newRow("signin 0") << "signin" << 0 << K::SignIn << QString();
         QTest::newRow("cashRecord 1") << "cashRecord" << 1 << K::Screen << T::CashRecord;
         QTest::newRow("edit 1") << "edit" << 1 << K::Screen << T::ProfileForm;
         QTest::newRow("school 1") << "school" << 1 << K::Screen << T::School;
@@ -122,23 +121,24 @@ private slots:
         QTest::newRow("sharePupil 1") << "sharePupil" << 1 << K::Screen << T::Recruiting;
         QTest::newRow("callPupil 1") << "callPupil" << 1 << K::Screen << T::Pupils;
         QTest::newRow("incomeRanking 1") << "incomeRanking" << 1 << K::Screen << T::Ranking;
-        QTest::newRow("contactUs 1") << "contactUs" << 1 << K::Nothing << T::CashRecord;
-        QTest::newRow("game 1") << "game" << 1 << K::Nothing << T::CashRecord;
-        QTest::newRow("unknown 1") << "lottery" << 1 << K::Nothing << T::CashRecord;
-        QTest::newRow("unknown 2") << "lottery" << 2 << K::Web << T::CashRecord;
-        QTest::newRow("edit 2") << "edit" << 2 << K::Web << T::CashRecord;
-        QTest::newRow("game 3") << "game" << 3 << K::Browser << T::CashRecord;
-        QTest::newRow("cashRecord 4") << "cashRecord" << 4 << K::Nothing << T::CashRecord;
-        QTest::newRow("empty key 0") << "" << 0 << K::Nothing << T::CashRecord;
+        QTest::newRow("contactUs 1") << "contactUs" << 1 << K::Nothing << QString();
+        QTest::newRow("game 1") << "game" << 1 << K::Nothing << QString();
+        QTest::newRow("unknown 1") << "lottery" << 1 << K::Nothing << QString();
+        QTest::newRow("unknown 2") << "lottery" << 2 << K::Web << QString();
+        QTest::newRow("edit 2") << "edit" << 2 << K::Web << QString();
+        QTest::newRow("game 3") << "game" << 3 << K::Browser << QString();
+        QTest::newRow("cashRecord 4") << "cashRecord" << 4 << K::Nothing << QString();
+        QTest::newRow("empty key 0") << "" << 0 << K::Nothing << QString();
     }
     void dispatchTable()
     {
         QFETCH(QString, key);
         QFETCH(int, type);
         QFETCH(ProfileMenu::Kind, kind);
-        QFETCH(ProfileTarget, target);
-        const ProfileMenu::Action expected{kind, target};
-        QVERIFY(ProfileMenu::actionFor(key, type) == expected);
+        QFETCH(QString, screen);
+        const ProfileMenu::Action action = ProfileMenu::actionFor(key, type);
+        QVERIFY(action.kind == kind);
+        QCOMPARE(action.screen, screen);
     }
 
     void contactUrlIsReplacedAsText_data()
@@ -234,8 +234,8 @@ private slots:
             menuEntry("contactUs", 2, base + "about.html?ver=%s&x=1", "联系我们"),
         }}}));
         QCOMPARE(profile->menu()->rowCount(), 6);
-        ProfileTargets::plug(ProfileTarget::Settings,
-                             [](const ProfileTargetArgs& a) { return new TargetScreen(a); });
+        ScreenRegistry::plug(ScreenName::Settings,
+                             [](const ScreenArgs& a) { return new TargetScreen(a); });
 
         profile->selectItem(0);
         QCOMPARE(pushedCount(), 1);

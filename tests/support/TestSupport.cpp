@@ -21,6 +21,7 @@
 #include "platform/Keychain.h"
 #include "platform/UrlOpener.h"
 #include "signin/LoginViewController.h"
+#include "app/AppScreens.h"
 #include "signin/UIconTextField.h"
 
 #include <QCoreApplication>
@@ -47,6 +48,7 @@ TestEnvironment::TestEnvironment()
         qFatal("A test environment was made while another one lives: drop the older one first.");
     liveEnvironment = this;
     installUiHooks();
+    installScreenOpeners();
     AppPaths::setRoot(m_dir.path());
     UserDefaults::reset();
     BundleInfo::setCurrent(BundleInfo::builtIn());

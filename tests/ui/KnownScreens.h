@@ -8,7 +8,7 @@
 #include "app/AppScreens.h"
 #include "app/DetachedScreens.h"
 #include "content/HomeScreens.h"
-#include "content/ShareScreens.h"
+#include "share/ShareScreens.h"
 #include "image/ImageScreens.h"
 #include "member/MemberScreens.h"
 #include "member/MemberPageScreens.h"

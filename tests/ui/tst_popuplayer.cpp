@@ -3,8 +3,8 @@
 #include "ServiceDouble.h"
 #include "TestSupport.h"
 
-#include "content/PictureShareMenuView.h"
-#include "content/ShareSheet.h"
+#include "share/PictureShareMenuView.h"
+#include "share/ShareSheet.h"
 #include "signin/YarroImageCodeView.h"
 #include "ui/Overlays.h"
 #include "ui/ScreenRegistry.h"

@@ -3,12 +3,12 @@
 #include "app/AppDelegate.h"
 #include "app/MainViewController.h"
 #include "apptools/ScreenshotScenes.h"
-#include "content/ArticleShare.h"
+#include "share/ArticleShare.h"
 #include "content/BYArrow.h"
 #include "content/BYDeleteBar.h"
 #include "content/CoverImages.h"
 #include "content/HomeViewController.h"
-#include "content/SharePopup.h"
+#include "share/SharePopup.h"
 #include "ui/Overlays.h"
 
 #include <QJsonObject>

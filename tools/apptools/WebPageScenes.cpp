@@ -3,7 +3,7 @@
 #include "app/MainViewController.h"
 #include "apptools/ScreenshotScenes.h"
 #include "content/ItemDetailViewController.h"
-#include "content/SharePopup.h"
+#include "share/SharePopup.h"
 #include "core/ConfigManger.h"
 #include "task/TaskDetailViewController.h"
 #include "ui/BaseNavigationController.h"
