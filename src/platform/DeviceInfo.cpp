@@ -28,7 +28,7 @@ bool DeviceInfo::isNetworkReachable()
     if (reachableOverride() >= 0)
         return reachableOverride() == 1;
     if (!QNetworkInformation::instance())
-        QNetworkInformation::load(QNetworkInformation::Feature::Reachability);
+        QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
     QNetworkInformation* info = QNetworkInformation::instance();
     if (!info)
         return true; // no backend: nothing tells us otherwise

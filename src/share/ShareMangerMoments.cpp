@@ -16,16 +16,6 @@ namespace {
 const QString RecordDocument = QStringLiteral("wx_timeline_share_record");
 const QString RecordKey = QStringLiteral("wx_share_record");
 
-QJsonObject objectOf(const QJsonObject& object)
-{
-    return object;
-}
-
-QJsonObject objectOf(const std::optional<QJsonObject>& object)
-{
-    return object.value_or(QJsonObject());
-}
-
 // A recorded date: seconds since 1970 (how record() writes it), or a date text.
 std::optional<double> secondsOf(const QJsonValue& value)
 {
@@ -56,7 +46,7 @@ bool ShareManger::canShare()
     if (!first)
         return true;
 
-    const QJsonObject limit = objectOf(ConfigManger::manger()->config().shareInterval);
+    const QJsonObject limit = ConfigManger::manger()->config().shareInterval.value_or(QJsonObject());
     const auto count = unsigned(dates.size());
     const auto times = unsigned(intForKey(limit, QStringLiteral("times")));
     const float windowSeconds =

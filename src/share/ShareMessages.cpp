@@ -16,16 +16,6 @@ bool sendsImage(const ShareObject& object)
 {
     return object.url.isNull() && !object.image.isNull();
 }
-
-QJsonObject objectOf(const QJsonObject& object)
-{
-    return object;
-}
-
-QJsonObject objectOf(const std::optional<QJsonObject>& object)
-{
-    return object.value_or(QJsonObject());
-}
 } // namespace
 
 QByteArray pngData(const QImage& image)
@@ -52,7 +42,7 @@ QByteArray jpegData(const QImage& image, double quality)
 
 QString configuredWeChatAppId()
 {
-    const QJsonObject wx = objectOf(ConfigManger::manger()->config().wxConfig);
+    const QJsonObject wx = ConfigManger::manger()->config().wxConfig.value_or(QJsonObject());
     return JsonValue::toText(legalValueForKey(wx, QStringLiteral("appId")));
 }
 

@@ -56,7 +56,7 @@ private slots:
             "[\"\\/\\b\\f\\n\\r\\t\\\"\\\\\"]", "[\"\\'\"]", "[\"\\q\"]", "[\"\\\xff\"]",
             "[\"\\u0041\\u00e9\\u4e2d\"]", "[\"\\ud83d\\ude00\"]", "[\"\\ud800\"]", "[\"\\u12g4\"]",
             "[\"\\u12\"]", "[\"\x01\t\x7f\"]", QByteArray("[\"a\0b\"]", 7), "[\"中文\"]",
-            "[\"\xef\xbf\xbe\"]", "{\"\xef\xbb\xbfk\":[\"\xef\xbb\xbf\",\"\\n\xef\xbb\xbfb\",\"\xef\xbb\xbf\\n\"]}", "[\"\xf0\x9f\x98\x80\"]", "[\"\xc0\x80\"]", "[\"\xed\xa0\x80\"]",
+            "[\"\xef\xbf\xbe\"]", "{\"\xef\xbb\xbfk\":[\"\xef\xbb\xbf\",\"\\n\xef\xbb\xbf" "b\",\"\xef\xbb\xbf\\n\"]}", "[\"\xf0\x9f\x98\x80\"]", "[\"\xc0\x80\"]", "[\"\xed\xa0\x80\"]",
             "[\"\xf4\x90\x80\x80\"]", "[\"\xc3\"]", "[\"\x80\"]", "[\"\xe4\xb8\"]", "[\"abc",
             // Objects: order, repeats, keys with escapes.
             "{\"b\":1,\"a\":2}", "{\"a\":1,\"a\":2}", "{\"a\":{\"x\":1},\"a\":[2]}",
@@ -87,14 +87,20 @@ private slots:
         }
         const QJsonValue expected = document.isArray() ? QJsonValue(document.array())
                                                        : QJsonValue(document.object());
-        QCOMPARE(tape.value(0), expected);
+        // Qt's reader drops a byte order mark at a string's start but keeps the string in another
+        // form than the same text made from a QString (QJsonValue's == tells them apart), and
+        // sorts such a key by its bytes with the mark (its own lookups miss it): texts with one
+        // are compared in their written form only.
+        const bool markAtStringStart = text.contains("\"\xef\xbb\xbf");
+        if (!markAtStringStart)
+            QCOMPARE(tape.value(0), expected);
         // Byte for byte, so texts that compare equal but differ (a lone surrogate) count too.
         QCOMPARE(QJsonDocument(tape.value(0).isArray() ? QJsonDocument(tape.value(0).toArray())
                                                        : QJsonDocument(tape.value(0).toObject()))
                      .toJson(),
                  document.toJson());
         // Every key of the top object is found, with the value the object holds for it.
-        if (document.isObject()) {
+        if (document.isObject() && !markAtStringStart) {
             const JsonFields fields(tape, 0);
             const QJsonObject object = document.object();
             for (auto it = object.constBegin(); it != object.constEnd(); ++it)

@@ -238,7 +238,7 @@ private slots:
         QTRY_VERIFY(!m_fixture->service->requestsTo(kSave).isEmpty());
         const RecordedRequest save = m_fixture->service->requestsTo(kSave).first();
         QStringList sent = save.keys();
-        for (const QString& common : {"dtu", "OSVersion", "version", "deviceCode", "lon", "lat"})
+        for (const QString& common : QStringList{"dtu", "OSVersion", "version", "deviceCode", "lon", "lat"})
             sent.removeAll(common);
         QCOMPARE(sent, keys);
         if (keys.contains("interest"))
@@ -486,7 +486,7 @@ private slots:
         QVERIFY(picker);
         QCOMPARE(picker->title(), QStringLiteral("选择兴趣爱好"));
         QCOMPARE(picker->selected().size(), 2);
-        for (const QString& id : {"3", "4", "5", "6"})
+        for (const QString& id : QStringList{"3", "4", "5", "6"})
             picker->addMark(id);
         QCOMPARE(record(form).interest, QStringList({"1", "12", "3", "4", "5", "6"}));
         // A seventh takes the sixth's place; a chosen one or an unknown id changes nothing.

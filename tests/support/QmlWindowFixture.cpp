@@ -119,7 +119,8 @@ void QmlWindowFixture::settle()
             const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, window,
                                                      [&swapped] { swapped = true; });
             window->update();
-            QTest::qWaitFor([&swapped] { return swapped; }, 2000);
+            // A window that swaps no frame in time is left as it is: settling only waits.
+            (void)QTest::qWaitFor([&swapped] { return swapped; }, 2000);
             QObject::disconnect(connection);
         }
     }
