@@ -7,8 +7,8 @@
 #include "TestSupport.h"
 
 #include "content/DetachedContentItems.h"
-#include "content/PictureShareMenuView.h"
-#include "content/ShareSheet.h"
+#include "share/PictureShareMenuView.h"
+#include "share/ShareSheet.h"
 #include "platform/PhotoAlbum.h"
 #include "ui/AppScreen.h"
 #include "ui/DetachedViewHost.h"

@@ -6,8 +6,8 @@
 
 #include "content/DetachedImageViews.h"
 #include "content/DetachedMenus.h"
-#include "content/PictureShareMenuView.h"
-#include "content/ShareSheet.h"
+#include "share/PictureShareMenuView.h"
+#include "share/ShareSheet.h"
 #include "core/ConfigManger.h"
 #include "core/UserManger.h"
 #include "member/MemberDetachedViews.h"
