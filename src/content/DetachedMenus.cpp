@@ -2,9 +2,9 @@
 
 #include "core/ConfigManger.h"
 #include "core/LogCategories.h"
+#include "platform/Clock.h"
 #include "ui/AppScreen.h"
 
-#include <QTimer>
 
 namespace {
 QList<Menu> chosenMenus()
@@ -147,7 +147,7 @@ void MenuListView::menuClick(int tag)
         return;
     const Menu menu = all.at(tag);
     setSelectedMenu(menu);
-    QTimer::singleShot(250, this, [this, tag, menu] {
+    Clock::shared()->after(250, this, [this, tag, menu] {
         dismissMenu();
         if (m_block)
             m_block(tag, menu);

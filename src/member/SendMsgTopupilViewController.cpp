@@ -2,6 +2,7 @@
 
 #include "core/Interface.h"
 #include "member/MemberList.h"
+#include "platform/Clock.h"
 #include "ui/StatusHud.h"
 
 #include <QPointer>
@@ -84,7 +85,7 @@ void SendMsgTopupilViewController::sendMsg()
                 return;
             showHint(QStringLiteral("发送成功"));
             QPointer<SendMsgTopupilViewController> screen(this);
-            QTimer::singleShot(closeDelayMs, this, [screen] {
+            Clock::shared()->after(closeDelayMs, this, [screen] {
                 if (screen)
                     screen->dismissViewController(true);
             });

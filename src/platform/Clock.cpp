@@ -1,5 +1,7 @@
 #include "platform/Clock.h"
 
+#include <QTimer>
+
 namespace {
 class SystemClock : public Clock
 {
@@ -13,6 +15,23 @@ std::shared_ptr<Clock>& current()
     return clock;
 }
 } // namespace
+
+void Clock::after(int ms, QObject* context, Task task)
+{
+    QTimer::singleShot(ms, context, std::move(task));
+}
+
+void ClockDelay::start(int ms)
+{
+    const quint64 generation = ++m_generation;
+    m_active = true;
+    Clock::shared()->after(ms, m_owner, [this, generation] {
+        if (generation != m_generation)
+            return;
+        m_active = false;
+        m_task();
+    });
+}
 
 Clock* Clock::shared()
 {

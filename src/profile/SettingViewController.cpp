@@ -2,6 +2,7 @@
 
 #include "core/ConfigManger.h"
 #include "core/Interface.h"
+#include "platform/Clock.h"
 #include "ui/StartRequest.h"
 #include "core/UserManger.h"
 #include "platform/Analytics.h"
@@ -14,7 +15,6 @@
 #include "ui/VersionUpdate.h"
 
 #include "core/LogCategories.h"
-#include <QTimer>
 
 
 namespace {
@@ -133,10 +133,9 @@ void SettingViewController::cleanCache()
 {
     WebCache::shared()->removeAllCachedResponses();
     StatusHud::show();
-    QTimer::singleShot(1000, this, [this] {
+    Clock::shared()->after(1000, this, [this] {
         StatusHud::dismiss();
-        QTimer::singleShot(500, this,
-                           [] { StatusHud::showSuccess(QStringLiteral("清除缓存成功")); });
+        Clock::shared()->after(500, this, [] { StatusHud::showSuccess(QStringLiteral("清除缓存成功")); });
     });
 }
 

@@ -106,7 +106,7 @@ void YarroImageCodeView::close()
         return;
     m_shown = false;
     emit shownChanged();
-    QTimer::singleShot(kCloseAnimationMs, this, [this] {
+    Clock::shared()->after(kCloseAnimationMs, this, [this] {
         Overlays::shared()->removePopup(this);
         emit closed();
         deleteLater();

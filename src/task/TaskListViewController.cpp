@@ -5,6 +5,7 @@
 #include "core/Interface.h"
 #include "core/NotificationCenter.h"
 #include "core/UserManger.h"
+#include "platform/Clock.h"
 #include "task/MNoticeViewController.h"
 #include "task/TaskDetailViewController.h"
 #include "ui/BaseNavigationController.h"
@@ -14,7 +15,6 @@
 
 #include <QDateTime>
 #include <QJsonObject>
-#include <QTimer>
 
 namespace {
 QVariantMap part(const QString& text, bool red)
@@ -61,7 +61,7 @@ void TaskListViewController::viewDidLoad()
     NotificationCenter* center = NotificationCenter::defaultCenter();
     center->addObserver(QStringLiteral("reload_task_list"), this, [this](const QVariant&) { loadNew(); });
     center->addObserver(QStringLiteral("reload_home_list"), this, [this](const QVariant&) { loadNew(); });
-    QTimer::singleShot(150, this, [this] { reload(QVariant()); });
+    Clock::shared()->after(150, this, [this] { reload(QVariant()); });
 }
 
 void TaskListViewController::viewDidAppear(bool animated)

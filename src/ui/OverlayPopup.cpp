@@ -1,9 +1,9 @@
 #include "ui/OverlayPopup.h"
 
+#include "platform/Clock.h"
 #include "ui/Overlays.h"
 
 #include <QPointer>
-#include <QTimer>
 
 void OverlayPopup::show()
 {
@@ -22,7 +22,7 @@ void OverlayPopup::dismiss()
     m_shown = false;
     emit shownChanged();
     QPointer<OverlayPopup> self(this);
-    QTimer::singleShot(m_animationMs, this, [self] {
+    Clock::shared()->after(m_animationMs, this, [self] {
         if (!self)
             return;
         Overlays::shared()->removePopup(self);

@@ -9,16 +9,14 @@ Overlays* Overlays::shared()
 }
 
 Overlays::Overlays(QObject* parent)
-    : QObject(parent)
+    : QObject(parent), m_toastDelay(this, [this] { hideToast(); })
 {
-    m_toastTimer.setSingleShot(true);
-    connect(&m_toastTimer, &QTimer::timeout, this, &Overlays::hideToast);
 }
 
 void Overlays::resetForTests()
 {
     Overlays* o = shared();
-    o->m_toastTimer.stop();
+    o->m_toastDelay.stop();
     o->m_toastText.clear();
     o->m_toastYOffset = 0;
     o->m_toastDuration = 0;
@@ -47,7 +45,7 @@ void Overlays::showToast(const QString& text, double yOffset, double seconds)
     m_toastYOffset = yOffset;
     m_toastDuration = seconds;
     m_toastVisible = true;
-    m_toastTimer.start(int(seconds * 1000));
+    m_toastDelay.start(int(seconds * 1000));
     emit toastShown(text);
     emit toastChanged();
 }

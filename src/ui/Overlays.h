@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Clock.h"
 #include "ui/QmlTypes.h"
 #include "ui/ShowAlert.h"
 
@@ -7,7 +8,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
-#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -96,7 +96,7 @@ private:
     double m_toastYOffset = 0;
     double m_toastDuration = 0;
     bool m_toastVisible = false;
-    QTimer m_toastTimer;
+    ClockDelay m_toastDelay;
 
     QList<AlertRequest> m_alerts;
 

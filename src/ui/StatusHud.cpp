@@ -11,10 +11,8 @@ StatusHud* StatusHud::shared()
 }
 
 StatusHud::StatusHud(QObject* parent)
-    : QObject(parent)
+    : QObject(parent), m_hideDelay(this, [this] { hideNow(); })
 {
-    m_hideTimer.setSingleShot(true);
-    connect(&m_hideTimer, &QTimer::timeout, this, &StatusHud::hideNow);
 }
 
 void StatusHud::show(const QString& text)
@@ -50,7 +48,7 @@ double StatusHud::displayDuration(const QString& text)
 void StatusHud::present(Kind kind, const QString& text)
 {
     emit presented(kind, text);
-    m_hideTimer.stop();
+    m_hideDelay.stop();
     if (!m_visible)
         m_shownAt = Clock::shared()->now();
     m_kind = kind;
@@ -58,7 +56,7 @@ void StatusHud::present(Kind kind, const QString& text)
     m_visible = true;
     m_active = kind == Spinner;
     if (kind != Spinner)
-        m_hideTimer.start(int(displayDuration(text) * 1000));
+        m_hideDelay.start(int(displayDuration(text) * 1000));
     emit changed();
 }
 
@@ -76,13 +74,13 @@ void StatusHud::requestDismiss()
         return;
     }
     // Keep it on screen for the rest of its minimum time.
-    m_hideTimer.start(int(leftMs));
+    m_hideDelay.start(int(leftMs));
     emit changed();
 }
 
 void StatusHud::hideNow()
 {
-    m_hideTimer.stop();
+    m_hideDelay.stop();
     m_visible = false;
     m_active = false;
     emit changed();
@@ -90,7 +88,7 @@ void StatusHud::hideNow()
 
 void StatusHud::reset()
 {
-    m_hideTimer.stop();
+    m_hideDelay.stop();
     m_kind = Spinner;
     m_text.clear();
     m_visible = false;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/Clock.h"
 #include "ui/QmlTypes.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -71,5 +71,5 @@ private:
     bool m_visible = false;
     bool m_active = false;
     QDateTime m_shownAt;
-    QTimer m_hideTimer;
+    ClockDelay m_hideDelay;
 };

@@ -181,6 +181,8 @@ private slots:
             QCOMPARE(envelope->state(), SystemEnvelope::Opened);
             envelope->dismiss();
         } else {
+            QVERIFY(envelope->isDismissing());
+            f->clock->advance(1.0); // past the card's closing animation
             QTRY_VERIFY(!envelope);
             FaultDrill::checkSaid(fault);
         }

@@ -475,6 +475,7 @@ private slots:
         envelope->confirm();
         QTRY_VERIFY(std::any_of(delivered.begin(), delivered.end(),
                                 [](const QList<QVariant>& a) { return a.at(0).toString() == "reload_profile"; }));
+        f->clock->advance(1.0); // past the card's closing animation
         QTRY_VERIFY(!profile->envelope());
     }
 
@@ -510,6 +511,8 @@ private slots:
         envelope->show();
         envelope->open_redPackage();
         if (state < 0) {
+            QTRY_VERIFY(envelope->isDismissing());
+            f->clock->advance(1.0); // past the card's closing animation
             QTRY_VERIFY(!envelope);
             QCOMPARE(Recorded::lastHudEvent(), "error:" + hud);
         } else {

@@ -243,13 +243,15 @@ private slots:
 
     void cleanCacheClearsOnlyTheWebCache()
     {
+        auto clock = ManualClock::install();
         SettingViewController* settings = openSettings();
         settings->didSelectRow(2, 0);
         QCOMPARE(m_webCache->cleared, 1);
-        QCOMPARE(Recorded::lastHudEvent(), QStringLiteral("spinner"));
-        QTRY_COMPARE(Recorded::lastHudEvent(), QStringLiteral("success:清除缓存成功"));
-        QCOMPARE(Recorded::hud(),
-                 (QStringList{"spinner", "dismiss", "success:清除缓存成功"}));
+        QCOMPARE(Recorded::hud(), QStringList{"spinner"});
+        clock->advance(1.0);
+        QCOMPARE(Recorded::hud(), (QStringList{"spinner", "dismiss"}));
+        clock->advance(0.5);
+        QCOMPARE(Recorded::hud(), (QStringList{"spinner", "dismiss", "success:清除缓存成功"}));
     }
 
     void logOffPopsToTheRoot()

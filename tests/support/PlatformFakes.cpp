@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 void RecordingImagePicker::requestVideoAccess(std::function<void(bool)> answer)
@@ -49,4 +50,40 @@ void RecordingPhotoAlbum::answerHeld()
         if (completion)
             completion(error);
     }
+}
+
+std::shared_ptr<ManualClock> ManualClock::install()
+{
+    auto clock = std::make_shared<ManualClock>();
+    Clock::setShared(clock);
+    return clock;
+}
+
+void ManualClock::after(int ms, QObject* context, Task task)
+{
+    Delay delay{m_now.addMSecs(std::max(ms, 0)), ms, context, context != nullptr, std::move(task)};
+    // Kept in due order; delays due at the same time run in the order they were asked for.
+    auto later = std::upper_bound(m_delays.begin(), m_delays.end(), delay.due,
+                                  [](const QDateTime& due, const Delay& d) { return due < d.due; });
+    m_delays.insert(later, std::move(delay));
+}
+
+void ManualClock::advance(double seconds)
+{
+    const QDateTime target = m_now.addMSecs(qint64(seconds * 1000.0));
+    while (!m_delays.isEmpty() && m_delays.first().due <= target) {
+        Delay delay = m_delays.takeFirst();
+        m_now = delay.due;
+        if (!delay.bound || delay.context)
+            delay.task();
+    }
+    m_now = target;
+}
+
+QList<int> ManualClock::waiting() const
+{
+    QList<int> list;
+    for (const Delay& delay : m_delays)
+        list.append(delay.ms);
+    return list;
 }

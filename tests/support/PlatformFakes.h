@@ -13,6 +13,7 @@
 #include "platform/UrlOpener.h"
 #include "platform/WebCache.h"
 
+#include <QPointer>
 #include <QStringList>
 
 // Test doubles: record what was asked; the test emits the reports.
@@ -172,18 +173,35 @@ private:
     QString m_text;
 };
 
-// A clock that only moves when told to.
+// A clock that only moves when told to. Delays asked of it wait until the test moves time past
+// them; they then run in the order they fall due, each with "now" at its own due time.
 class ManualClock : public Clock
 {
 public:
     explicit ManualClock(QDateTime start = QDateTime::fromSecsSinceEpoch(1800000000, Qt::UTC))
         : m_now(std::move(start)) {}
+    // Makes one and installs it as the shared clock (TestEnvironment puts the system clock back).
+    static std::shared_ptr<ManualClock> install();
     QDateTime now() const override { return m_now; }
+    void after(int ms, QObject* context, Task task) override;
     void set(const QDateTime& t) { m_now = t; }
-    void advance(double seconds) { m_now = m_now.addMSecs(qint64(seconds * 1000.0)); }
+    // Moves time on, running every delay that falls due on the way (and those they ask for that
+    // fall due within the same span).
+    void advance(double seconds);
+    // The delays waiting, as asked (milliseconds), in the order they fall due.
+    QList<int> waiting() const;
 
 private:
+    struct Delay
+    {
+        QDateTime due;
+        int ms;
+        QPointer<QObject> context;
+        bool bound;
+        Task task;
+    };
     QDateTime m_now;
+    QList<Delay> m_delays;
 };
 
 // Records every image it is asked to save and answers with `error` (empty: saved), on a later

@@ -213,10 +213,13 @@ private slots:
         bool dismissed = false;
         view->setBlock([&](int index, const Menu&) { chosen = index; });
         view->setDismissBlock([&] { dismissed = true; });
+        auto clock = ManualClock::install();
         view->showInView();
         view->menuClick(4);
         QCOMPARE(view->selectedMenu().type, 14);
-        QTRY_COMPARE(chosen, 4);
+        QCOMPARE(chosen, -1); // the chosen pill shows before the menu goes
+        clock->advance(0.25);
+        QCOMPARE(chosen, 4);
         QVERIFY(dismissed);
     }
 

@@ -1,3 +1,4 @@
+#include "PlatformFakes.h"
 #include "TestSupport.h"
 
 #include "ui/BaseViewController.h"
@@ -81,12 +82,16 @@ private slots:
 
     void toastOutlivesItsScreenAndHides()
     {
+        auto clock = ManualClock::install();
         {
             PlainScreen screen;
             screen.showHint(QStringLiteral("再见"));
         }
         QCOMPARE(Overlays::shared()->toastText(), QStringLiteral("再见"));
-        QTRY_VERIFY(!Overlays::shared()->toastVisible());
+        clock->advance(0.9); // a second for a plain hint
+        QVERIFY(Overlays::shared()->toastVisible());
+        clock->advance(0.1);
+        QVERIFY(!Overlays::shared()->toastVisible());
     }
 
     void alertHandlersGetTheTappedIndex()
@@ -181,19 +186,24 @@ private slots:
 
     void statusHudStaysItsMinimumTimeAfterDismiss()
     {
+        auto clock = ManualClock::install();
         StatusHud* hud = StatusHud::shared();
         StatusHud::show();
         QVERIFY(hud->isActive());
         QCOMPARE(hud->kind(), StatusHud::Spinner);
+        clock->advance(0.4);
         StatusHud::dismiss();
         QVERIFY(!hud->isActive());
+        clock->advance(0.59);
         QVERIFY(hud->isVisible()); // still on screen for the rest of its second
-        QTRY_VERIFY(!hud->isVisible());
+        clock->advance(0.01);
+        QVERIFY(!hud->isVisible());
         QCOMPARE(Recorded::hud(), QStringList({"spinner", "dismiss"}));
     }
 
     void statusHudMarksReplaceTheSpinnerAndHideThemselves()
     {
+        auto clock = ManualClock::install();
         StatusHud* hud = StatusHud::shared();
         StatusHud::show(QStringLiteral("登录中"));
         StatusHud::dismiss();
@@ -201,7 +211,8 @@ private slots:
         QCOMPARE(hud->kind(), StatusHud::Success);
         QCOMPARE(hud->text(), QStringLiteral("登陆成功"));
         QVERIFY(hud->isVisible());
-        QTRY_VERIFY(!hud->isVisible());
+        clock->advance(StatusHud::displayDuration(QStringLiteral("登陆成功")));
+        QVERIFY(!hud->isVisible());
         StatusHud::showError(QStringLiteral("失败"));
         StatusHud::showInfo(QStringLiteral("提示"));
         QCOMPARE(Recorded::hud(), QStringList({"spinner:登录中", "dismiss", "success:登陆成功",

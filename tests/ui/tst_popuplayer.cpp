@@ -1,6 +1,7 @@
 #include "KnownScreens.h"
 #include "QmlWindowFixture.h"
 #include "ServiceDouble.h"
+#include "PlatformFakes.h"
 #include "TestSupport.h"
 
 #include "share/PictureShareMenuView.h"
@@ -113,7 +114,9 @@ private slots:
         QCOMPARE(surface->scale(), firstScale); // before the entry animation has moved it
         QCOMPARE(surface->property("color").value<QColor>().rgba(), qRgba(255, 255, 255, 230));
         QTRY_COMPARE(surface->scale(), 1.0);
+        auto clock = ManualClock::install();
         popup->dismiss();
+        clock->advance(popup->animationMs() / 1000.0);
         QTRY_VERIFY(popup.isNull());
         settle();
     }
@@ -149,7 +152,9 @@ private slots:
             return window()->grabWindow().pixelColor(centre.toPoint());
         };
         QTRY_COMPARE(shownAtCentre(), ink);
+        auto clock = ManualClock::install();
         card->close();
+        clock->advance(1.0); // past its closing animation
         QTRY_VERIFY(card.isNull());
     }
 };
