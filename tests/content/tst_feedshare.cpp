@@ -80,7 +80,7 @@ class FeedShareTest : public QObject
                           {"open", QJsonObject{{"weixin", QJsonObject{{"appId", "wxconfig"}}}}}};
         for (auto it = extra.begin(); it != extra.end(); ++it)
             start.insert(it.key(), it.value());
-        ConfigManger::manger()->setConfig(makeRecord<AppConfig>(start));
+        installConfig(start);
     }
     QString outcome() const
     {
@@ -300,7 +300,7 @@ private slots:
 
     void preReportWithoutAnyAppId()
     {
-        ConfigManger::manger()->setConfig(makeRecord<AppConfig>(QJsonObject{}));
+        installConfig(QJsonObject{});
         ArticleShare::reportAppId(makeRecord<Home>(articleJson(1)), 3);
         QTRY_COMPARE(f->service->requestsTo("api/app/beforeAddShare").size(), 1);
         QVERIFY(!f->service->requestsTo("api/app/beforeAddShare").first().hasParameter("appId"));

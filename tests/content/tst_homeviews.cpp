@@ -97,8 +97,7 @@ private slots:
     {
         qml.close();
         f = nullptr;
-        const QStringList& problems = QmlWindowFixture::qmlProblems();
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        QVERIFY_NO_QML_PROBLEMS();
     }
 
     void feedEditorAndReward()

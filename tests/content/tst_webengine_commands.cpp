@@ -148,8 +148,8 @@ private slots:
         const QJsonObject answer = QJsonDocument::fromJson(state->sandbox.handle(login).body).object();
         QVERIFY(Interface::writeFile(answer, QStringLiteral("usr.txt")));
         UserManger::manger()->setAutoLogin(true);
-        ConfigManger::manger()->setConfig(makeRecord<AppConfig>(
-            QJsonObject{{"missionUrl", state->sandbox.baseText() + "/h5/task.html"}, {"apiUrl", state->sandbox.baseText()}}));
+        installConfig(
+            QJsonObject{{"missionUrl", state->sandbox.baseText() + "/h5/task.html"}, {"apiUrl", state->sandbox.baseText()}});
         pasteboard = std::make_shared<RecordingPasteboard>();
         Pasteboard::install(pasteboard);
 
@@ -171,8 +171,7 @@ private slots:
         Pasteboard::install(nullptr);
         ShareSdks::reset();
         ShareManger::resetForTests();
-        const QStringList problems = QmlWindowFixture::qmlProblems();
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        QVERIFY_NO_QML_PROBLEMS();
     }
 
     void tappedLinksRunTheirCommands()

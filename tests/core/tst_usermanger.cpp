@@ -21,20 +21,19 @@ bool documentExists(const QString& name)
 const QStringList kMemberDocuments{"token.txt", "privacy.txt", "usr.txt", "withdraw.txt"};
 } // namespace
 
-class UserMangerTest : public QObject
+class UserMangerTest : public AppStateTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
 
 private slots:
     void init()
     {
-        env = std::make_unique<TestEnvironment>();
+        AppStateTest::init();
     }
     void cleanup()
     {
         PushService::setShared(nullptr);
-        env.reset();
+        AppStateTest::cleanup();
     }
 
     void userComesFromTheCachedAnswer_data()

@@ -25,21 +25,19 @@
 
 #include <memory>
 
-class ImageEarningTest : public QObject
+class ImageEarningTest : public AppStateTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<SandboxServer> sandbox;
 
 private slots:
     void init()
     {
-        env = std::make_unique<TestEnvironment>();
+        AppStateTest::init();
         // The desktop album writes under the app's home.
         qputenv("YARROWLET_HOME", env->root().toUtf8());
-        sandbox = std::make_unique<SandboxServer>();
-        QVERIFY(sandbox->listen(0));
-        QVERIFY(ApiSessionClient::sharedClient()->setBaseUrl(sandbox->baseUrl()));
+        sandbox = startSandboxForApp();
+        QVERIFY(sandbox);
         ShareSdks::reset();
         ShareManger::resetForTests();
     }
@@ -50,7 +48,7 @@ private slots:
         ShareSdks::reset();
         sandbox.reset();
         qunsetenv("YARROWLET_HOME");
-        env.reset();
+        AppStateTest::cleanup();
     }
 
     void pageShareAndSave()

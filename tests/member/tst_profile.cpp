@@ -1,4 +1,4 @@
-#include "../content/ShareFixture.h"
+#include "ShareFixture.h"
 
 #include "member/FunctionCell.h"
 #include "member/InvitePoster.h"

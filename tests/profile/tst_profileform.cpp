@@ -2,7 +2,7 @@
 // save parameters and rules, the avatar sheet and upload, the bottom sheets, the editors and
 // the tag pickers.
 
-#include "../signin/SignInFixture.h"
+#include "SignInFixture.h"
 
 #include "core/Interface.h"
 #include "platform/Clock.h"
@@ -88,9 +88,7 @@ private slots:
         m_clock = std::make_shared<ManualClock>(
             QDateTime(QDate(2026, 12, 14), QTime(10, 0), QTimeZone("Asia/Shanghai")));
         Clock::setShared(m_clock);
-        Interface::writeFile(QJsonObject{{"data", QJsonObject{{"member", QJsonObject{
-                                 {"token", "T1"}, {"memberId", "100001"}, {"telephone", "13800000000"}}}}}},
-                             "usr.txt");
+        storeMember(QJsonObject{{"token", "T1"}, {"memberId", "100001"}, {"telephone", "13800000000"}});
     }
     void cleanup()
     {

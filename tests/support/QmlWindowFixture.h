@@ -54,6 +54,14 @@ private:
     std::unique_ptr<QQmlApplicationEngine> m_engine;
 };
 
+// Fails the test on the QML warnings and errors met since the last open(), listing them all;
+// for a test's cleanup().
+#define QVERIFY_NO_QML_PROBLEMS()                                                                 \
+    do {                                                                                          \
+        const QStringList qmlProblems_ = QmlWindowFixture::qmlProblems();                         \
+        QVERIFY2(qmlProblems_.isEmpty(), qPrintable(qmlProblems_.join(u'\n')));                  \
+    } while (false)
+
 // main() of a test that shows QML windows: the web engine is set up before the application,
 // as it must be.
 #define QML_WINDOW_TEST_MAIN(TestObject)                                                          \

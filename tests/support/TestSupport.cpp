@@ -2,8 +2,11 @@
 
 #include "Recorded.h"
 
+#include "SandboxServer.h"
+
 #include "core/ApiSessionClient.h"
 #include "core/ConfigManger.h"
+#include "core/Interface.h"
 #include "core/UserManger.h"
 #include "platform/PushService.h"
 #include "ui/Overlays.h"
@@ -88,6 +91,45 @@ TestEnvironment::~TestEnvironment()
     liveEnvironment = nullptr;
 }
 
+void AppStateTest::init()
+{
+    env = std::make_unique<TestEnvironment>();
+}
+
+void AppStateTest::cleanup()
+{
+    env.reset();
+}
+
+std::unique_ptr<SandboxServer> startSandboxForApp()
+{
+    auto sandbox = std::make_unique<SandboxServer>();
+    if (!sandbox->listen(0)) {
+        qWarning("the sandbox service did not listen");
+        return nullptr;
+    }
+    if (!ApiSessionClient::sharedClient()->setBaseUrl(sandbox->baseUrl())) {
+        qWarning().noquote() << "the service client refused the sandbox's address" << sandbox->baseUrl();
+        return nullptr;
+    }
+    return sandbox;
+}
+
+bool storeMember(const QJsonObject& member)
+{
+    return Interface::writeFile(QJsonObject{{"data", QJsonObject{{"member", member}}}}, QStringLiteral("usr.txt"));
+}
+
+bool storeMember(const QString& token)
+{
+    return storeMember(QJsonObject{{"memberId", "m1"}, {"token", token}});
+}
+
+void installConfig(const QJsonObject& data)
+{
+    ConfigManger::manger()->setConfig(makeRecord<AppConfig>(data));
+}
+
 void flushQueuedDeliveries()
 {
     for (int round = 0; round < 5; ++round) {
@@ -137,10 +179,15 @@ QJsonObject testDataObject(const QString& name)
     return QJsonDocument::fromJson(testData(name)).object();
 }
 
-QByteArray pngData(int width, int height)
+QByteArray pngData(int width, int height, const QColor& colour)
 {
     QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
+    image.fill(colour);
+    return pngOf(image);
+}
+
+QByteArray pngOf(const QImage& image)
+{
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -37,11 +37,7 @@ QByteArray pngBytes(int side = 8)
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x)
             image.setPixel(x, y, noise.generate());
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return pngOf(image);
 }
 
 ScriptedAnswer png(int side = 8)
@@ -99,10 +95,9 @@ constexpr int kReady = 1;
 constexpr int kError = 3;
 } // namespace
 
-class ImageNetworkTest : public QObject
+class ImageNetworkTest : public AppStateTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<ServiceDouble> service;
 
     QUrl at(const QString& path) const { return service->url().resolved(QUrl(path)); }
@@ -111,17 +106,16 @@ private slots:
     void initTestCase() { QmlWindowFixture::collectQmlProblems(); }
     void init()
     {
-        env = std::make_unique<TestEnvironment>();
-        service = std::make_unique<ServiceDouble>();
-        QVERIFY(service->start());
-        service->pointAppAt();
+        AppStateTest::init();
+        service = ServiceDouble::startedForApp();
+        QVERIFY(service);
         ConfigManger::manger()->setUUID(QStringLiteral("DEVICE-1"));
         ImageNetwork::prepareCache();
     }
     void cleanup()
     {
         service.reset();
-        env.reset();
+        AppStateTest::cleanup();
     }
 
     void anImageIsFetchedOnceThenComesFromTheDiskCache()
