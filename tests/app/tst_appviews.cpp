@@ -25,13 +25,9 @@ class TestAppViews : public QObject
 
     static QQuickItem* listView(QQuickItem* item)
     {
-        if (item->inherits("QQuickListView"))
-            return item;
-        for (QQuickItem* child : item->childItems()) {
-            if (QQuickItem* found = listView(child))
-                return found;
-        }
-        return nullptr;
+        return QmlWindowFixture::findItem(item, [](QQuickItem* candidate) {
+            return candidate->inherits("QQuickListView");
+        });
     }
 
 private slots:

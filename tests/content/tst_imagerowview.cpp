@@ -35,15 +35,9 @@ bool near(QRgb pixel, const QColor& colour)
 // The visible item showing this text, or null.
 QQuickItem* textItem(QQuickItem* item, const QString& text)
 {
-    if (!item->isVisible())
-        return nullptr;
-    if (item->property("text").toString() == text)
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = textItem(child, text))
-            return found;
-    }
-    return nullptr;
+    return QmlWindowFixture::findItem(
+        item, [&text](QQuickItem* candidate) { return candidate->property("text").toString() == text; },
+        QmlWindowFixture::Search::VisibleItems);
 }
 } // namespace
 

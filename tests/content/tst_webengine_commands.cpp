@@ -59,15 +59,9 @@ const char* kClick = "(function() { var a = document.querySelector('a[href*=\"%1
 // The web view's item in the window's scene.
 QQuickItem* webViewItem(QQuickItem* item)
 {
-    if (!item)
-        return nullptr;
-    if (QByteArray(item->metaObject()->className()).contains("WebEngineView"))
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = webViewItem(child))
-            return found;
-    }
-    return nullptr;
+    return QmlWindowFixture::findItem(item, [](QQuickItem* candidate) {
+        return QByteArray(candidate->metaObject()->className()).contains("WebEngineView");
+    });
 }
 
 // How many pixels of the picture are within a few steps of `colour`.

@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
+#include <functional>
 #include <memory>
 
 class QQmlApplicationEngine;
@@ -48,6 +49,12 @@ public:
     static QStringList visibleTexts(QQuickItem* root);
     // The first visible item below `root` (itself included) with that object name, or null.
     static QQuickItem* visibleItem(QQuickItem* root, const QString& name);
+    // The first item below `root` (itself included, depth first, in tree order) that `match`
+    // accepts, or null; with VisibleItems a hidden item and what it holds are passed over.
+    // Delegates of a view are found too: they are items of the tree, not QObject children.
+    enum class Search { AllItems, VisibleItems };
+    static QQuickItem* findItem(QQuickItem* root, const std::function<bool(QQuickItem*)>& match,
+                                Search search = Search::AllItems);
 
 private:
     std::shared_ptr<void> m_appState;

@@ -65,15 +65,7 @@ int loadImage(const QUrl& source)
 // An item of the visual tree by its object name (delegates are not QObject children of a view).
 QQuickItem* findItem(QQuickItem* root, const QString& name)
 {
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
+    return QmlWindowFixture::findItem(root, [&name](QQuickItem* item) { return item->objectName() == name; });
 }
 
 // The folders and files under `root` (itself included) that others than the owner may reach.

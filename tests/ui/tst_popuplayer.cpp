@@ -34,13 +34,9 @@ class TestPopupLayer : public QObject
     // The view item given this controller.
     static QQuickItem* viewOf(QQuickItem* item, QObject* controller)
     {
-        if (item->property("controller").value<QObject*>() == controller)
-            return item;
-        for (QQuickItem* child : item->childItems()) {
-            if (QQuickItem* found = viewOf(child, controller))
-                return found;
-        }
-        return nullptr;
+        return QmlWindowFixture::findItem(item, [controller](QQuickItem* candidate) {
+            return candidate->property("controller").value<QObject*>() == controller;
+        });
     }
 
     static bool isPopup(QObject* made)
