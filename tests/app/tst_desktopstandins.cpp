@@ -99,7 +99,6 @@ private slots:
         sandbox = nullptr;
         AppDelegate::resetForTests();
         MainViewController::resetForTests();
-        UrlOpener::setShared(nullptr);
         DesktopAds::setSource(QUrl());
         DesktopAds::setTicksByHand(false);
         QVERIFY_NO_QML_PROBLEMS();

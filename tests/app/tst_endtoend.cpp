@@ -65,7 +65,6 @@ private slots:
         PlaceholderViewController::fillEmptyTabs(false);
         sandbox = startSandboxForApp();
         QVERIFY(sandbox);
-        ShareSdks::reset();
         ShareManger::resetForTests();
     }
 
@@ -73,7 +72,6 @@ private slots:
     {
         AppDelegate::resetForTests();
         ShareManger::resetForTests();
-        ShareSdks::reset();
         sandbox.reset();
         AppStateTest::cleanup();
     }

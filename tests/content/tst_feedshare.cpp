@@ -111,7 +111,6 @@ private slots:
     void cleanup()
     {
         page.reset();
-        SystemShareSheet::install(nullptr);
         systemSheet.reset();
         f.reset();
     }

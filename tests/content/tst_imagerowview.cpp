@@ -63,8 +63,6 @@ private slots:
     {
         qml.close();
         service.reset();
-        PhotoAlbum::setShared(nullptr);
-        ShareSdks::reset();
         QVERIFY_NO_QML_PROBLEMS();
     }
 

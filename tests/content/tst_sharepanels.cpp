@@ -42,11 +42,6 @@ private slots:
         AppStateTest::init();
         sdks = FakeShareSdks::install();
     }
-    void cleanup()
-    {
-        ShareSdks::reset();
-        AppStateTest::cleanup();
-    }
 
     void fixedLayouts_data()
     {

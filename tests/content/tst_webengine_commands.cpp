@@ -162,8 +162,6 @@ private slots:
         // test's app state after it was set up.
         state.reset();
         page = nullptr;
-        Pasteboard::install(nullptr);
-        ShareSdks::reset();
         ShareManger::resetForTests();
         QVERIFY_NO_QML_PROBLEMS();
     }

@@ -26,16 +26,6 @@ class UserMangerTest : public AppStateTest
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        AppStateTest::init();
-    }
-    void cleanup()
-    {
-        PushService::setShared(nullptr);
-        AppStateTest::cleanup();
-    }
-
     void userComesFromTheCachedAnswer_data()
     {
         QTest::addColumn<QString>("document"); // "usr.txt"; empty: none

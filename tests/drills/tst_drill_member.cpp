@@ -101,8 +101,6 @@ private slots:
         navigation = nullptr;
         profile = nullptr;
         IdentifyPupilHUD::dismiss();
-        AddressBook::setShared(nullptr);
-        SystemShareSheet::install(nullptr);
         f.reset();
     }
 

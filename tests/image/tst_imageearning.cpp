@@ -38,14 +38,12 @@ private slots:
         qputenv("YARROWLET_HOME", env->root().toUtf8());
         sandbox = startSandboxForApp();
         QVERIFY(sandbox);
-        ShareSdks::reset();
         ShareManger::resetForTests();
     }
 
     void cleanup()
     {
         ShareManger::resetForTests();
-        ShareSdks::reset();
         sandbox.reset();
         qunsetenv("YARROWLET_HOME");
         AppStateTest::cleanup();

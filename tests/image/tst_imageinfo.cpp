@@ -127,8 +127,6 @@ private slots:
     {
         delete stack;
         stack = nullptr;
-        PhotoAlbum::setShared(nullptr);
-        ImagePicker::setShared(nullptr);
         f.reset();
     }
 

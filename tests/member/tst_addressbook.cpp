@@ -63,7 +63,6 @@ private slots:
     }
     void cleanup()
     {
-        AddressBook::setShared(nullptr);
         qunsetenv("YARROWLET_CONTACTS");
         folder.reset();
         AppStateTest::cleanup();

@@ -97,8 +97,6 @@ private slots:
         navigation = nullptr;
         profile = nullptr;
         ProfileTargets::resetForTests();
-        SystemShareSheet::install(nullptr);
-        UrlOpener::setShared(nullptr);
         f.reset();
     }
 

@@ -62,7 +62,6 @@ private slots:
     void cleanup()
     {
         IdentifyPupilHUD::dismiss();
-        AddressBook::setShared(nullptr);
         book.reset();
         sandbox.reset();
         AppStateTest::cleanup();

@@ -90,12 +90,7 @@ private slots:
         Clock::setShared(m_clock);
         storeMember(QJsonObject{{"token", "T1"}, {"memberId", "100001"}, {"telephone", "13800000000"}});
     }
-    void cleanup()
-    {
-        ImagePicker::setShared(nullptr);
-        Clock::setShared(nullptr);
-        m_fixture.reset();
-    }
+    void cleanup() { m_fixture.reset(); }
 
     void loadAndCache()
     {

@@ -51,12 +51,7 @@ private slots:
         WebCache::setShared(m_webCache);
         Recorded::clearAnalytics();
     }
-    void cleanup()
-    {
-        UrlOpener::setShared(nullptr);
-        WebCache::setShared(nullptr);
-        m_fixture.reset();
-    }
+    void cleanup() { m_fixture.reset(); }
 
     void rows_data()
     {

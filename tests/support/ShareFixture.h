@@ -37,7 +37,6 @@ struct ShareFixture
     bool start()
     {
         ShareManger::resetForTests();
-        ShareSdks::reset();
         Clock::setShared(clock);
         sdks = FakeShareSdks::install();
         ShareManger::manger()->registerShareManger();
@@ -54,7 +53,6 @@ struct ShareFixture
     {
         delivered.reset();
         service.reset();
-        ShareSdks::reset();
         ShareManger::resetForTests();
         env.reset();
     }

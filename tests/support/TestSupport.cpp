@@ -23,6 +23,12 @@
 #include "platform/ImagePicker.h"
 #include "platform/Keychain.h"
 #include "platform/UrlOpener.h"
+#include "platform/AddressBook.h"
+#include "platform/Pasteboard.h"
+#include "platform/PhotoAlbum.h"
+#include "platform/ShareSdk.h"
+#include "platform/SystemShareSheet.h"
+#include "platform/WebCache.h"
 #include "signin/LoginViewController.h"
 #include "signin/UIconTextField.h"
 
@@ -39,6 +45,31 @@
 
 namespace {
 TestEnvironment* liveEnvironment = nullptr;
+
+// The shared app state every test starts and ends with: the screens and pop-ups first, while
+// the state they use is still there, then the settings, the clock, the notifications, the
+// service client, the platform seams the tests install fakes in, the configuration and the member.
+void resetAppState()
+{
+    WindowPresenter::resetForTests();
+    Overlays::resetForTests();
+    NotificationCenter::defaultCenter()->reset();
+    UserDefaults::reset();
+    Clock::setShared(nullptr);
+    Utilities::resetDeviceIdForTests();
+    ApiSessionClient::resetForTests();
+    UrlOpener::setShared(nullptr);
+    ImagePicker::setShared(nullptr);
+    PhotoAlbum::setShared(nullptr);
+    Pasteboard::install(nullptr);
+    SystemShareSheet::install(nullptr);
+    AddressBook::setShared(nullptr);
+    WebCache::setShared(nullptr);
+    ShareSdks::reset();
+    ConfigManger::resetForTests();
+    UserManger::resetForTests();
+    PushService::setShared(nullptr);
+}
 } // namespace
 
 TestEnvironment::TestEnvironment()
@@ -51,42 +82,19 @@ TestEnvironment::TestEnvironment()
     liveEnvironment = this;
     installUiHooks();
     AppPaths::setRoot(m_dir.path());
-    UserDefaults::reset();
     BundleInfo::setCurrent(BundleInfo::builtIn());
-    Clock::setShared(nullptr);
-    NotificationCenter::defaultCenter()->reset();
     // The device identifier lives in the private fallback file of this root, never in the
     // machine's keychain; the service client starts from its built-in settings.
     Keychain::setSecretServiceEnabled(false);
-    Utilities::resetDeviceIdForTests();
-    ApiSessionClient::resetForTests();
-    UrlOpener::setShared(nullptr);
-    ImagePicker::setShared(nullptr);
     DeviceInfo::setMachineIdentifierForTests(QString());
     DeviceInfo::setReachableForTests(-1);
-    ConfigManger::resetForTests();
-    UserManger::resetForTests();
-    PushService::setShared(nullptr);
-    WindowPresenter::resetForTests();
-    Overlays::resetForTests();
+    resetAppState();
     Recorded::start();
 }
 
 TestEnvironment::~TestEnvironment()
 {
-    // The screens and pop-ups go first, while the state they use is still there.
-    WindowPresenter::resetForTests();
-    Overlays::resetForTests();
-    NotificationCenter::defaultCenter()->reset();
-    UserDefaults::reset();
-    Clock::setShared(nullptr);
-    Utilities::resetDeviceIdForTests();
-    ApiSessionClient::resetForTests();
-    UrlOpener::setShared(nullptr);
-    ImagePicker::setShared(nullptr);
-    ConfigManger::resetForTests();
-    UserManger::resetForTests();
-    PushService::setShared(nullptr);
+    resetAppState();
     AppPaths::setRoot(QString());
     liveEnvironment = nullptr;
 }

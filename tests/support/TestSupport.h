@@ -13,8 +13,9 @@
 
 // A clean app state for one test: a fresh private root (documents folder and settings file),
 // fresh user defaults, the system clock and the built-in bundle information, and the shared
-// configuration, member, service client, window presenter and overlays reset on creation and
-// again when dropped. Create one in init() and drop it in cleanup(); one lives at a time.
+// configuration, member, service client, window presenter, overlays and the platform seams
+// (URL opener, image picker, album, pasteboard, share sheet, address book, web cache, share SDKs,
+// push service) reset on creation and again when dropped. Create one in init() and drop it in cleanup(); one lives at a time.
 class TestEnvironment
 {
 public:

@@ -71,10 +71,6 @@ private slots:
     void cleanup()
     {
         ShowCashViewController::setQrReader({});
-        Pasteboard::install(nullptr);
-        PhotoAlbum::setShared(nullptr);
-        SystemShareSheet::install(nullptr);
-        ShareSdks::reset();
         AppStateTest::cleanup();
     }
 
