@@ -64,9 +64,8 @@ private slots:
         m_env = std::make_unique<AppShellEnvironment>();
         m_clock = std::make_shared<ManualClock>();
         Clock::setShared(m_clock);
-        m_service = std::make_unique<ServiceDouble>();
-        QVERIFY(m_service->start());
-        m_service->pointAppAt();
+        m_service = ServiceDouble::startedForApp();
+        QVERIFY(m_service);
         m_service->setAnswer(kStart, ok(startData()));
         m_service->setAnswer(kChannels, ok(channels()));
     }

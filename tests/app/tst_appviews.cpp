@@ -21,32 +21,13 @@ class TestAppViews : public QObject
     QQuickWindow* window() const { return qml.window(); }
     static void settle() { QmlWindowFixture::settle(); }
     // The texts drawn in the window.
-    QStringList texts() const
-    {
-        QStringList out;
-        collectTexts(window()->contentItem(), out);
-        return out;
-    }
-    static void collectTexts(QQuickItem* item, QStringList& out)
-    {
-        if (!item->isVisible())
-            return;
-        const QVariant text = item->property("text");
-        if (text.isValid() && !text.toString().isEmpty())
-            out << text.toString();
-        for (QQuickItem* child : item->childItems())
-            collectTexts(child, out);
-    }
+    QStringList texts() const { return QmlWindowFixture::visibleTexts(window()->contentItem()); }
 
     static QQuickItem* listView(QQuickItem* item)
     {
-        if (item->inherits("QQuickListView"))
-            return item;
-        for (QQuickItem* child : item->childItems()) {
-            if (QQuickItem* found = listView(child))
-                return found;
-        }
-        return nullptr;
+        return QmlWindowFixture::findItem(item, [](QQuickItem* candidate) {
+            return candidate->inherits("QQuickListView");
+        });
     }
 
 private slots:
@@ -59,8 +40,7 @@ private slots:
     void cleanup()
     {
         qml.close();
-        const QStringList& problems = QmlWindowFixture::qmlProblems();
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        QVERIFY_NO_QML_PROBLEMS();
     }
 
     void bootThenTabShell()

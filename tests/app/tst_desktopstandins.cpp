@@ -99,11 +99,9 @@ private slots:
         sandbox = nullptr;
         AppDelegate::resetForTests();
         MainViewController::resetForTests();
-        UrlOpener::setShared(nullptr);
         DesktopAds::setSource(QUrl());
         DesktopAds::setTicksByHand(false);
-        const QStringList& problems = QmlWindowFixture::qmlProblems();
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        QVERIFY_NO_QML_PROBLEMS();
     }
 
     // The splash ad of the configuration's slot: its picture and count-down over the boot image, a

@@ -37,10 +37,9 @@
 #include <memory>
 #include <optional>
 
-class EndToEndTest : public QObject
+class EndToEndTest : public AppStateTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<SandboxServer> sandbox;
 
     // The member's balance in the service's next member answer.
@@ -61,13 +60,11 @@ class EndToEndTest : public QObject
 private slots:
     void init()
     {
-        env = std::make_unique<TestEnvironment>();
+        AppStateTest::init();
         // The launch gives the home tab its feed; the other tabs are placeholder pages.
         PlaceholderViewController::fillEmptyTabs(false);
-        sandbox = std::make_unique<SandboxServer>();
-        QVERIFY(sandbox->listen(0));
-        QVERIFY(ApiSessionClient::sharedClient()->setBaseUrl(sandbox->baseUrl()));
-        ShareSdks::reset();
+        sandbox = startSandboxForApp();
+        QVERIFY(sandbox);
         ShareManger::resetForTests();
     }
 
@@ -75,9 +72,8 @@ private slots:
     {
         AppDelegate::resetForTests();
         ShareManger::resetForTests();
-        ShareSdks::reset();
         sandbox.reset();
-        env.reset();
+        AppStateTest::cleanup();
     }
 
     void launchSignInAndShare()

@@ -70,9 +70,8 @@ private slots:
     void init()
     {
         m_env = std::make_unique<AppShellEnvironment>();
-        m_service = std::make_unique<ServiceDouble>();
-        QVERIFY(m_service->start());
-        m_service->pointAppAt();
+        m_service = ServiceDouble::startedForApp();
+        QVERIFY(m_service);
     }
     void cleanup()
     {

@@ -41,10 +41,9 @@ QPointF slotCentre(int k)
 }
 } // namespace
 
-class ChannelEditorTest : public QObject
+class ChannelEditorTest : public AppStateTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<BYDetailsList> grid;
     std::unique_ptr<BYDeleteBar> bar;
     QList<Report> reports;
@@ -91,7 +90,7 @@ class ChannelEditorTest : public QObject
 private slots:
     void init()
     {
-        env = std::make_unique<TestEnvironment>();
+        AppStateTest::init();
         NotificationCenter::defaultCenter()->reset();
         reports.clear();
     }
@@ -99,7 +98,7 @@ private slots:
     {
         grid.reset();
         bar.reset();
-        env.reset();
+        AppStateTest::cleanup();
     }
 
     void buildGeometry_data()

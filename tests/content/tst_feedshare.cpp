@@ -1,7 +1,7 @@
 // The share road of a feed row: what a row shows, what a tap and the quick-share button do for
 // each share type, the panel's platform path and the system share sheet.
 #include "Recorded.h"
-#include "../share/ShareFixture.h"
+#include "ShareFixture.h"
 
 #include "share/ArticleShare.h"
 #include "content/CoverImages.h"
@@ -80,7 +80,7 @@ class FeedShareTest : public QObject
                           {"open", QJsonObject{{"weixin", QJsonObject{{"appId", "wxconfig"}}}}}};
         for (auto it = extra.begin(); it != extra.end(); ++it)
             start.insert(it.key(), it.value());
-        ConfigManger::manger()->setConfig(makeRecord<AppConfig>(start));
+        installConfig(start);
     }
     QString outcome() const
     {
@@ -111,7 +111,6 @@ private slots:
     void cleanup()
     {
         page.reset();
-        SystemShareSheet::install(nullptr);
         systemSheet.reset();
         f.reset();
     }
@@ -300,7 +299,7 @@ private slots:
 
     void preReportWithoutAnyAppId()
     {
-        ConfigManger::manger()->setConfig(makeRecord<AppConfig>(QJsonObject{}));
+        installConfig(QJsonObject{});
         ArticleShare::reportAppId(makeRecord<Home>(articleJson(1)), 3);
         QTRY_COMPARE(f->service->requestsTo("api/app/beforeAddShare").size(), 1);
         QVERIFY(!f->service->requestsTo("api/app/beforeAddShare").first().hasParameter("appId"));

@@ -51,18 +51,6 @@ class HomeViewsTest : public QObject
         return QTest::qWaitFor([home] { return home->page(0)->count() == 6; }) ? home : nullptr;
     }
 
-    template<typename Match>
-    static QQuickItem* findItem(QQuickItem* item, const Match& match)
-    {
-        if (match(item))
-            return item;
-        for (QQuickItem* child : item->childItems()) {
-            if (QQuickItem* found = findItem(child, match))
-                return found;
-        }
-        return nullptr;
-    }
-
     // The titles of a stored channel document, in order.
     static QStringList storedTitles(const QString& document)
     {
@@ -78,7 +66,7 @@ class HomeViewsTest : public QObject
     // The drawn pill of a channel in the open editor, and the window point at its centre.
     QQuickItem* pillOf(BYListItem* channel) const
     {
-        return findItem(qml.window()->contentItem(), [channel](QQuickItem* item) {
+        return QmlWindowFixture::findItem(qml.window()->contentItem(), [channel](QQuickItem* item) {
             return item->property("item").value<QObject*>() == channel;
         });
     }
@@ -97,8 +85,7 @@ private slots:
     {
         qml.close();
         f = nullptr;
-        const QStringList& problems = QmlWindowFixture::qmlProblems();
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        QVERIFY_NO_QML_PROBLEMS();
     }
 
     void feedEditorAndReward()
@@ -217,7 +204,7 @@ private slots:
 
         const QImage shown = qml.window()->grabWindow();
         const auto titleItem = [this](const QString& text) {
-            return findItem(qml.window()->contentItem(), [&](QQuickItem* item) {
+            return QmlWindowFixture::findItem(qml.window()->contentItem(), [&](QQuickItem* item) {
                 return item->objectName() == QStringLiteral("rowTitle") && item->isVisible()
                        && item->property("text").toString() == text;
             });
@@ -261,7 +248,7 @@ private slots:
         QVERIFY(shown.contains(QStringLiteral("已经全部加载完毕")));
         QVERIFY(!shown.contains(pullMore) && !shown.contains(release) && !shown.contains(refreshing));
 
-        QQuickItem* list = findItem(qml.window()->contentItem(), [table](QQuickItem* item) {
+        QQuickItem* list = QmlWindowFixture::findItem(qml.window()->contentItem(), [table](QQuickItem* item) {
             return item->inherits("QQuickListView") && item->property("model").value<QObject*>() == table;
         });
         QVERIFY(list);

@@ -26,17 +26,6 @@ Q_IMPORT_QML_PLUGIN(YarrowletPlugin)
 namespace {
 const QColor kCoverColour(200, 30, 30);
 
-QByteArray coverPng()
-{
-    QImage image(120, 80, QImage::Format_RGB32);
-    image.fill(kCoverColour);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
-}
-
 bool near(QRgb pixel, const QColor& colour)
 {
     return qAbs(qRed(pixel) - colour.red()) < 8 && qAbs(qGreen(pixel) - colour.green()) < 8
@@ -46,15 +35,9 @@ bool near(QRgb pixel, const QColor& colour)
 // The visible item showing this text, or null.
 QQuickItem* textItem(QQuickItem* item, const QString& text)
 {
-    if (!item->isVisible())
-        return nullptr;
-    if (item->property("text").toString() == text)
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = textItem(child, text))
-            return found;
-    }
-    return nullptr;
+    return QmlWindowFixture::findItem(
+        item, [&text](QQuickItem* candidate) { return candidate->property("text").toString() == text; },
+        QmlWindowFixture::Search::VisibleItems);
 }
 } // namespace
 
@@ -80,15 +63,13 @@ private slots:
     {
         qml.close();
         service.reset();
-        PhotoAlbum::setShared(nullptr);
-        ShareSdks::reset();
-        const QStringList& problems = QmlWindowFixture::qmlProblems();
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        QVERIFY_NO_QML_PROBLEMS();
     }
 
     void coverShownAndSavedByTheSharePanel()
     {
-        service->setAnswer(QStringLiteral("img/cover.png"), ScriptedAnswer::raw(coverPng(), "image/png"));
+        service->setAnswer(QStringLiteral("img/cover.png"),
+                           ScriptedAnswer::raw(pngData(120, 80, kCoverColour), "image/png"));
         auto album = std::make_shared<RecordingPhotoAlbum>();
         PhotoAlbum::setShared(album);
         FakeShareSdks sdks = FakeShareSdks::install();

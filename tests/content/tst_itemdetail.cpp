@@ -51,7 +51,6 @@ class TestItemDetail : public QObject
         Recorded::resetHud();
         return page;
     }
-    void setConfig(const QJsonObject& config) { ConfigManger::manger()->setConfig(makeRecord<AppConfig>(config)); }
 
 private slots:
     void init()
@@ -65,7 +64,7 @@ private slots:
 
     void screen()
     {
-        setConfig({{"contentButtonText", QJsonObject{{"content", "分享到朋友圈赚钱"}}}});
+        installConfig({{"contentButtonText", QJsonObject{{"content", "分享到朋友圈赚钱"}}}});
         ItemDetailViewController* page = open();
         QCOMPARE(page->earnTitle(), QStringLiteral("  分享到朋友圈赚钱"));
         QCOMPARE(page->rightItemImage(), QStringLiteral("top_fx"));
@@ -143,7 +142,7 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, event);
         QFETCH(QString, sharedUrl);
-        setConfig({{"qqDomain", "qq.example.com"}, {"weiboDomain", "wb.example.com"},
+        installConfig({{"qqDomain", "qq.example.com"}, {"weiboDomain", "wb.example.com"},
                    {"open", QJsonObject{{"weixin", QJsonObject{{"appId", "wxCONFIG"}}}}}});
         ItemDetailViewController* page = open({{"shareUrl", f->at("h5/share.html")}, {"type", "1"}});
         page->makeMoney();
@@ -197,7 +196,7 @@ private slots:
         QFETCH(QString, configured);
         QFETCH(QString, sent);
         if (!configured.isEmpty())
-            setConfig({{"open", QJsonObject{{"weixin", QJsonObject{{"appId", configured}}}}}});
+            installConfig({{"open", QJsonObject{{"weixin", QJsonObject{{"appId", configured}}}}}});
         ItemDetailViewController* page =
             open(article.isEmpty() ? QJsonObject{} : QJsonObject{{"weixin", QJsonObject{{"appId", article}}}});
         page->reportAppId(3);
@@ -208,7 +207,7 @@ private slots:
 
     void momentsLimitReached()
     {
-        setConfig({{"shareLimit", QJsonObject{{"times", 1}, {"interval", 10}}}});
+        installConfig({{"shareLimit", QJsonObject{{"times", 1}, {"interval", 10}}}});
         ShareManger::manger()->record();
         ItemDetailViewController* page = open({{"isHighPrice", 2}});
         page->makeMoney();

@@ -360,7 +360,7 @@ private slots:
         if (!about.isEmpty())
             h5.insert("about", about);
         config.insert("h5Url", h5);
-        ConfigManger::manger()->setConfig(makeRecord<AppConfig>(config));
+        installConfig(config);
         const int depth = f->stack->depth();
         QVERIFY(!command(page, "h5/task?target=Jump&value=" + target));
         QCoreApplication::processEvents(); // queued notifications are delivered

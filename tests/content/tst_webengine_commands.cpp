@@ -59,15 +59,9 @@ const char* kClick = "(function() { var a = document.querySelector('a[href*=\"%1
 // The web view's item in the window's scene.
 QQuickItem* webViewItem(QQuickItem* item)
 {
-    if (!item)
-        return nullptr;
-    if (QByteArray(item->metaObject()->className()).contains("WebEngineView"))
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = webViewItem(child))
-            return found;
-    }
-    return nullptr;
+    return QmlWindowFixture::findItem(item, [](QQuickItem* candidate) {
+        return QByteArray(candidate->metaObject()->className()).contains("WebEngineView");
+    });
 }
 
 // How many pixels of the picture are within a few steps of `colour`.
@@ -148,8 +142,8 @@ private slots:
         const QJsonObject answer = QJsonDocument::fromJson(state->sandbox.handle(login).body).object();
         QVERIFY(Interface::writeFile(answer, QStringLiteral("usr.txt")));
         UserManger::manger()->setAutoLogin(true);
-        ConfigManger::manger()->setConfig(makeRecord<AppConfig>(
-            QJsonObject{{"missionUrl", state->sandbox.baseText() + "/h5/task.html"}, {"apiUrl", state->sandbox.baseText()}}));
+        installConfig(
+            QJsonObject{{"missionUrl", state->sandbox.baseText() + "/h5/task.html"}, {"apiUrl", state->sandbox.baseText()}});
         pasteboard = std::make_shared<RecordingPasteboard>();
         Pasteboard::install(pasteboard);
 
@@ -168,11 +162,8 @@ private slots:
         // test's app state after it was set up.
         state.reset();
         page = nullptr;
-        Pasteboard::install(nullptr);
-        ShareSdks::reset();
         ShareManger::resetForTests();
-        const QStringList problems = QmlWindowFixture::qmlProblems();
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        QVERIFY_NO_QML_PROBLEMS();
     }
 
     void tappedLinksRunTheirCommands()

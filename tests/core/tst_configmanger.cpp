@@ -23,21 +23,11 @@ QJsonObject channelDocument(const QList<int>& ids, bool dataIsPage = false)
 }
 } // namespace
 
-class ConfigMangerTest : public QObject
+class ConfigMangerTest : public AppStateTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
 
 private slots:
-    void init()
-    {
-        env = std::make_unique<TestEnvironment>();
-    }
-    void cleanup()
-    {
-        env.reset();
-    }
-
     void configIsReadLazilyFromTheCachedAnswer()
     {
         QVERIFY(Interface::writeFile(

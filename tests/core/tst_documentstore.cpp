@@ -10,15 +10,11 @@
 #include <QTest>
 
 
-class DocumentStoreTest : public QObject
+class DocumentStoreTest : public AppStateTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
 
 private slots:
-    void init() { env = std::make_unique<TestEnvironment>(); }
-    void cleanup() { env.reset(); }
-
     void roundTrip()
     {
         QJsonObject data = parseObject(R"({"n":-126,"big":12345678901})");

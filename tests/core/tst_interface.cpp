@@ -16,10 +16,9 @@
 #include <QTcpServer>
 #include <QTest>
 
-class InterfaceTest : public QObject
+class InterfaceTest : public AppStateTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<ServiceDouble> service;
 
     void setApiUrl(const QString& apiUrl)
@@ -32,15 +31,14 @@ class InterfaceTest : public QObject
 private slots:
     void init()
     {
-        env = std::make_unique<TestEnvironment>();
-        service = std::make_unique<ServiceDouble>();
-        QVERIFY(service->start());
-        service->pointAppAt();
+        AppStateTest::init();
+        service = ServiceDouble::startedForApp();
+        QVERIFY(service);
     }
     void cleanup()
     {
         service.reset();
-        env.reset();
+        AppStateTest::cleanup();
     }
 
     void urlRule_data()

@@ -7,20 +7,19 @@
 #include <QFileInfo>
 #include <QTest>
 
-class ShareTableTest : public QObject
+class ShareTableTest : public AppStateTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
     std::shared_ptr<ManualClock> clock;
 
 private slots:
     void init()
     {
-        env = std::make_unique<TestEnvironment>();
+        AppStateTest::init();
         clock = std::make_shared<ManualClock>(QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC));
         Clock::setShared(clock);
     }
-    void cleanup() { env.reset(); }
+    void cleanup() { AppStateTest::cleanup(); }
 
     void pathIsInItsOwnFolder()
     {

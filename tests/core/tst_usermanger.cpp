@@ -21,22 +21,11 @@ bool documentExists(const QString& name)
 const QStringList kMemberDocuments{"token.txt", "privacy.txt", "usr.txt", "withdraw.txt"};
 } // namespace
 
-class UserMangerTest : public QObject
+class UserMangerTest : public AppStateTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
 
 private slots:
-    void init()
-    {
-        env = std::make_unique<TestEnvironment>();
-    }
-    void cleanup()
-    {
-        PushService::setShared(nullptr);
-        env.reset();
-    }
-
     void userComesFromTheCachedAnswer_data()
     {
         QTest::addColumn<QString>("document"); // "usr.txt"; empty: none

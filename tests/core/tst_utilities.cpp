@@ -10,10 +10,9 @@
 #include <QTest>
 
 // Validators, the identity number, formats, the time texts, text measuring and notifications.
-class UtilitiesTest : public QObject
+class UtilitiesTest : public AppStateTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
 
     static qint64 local(const QString& text)
     {
@@ -21,9 +20,6 @@ class UtilitiesTest : public QObject
     }
 
 private slots:
-    void init() { env = std::make_unique<TestEnvironment>(); }
-    void cleanup() { env.reset(); }
-
     void identityCardNo_data()
     {
         QTest::addColumn<QString>("text");

@@ -15,10 +15,9 @@
 #include <QTest>
 
 // Files and folders, images, the device identifier and the platform-backed operations.
-class UtilitiesFilesTest : public QObject
+class UtilitiesFilesTest : public AppStateTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
 
     QString path(const QString& name) const { return env->root() + "/" + name; }
     static void writeBytes(const QString& file, const QByteArray& bytes)
@@ -34,15 +33,6 @@ class UtilitiesFilesTest : public QObject
     }
 
 private slots:
-    void init()
-    {
-        env = std::make_unique<TestEnvironment>();
-    }
-    void cleanup()
-    {
-        env.reset();
-    }
-
     void folders()
     {
         QVERIFY(Utilities::createfolder(path("a/b/c")));

@@ -1,7 +1,7 @@
 // Fault drill of the home feed: pulling a channel page to refresh under every fault of
 // FaultDrill, after a good first page; under the document write failure the channel order is
 // saved as well.
-#include "../content/HomeFixture.h"
+#include "HomeFixture.h"
 #include "FaultDrill.h"
 
 using namespace homefixture;

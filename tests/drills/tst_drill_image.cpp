@@ -1,7 +1,7 @@
 // Fault drill of the image screens under every fault of FaultDrill: refreshing the poster grid,
 // a poster page opened by its id (the detail, then the large image), a poster page's large
 // image, and sharing a poster (the pre-report and the share report).
-#include "../share/ShareFixture.h"
+#include "ShareFixture.h"
 #include "FaultDrill.h"
 
 #include "share/ShareSheet.h"
@@ -31,11 +31,7 @@ ScriptedAnswer largePoster()
     QPainter painter(&image);
     painter.fillRect(QRect(90, 1490, 320, 320), Qt::white);
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return ScriptedAnswer::raw(bytes, "image/png");
+    return ScriptedAnswer::raw(pngOf(image), "image/png");
 }
 
 ScriptedAnswer gridPage(const QStringList& ids)

@@ -2,7 +2,7 @@
 // member reload (pull to refresh), the daily sign-in, the red packet, the invite poster's
 // picture and the invite report, the paged lists of the member pages, cancelling a withdrawal,
 // sending a wake-up message and uploading the address book.
-#include "../share/ShareFixture.h"
+#include "ShareFixture.h"
 #include "AddressBookFake.h"
 #include "FaultDrill.h"
 
@@ -101,8 +101,6 @@ private slots:
         navigation = nullptr;
         profile = nullptr;
         IdentifyPupilHUD::dismiss();
-        AddressBook::setShared(nullptr);
-        SystemShareSheet::install(nullptr);
         f.reset();
     }
 
@@ -200,9 +198,9 @@ private slots:
         cached.fill(Qt::red);
         QVERIFY(InviteAssets::writeImage(QString::fromLatin1(InviteAssets::backgroundDocument), cached));
         const QByteArray stored = FaultDrill::documentBytes(QString::fromLatin1(InviteAssets::backgroundDocument));
-        ConfigManger::manger()->setConfig(makeRecord<AppConfig>(QJsonObject{
+        installConfig(QJsonObject{
             {"shareImage", f->service->url().resolved(QUrl("img/invite.png")).toString()},
-            {"inviteUrl", "https://example.com/invite"}}));
+            {"inviteUrl", "https://example.com/invite"}});
         showTab();
         sheet->answer = FakeSystemShareSheet::Answer{SystemShareSheet::WeChatTimeline, true};
         {

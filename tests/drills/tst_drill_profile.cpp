@@ -2,7 +2,7 @@
 // form's load (with its cached record), its save, the avatar upload and the settings page's
 // repair (with the cached configuration). The pickers, the editors, the version check and
 // logging out send nothing.
-#include "../signin/SignInFixture.h"
+#include "SignInFixture.h"
 #include "FaultDrill.h"
 
 #include "core/ConfigManger.h"
@@ -48,9 +48,7 @@ private slots:
     void init()
     {
         f = std::make_unique<SignInFixture>();
-        Interface::writeFile(QJsonObject{{"data", QJsonObject{{"member", QJsonObject{
-                                 {"token", "T1"}, {"memberId", "100001"}, {"telephone", "13800000000"}}}}}},
-                             "usr.txt");
+        storeMember(QJsonObject{{"token", "T1"}, {"memberId", "100001"}, {"telephone", "13800000000"}});
         UserManger::manger()->setAutoLogin(true);
     }
     void cleanup() { f.reset(); }

@@ -2,7 +2,7 @@
 // mission) under every fault of FaultDrill. A message the member did not ask for says nothing
 // when its details do not come: no card, nothing left spinning, and the next message still
 // shows its card.
-#include "../app/AppTestSupport.h"
+#include "AppTestSupport.h"
 #include "FaultDrill.h"
 
 #include "app/YarroCommonMsgView.h"
@@ -30,9 +30,8 @@ private slots:
     {
         env = std::make_unique<AppShellEnvironment>();
         PlaceholderViewController::fillEmptyTabs();
-        service = std::make_unique<ServiceDouble>();
-        QVERIFY(service->start());
-        service->pointAppAt();
+        service = ServiceDouble::startedForApp();
+        QVERIFY(service);
         installConfig({{"tabMenu", tabMenu({1, 1, 1, 1})}});
         UserManger::manger()->setAutoLogin(true);
         main = std::make_unique<MainViewController>();

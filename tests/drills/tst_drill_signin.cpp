@@ -1,5 +1,5 @@
 // Fault drill of the sign-in screens: the login under every fault of FaultDrill.
-#include "../signin/SignInFixture.h"
+#include "SignInFixture.h"
 #include "FaultDrill.h"
 
 #include "core/ConfigManger.h"

@@ -1,6 +1,6 @@
 // Fault drill of the service's web pages: the task page's command that opens an article
 // ("api/content/getContentDetail", with the status HUD) under every fault of FaultDrill.
-#include "../content/WebPageFixture.h"
+#include "WebPageFixture.h"
 #include "FaultDrill.h"
 
 #include "content/ItemDetailViewController.h"
@@ -25,7 +25,7 @@ private slots:
         QFETCH(Fault, fault);
         const QJsonObject channels{{"data", QJsonArray{QJsonObject{{"id", 1}, {"type", "推荐"}}}}};
         QVERIFY(Interface::writeFile(channels, "menu.txt"));
-        ConfigManger::manger()->setConfig(makeRecord<AppConfig>(QJsonObject{{"missionUrl", f->at("h5/task.html")}}));
+        installConfig(QJsonObject{{"missionUrl", f->at("h5/task.html")}});
         auto* page = f->show(new TaskDetailViewController);
         page->pageStateChanged(QUrl(page->url()), false);
         Recorded::resetHud();

@@ -25,32 +25,28 @@
 
 #include <memory>
 
-class ImageEarningTest : public QObject
+class ImageEarningTest : public AppStateTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<SandboxServer> sandbox;
 
 private slots:
     void init()
     {
-        env = std::make_unique<TestEnvironment>();
+        AppStateTest::init();
         // The desktop album writes under the app's home.
         qputenv("YARROWLET_HOME", env->root().toUtf8());
-        sandbox = std::make_unique<SandboxServer>();
-        QVERIFY(sandbox->listen(0));
-        QVERIFY(ApiSessionClient::sharedClient()->setBaseUrl(sandbox->baseUrl()));
-        ShareSdks::reset();
+        sandbox = startSandboxForApp();
+        QVERIFY(sandbox);
         ShareManger::resetForTests();
     }
 
     void cleanup()
     {
         ShareManger::resetForTests();
-        ShareSdks::reset();
         sandbox.reset();
         qunsetenv("YARROWLET_HOME");
-        env.reset();
+        AppStateTest::cleanup();
     }
 
     void pageShareAndSave()

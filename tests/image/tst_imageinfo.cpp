@@ -9,7 +9,7 @@
 #include "ui/BaseNavigationController.h"
 #include "ui/BaseWebController.h"
 
-#include "../share/ShareFixture.h"
+#include "ShareFixture.h"
 #include "SandboxCaptcha.h"
 
 #include <QPainter>
@@ -87,10 +87,10 @@ class TestImageInfo : public QObject
 
     void configure(const QJsonArray& imageButtons = {"downImage"})
     {
-        ConfigManger::manger()->setConfig(makeRecord<AppConfig>(QJsonObject{
+        installConfig(QJsonObject{
             {"imageMoneyButton", imageButtons},
             {"open", QJsonObject{{"weixin", QJsonObject{{"appId", "wxconfig"}}}}},
-            {"contentButtonText", QJsonObject{{"imageMoney", "分享图片赚钱"}}}}));
+            {"contentButtonText", QJsonObject{{"imageMoney", "分享图片赚钱"}}}});
     }
 
     // Pushes the page of a record and waits until its poster is composed.
@@ -127,8 +127,6 @@ private slots:
     {
         delete stack;
         stack = nullptr;
-        PhotoAlbum::setShared(nullptr);
-        ImagePicker::setShared(nullptr);
         f.reset();
     }
 

@@ -6,7 +6,7 @@
 #include "platform/Analytics.h"
 #include "ui/BaseNavigationController.h"
 
-#include "../share/ShareFixture.h"
+#include "ShareFixture.h"
 
 #include <QAbstractItemModelTester>
 

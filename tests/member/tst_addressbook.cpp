@@ -48,26 +48,24 @@ QStringList cardsIn(const QString& folder)
 }
 } // namespace
 
-class TestAddressBook : public QObject
+class TestAddressBook : public AppStateTest
 {
     Q_OBJECT
 
-    std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<QTemporaryDir> folder;
 
 private slots:
     void init()
     {
-        env = std::make_unique<TestEnvironment>();
+        AppStateTest::init();
         folder = std::make_unique<QTemporaryDir>();
         qputenv("YARROWLET_CONTACTS", folder->path().toUtf8());
     }
     void cleanup()
     {
-        AddressBook::setShared(nullptr);
         qunsetenv("YARROWLET_CONTACTS");
         folder.reset();
-        env.reset();
+        AppStateTest::cleanup();
     }
 
     // 8 MiB of a quoted-printable name broken over soft line breaks reads as fast as any text

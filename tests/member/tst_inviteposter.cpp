@@ -35,38 +35,13 @@ QImage background()
     image.fill(QColor(200, 30, 40));
     return image;
 }
-
-QByteArray png(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 } // namespace
 
-class InvitePosterTest : public QObject
+class InvitePosterTest : public AppStateTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
 
 private slots:
-    void init()
-    {
-        env = std::make_unique<TestEnvironment>();
-        ConfigManger::resetForTests();
-        UserManger::resetForTests();
-        ApiSessionClient::resetForTests();
-    }
-    void cleanup()
-    {
-        ConfigManger::resetForTests();
-        UserManger::resetForTests();
-        ApiSessionClient::resetForTests();
-        env.reset();
-    }
-
     void linkEncodesTheMemberId_data()
     {
         QTest::addColumn<QString>("memberId");
@@ -140,9 +115,9 @@ private slots:
         service.pointAppAt();
         QImage blue(50, 70, QImage::Format_ARGB32);
         blue.fill(Qt::blue);
-        service.setAnswer(QStringLiteral("bg.png"), ScriptedAnswer::raw(png(blue), "image/png"));
-        ConfigManger::manger()->setConfig(makeRecord<AppConfig>(QJsonObject{
-            {"shareImage", service.url().resolved(QUrl("bg.png")).toString()}}));
+        service.setAnswer(QStringLiteral("bg.png"), ScriptedAnswer::raw(pngOf(blue), "image/png"));
+        installConfig(QJsonObject{
+            {"shareImage", service.url().resolved(QUrl("bg.png")).toString()}});
         QObject context;
         InviteAssets assets;
         int composed = 0;

@@ -49,10 +49,9 @@ int darkPixels(const QImage& image, const QRect& area, int threshold = 160)
 }
 } // namespace
 
-class TestMemberDrawing : public QObject
+class TestMemberDrawing : public AppStateTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<QQuickWindow> window;
     std::unique_ptr<QObject> view;
@@ -83,7 +82,7 @@ class TestMemberDrawing : public QObject
 private slots:
     void init()
     {
-        env = std::make_unique<TestEnvironment>();
+        AppStateTest::init();
         engine = std::make_unique<QQmlEngine>();
     }
     void cleanup()
@@ -92,7 +91,7 @@ private slots:
         window.reset();
         engine.reset();
         Overlays::resetForTests();
-        env.reset();
+        AppStateTest::cleanup();
     }
 
     // A fixed tile shows its title under its icon's place (the round stand-in while the image

@@ -40,11 +40,10 @@ QStringList ids(const TypedPagedListModel<CashRecord>* model)
 }
 } // namespace
 
-class TestMemberPages : public QObject
+class TestMemberPages : public AppStateTest
 {
     Q_OBJECT
 
-    std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<SandboxServer> sandbox;
 
     void signIn() { QVERIFY(MemberTest::signIn()); }
@@ -61,16 +60,15 @@ class TestMemberPages : public QObject
 private slots:
     void init()
     {
-        env = std::make_unique<TestEnvironment>();
-        sandbox = std::make_unique<SandboxServer>();
-        QVERIFY(sandbox->listen(0));
-        QVERIFY(ApiSessionClient::sharedClient()->setBaseUrl(sandbox->baseUrl()));
+        AppStateTest::init();
+        sandbox = startSandboxForApp();
+        QVERIFY(sandbox);
     }
 
     void cleanup()
     {
         sandbox.reset();
-        env.reset();
+        AppStateTest::cleanup();
     }
 
     void moneyTexts_data()

@@ -1,4 +1,4 @@
-#include "../share/ShareFixture.h"
+#include "ShareFixture.h"
 
 #include "member/FunctionCell.h"
 #include "member/InvitePoster.h"
@@ -96,8 +96,6 @@ private slots:
         navigation = nullptr;
         profile = nullptr;
         ScreenRegistry::unplugAll();
-        SystemShareSheet::install(nullptr);
-        UrlOpener::setShared(nullptr);
         f.reset();
     }
 

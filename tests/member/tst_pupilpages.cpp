@@ -42,21 +42,19 @@ QJsonArray decodedPayload(const QString& payload)
 }
 } // namespace
 
-class TestPupilPages : public QObject
+class TestPupilPages : public AppStateTest
 {
     Q_OBJECT
 
-    std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<SandboxServer> sandbox;
     std::shared_ptr<FakeAddressBook> book;
 
 private slots:
     void init()
     {
-        env = std::make_unique<TestEnvironment>();
-        sandbox = std::make_unique<SandboxServer>();
-        QVERIFY(sandbox->listen(0));
-        QVERIFY(ApiSessionClient::sharedClient()->setBaseUrl(sandbox->baseUrl()));
+        AppStateTest::init();
+        sandbox = startSandboxForApp();
+        QVERIFY(sandbox);
         book = std::make_shared<FakeAddressBook>();
         AddressBook::setShared(book);
     }
@@ -64,10 +62,9 @@ private slots:
     void cleanup()
     {
         IdentifyPupilHUD::dismiss();
-        AddressBook::setShared(nullptr);
         book.reset();
         sandbox.reset();
-        env.reset();
+        AppStateTest::cleanup();
     }
 
     void phoneNormalisation_data()

@@ -16,15 +16,11 @@ QVariant onDisk(const QString& key)
 }
 } // namespace
 
-class AppConfigTest : public QObject
+class AppConfigTest : public AppStateTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
 
 private slots:
-    void init() { env = std::make_unique<TestEnvironment>(); }
-    void cleanup() { env.reset(); }
-
     void readsEveryKindOfField()
     {
         const AppConfig c = makeRecord<AppConfig>(parseObject(R"({

@@ -18,25 +18,15 @@ void configureDomains(const QString& qq, const QString& weibo)
         o.insert(QStringLiteral("qqDomain"), qq);
     if (!weibo.isNull())
         o.insert(QStringLiteral("weiboDomain"), weibo);
-    ConfigManger::manger()->setConfig(makeRecord<AppConfig>(o));
+    installConfig(o);
 }
 } // namespace
 
-class ShareRecordsTest : public QObject
+class ShareRecordsTest : public AppStateTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
 
 private slots:
-    void init()
-    {
-        env = std::make_unique<TestEnvironment>();
-    }
-    void cleanup()
-    {
-        env.reset();
-    }
-
     void homeFields()
     {
         const Home home = makeRecord<Home>(parseObject("{\"id\": 42, \"title\": \"t\", \"isHighPrice\": \"2\", \"shareType\": \"2\", \"description\": \"d\", \"weixin\": {\"appId\": \"wxabc\"}, \"shareConfig\": [{\"platform\": 3, \"title\": \"微信\", \"show\": 1}, {\"platform\": 9}], \"quickShare\": 1}"));

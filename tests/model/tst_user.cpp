@@ -6,15 +6,11 @@
 #include <QJsonDocument>
 #include <QTest>
 
-class UserTest : public QObject
+class UserTest : public AppStateTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
 
 private slots:
-    void init() { env = std::make_unique<TestEnvironment>(); }
-    void cleanup() { env.reset(); }
-
     void readsTheMember()
     {
         const User u = makeRecord<User>(parseObject(R"({

@@ -30,15 +30,11 @@ const QString kService = QStringLiteral("0123456789.com.example.tests");
 const QString kKey = QStringLiteral("device");
 } // namespace
 
-class UserDefaultsTest : public QObject
+class UserDefaultsTest : public AppStateTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
 
 private slots:
-    void init() { env = std::make_unique<TestEnvironment>(); }
-    void cleanup() { env.reset(); }
-
     void valuesOutliveTheStore()
     {
         const QDateTime started = QDateTime::fromMSecsSinceEpoch(1700000000123, Qt::UTC);

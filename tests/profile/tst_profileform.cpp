@@ -2,7 +2,7 @@
 // save parameters and rules, the avatar sheet and upload, the bottom sheets, the editors and
 // the tag pickers.
 
-#include "../signin/SignInFixture.h"
+#include "SignInFixture.h"
 
 #include "core/Interface.h"
 #include "platform/Clock.h"
@@ -88,16 +88,9 @@ private slots:
         m_clock = std::make_shared<ManualClock>(
             QDateTime(QDate(2026, 12, 14), QTime(10, 0), QTimeZone("Asia/Shanghai")));
         Clock::setShared(m_clock);
-        Interface::writeFile(QJsonObject{{"data", QJsonObject{{"member", QJsonObject{
-                                 {"token", "T1"}, {"memberId", "100001"}, {"telephone", "13800000000"}}}}}},
-                             "usr.txt");
+        storeMember(QJsonObject{{"token", "T1"}, {"memberId", "100001"}, {"telephone", "13800000000"}});
     }
-    void cleanup()
-    {
-        ImagePicker::setShared(nullptr);
-        Clock::setShared(nullptr);
-        m_fixture.reset();
-    }
+    void cleanup() { m_fixture.reset(); }
 
     void loadAndCache()
     {

@@ -13,19 +13,16 @@
 
 Q_IMPORT_QML_PLUGIN(YarrowletPlugin)
 
-class TestProfileViews : public QObject
+class TestProfileViews : public AppStateTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
 
 private slots:
     void initTestCase() { QmlWindowFixture::collectQmlProblems(); }
-    void init() { env = std::make_unique<TestEnvironment>(); }
     void cleanup()
     {
-        env.reset();
-        const QStringList& problems = QmlWindowFixture::qmlProblems();
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        AppStateTest::cleanup();
+        QVERIFY_NO_QML_PROBLEMS();
     }
 
     // A click on a row of the option wheel chooses it, as a drag or the wheel would: the bar

@@ -1,7 +1,7 @@
 // The settings page: its rows, where each row leads, the repair request and its answers, the
 // version check, clearing the web cache and logging out.
 
-#include "../signin/SignInFixture.h"
+#include "SignInFixture.h"
 
 #include "core/Interface.h"
 #include "model/JsonReaders.h"
@@ -17,11 +17,6 @@
 
 namespace {
 const QString kStart = QStringLiteral("api/app/start");
-
-void installConfig(const QJsonObject& data)
-{
-    ConfigManger::manger()->setConfig(makeRecord<AppConfig>(data));
-}
 } // namespace
 
 class TestSettings : public QObject
@@ -56,12 +51,7 @@ private slots:
         WebCache::setShared(m_webCache);
         Recorded::clearAnalytics();
     }
-    void cleanup()
-    {
-        UrlOpener::setShared(nullptr);
-        WebCache::setShared(nullptr);
-        m_fixture.reset();
-    }
+    void cleanup() { m_fixture.reset(); }
 
     void rows_data()
     {

@@ -509,7 +509,7 @@ private slots:
         QJsonObject start;
         if (!configId.isEmpty())
             start.insert("open", QJsonObject{{"weixin", QJsonObject{{"appId", configId}}}});
-        ConfigManger::manger()->setConfig(makeRecord<AppConfig>(start));
+        installConfig(start);
         f->service->setDefaultAnswer(ScriptedAnswer::json(Credited));
         ShareObject object = article(1, 0, "H");
         object.wxAppId = objectId;

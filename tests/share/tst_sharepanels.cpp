@@ -31,22 +31,16 @@ QList<int> itemTags(const ShareSheet& sheet)
 }
 } // namespace
 
-class SharePanelsTest : public QObject
+class SharePanelsTest : public AppStateTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
     FakeShareSdks sdks;
 
 private slots:
     void init()
     {
-        env = std::make_unique<TestEnvironment>();
+        AppStateTest::init();
         sdks = FakeShareSdks::install();
-    }
-    void cleanup()
-    {
-        ShareSdks::reset();
-        env.reset();
     }
 
     void fixedLayouts_data()

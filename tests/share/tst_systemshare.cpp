@@ -42,8 +42,6 @@ private slots:
     }
     void cleanup()
     {
-        SystemShareSheet::install(nullptr);
-        Pasteboard::install(nullptr);
         sheet.reset();
         f.reset();
     }

@@ -346,13 +346,7 @@ private slots:
     // The image comes from the network and reaches the view decoded.
     void captchaImageArrives()
     {
-        QImage image(138, 55, QImage::Format_RGB32);
-        image.fill(Qt::darkCyan);
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        f->service->setAnswer("api/captcha/getCaptcha.json", ScriptedAnswer::raw(png, "image/png"));
+        f->service->setAnswer("api/captcha/getCaptcha.json", ScriptedAnswer::raw(pngData(138, 55), "image/png"));
         YarroImageCodeView card(QStringLiteral("13800138000"));
         QTRY_VERIFY(!card.isLoading());
         QCOMPARE(card.codeImage().size(), QSize(138, 55));

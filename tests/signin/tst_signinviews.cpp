@@ -30,17 +30,16 @@ void collect(QtMsgType type, const QMessageLogContext& context, const QString& m
 
 // Every sign-in view loads with its controller, lays out in a phone-sized window and
 // renders without a QML warning.
-class SignInViewsTest : public QObject
+class SignInViewsTest : public AppStateTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
 
 private slots:
     void initTestCase() { previousHandler = qInstallMessageHandler(collect); }
     void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
     void init()
     {
-        env = std::make_unique<TestEnvironment>();
+        AppStateTest::init();
         ScreenRegistry::clear();
         registerSignInScreens();
         problems.clear();
@@ -49,7 +48,7 @@ private slots:
     {
         Overlays::resetForTests();
         ScreenRegistry::clear();
-        env.reset();
+        AppStateTest::cleanup();
     }
 
     void viewLoads_data()

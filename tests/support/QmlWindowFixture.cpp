@@ -95,12 +95,19 @@ QStringList QmlWindowFixture::visibleTexts(QQuickItem* root)
 
 QQuickItem* QmlWindowFixture::visibleItem(QQuickItem* root, const QString& name)
 {
-    if (!root || !root->isVisible())
+    return findItem(root, [&name](QQuickItem* item) { return item->objectName() == name; },
+                    Search::VisibleItems);
+}
+
+QQuickItem* QmlWindowFixture::findItem(QQuickItem* root, const std::function<bool(QQuickItem*)>& match,
+                                       Search search)
+{
+    if (!root || (search == Search::VisibleItems && !root->isVisible()))
         return nullptr;
-    if (root->objectName() == name)
+    if (match(root))
         return root;
     for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = visibleItem(child, name))
+        if (QQuickItem* found = findItem(child, match, search))
             return found;
     }
     return nullptr;

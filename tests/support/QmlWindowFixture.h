@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
+#include <functional>
 #include <memory>
 
 class QQmlApplicationEngine;
@@ -48,11 +49,25 @@ public:
     static QStringList visibleTexts(QQuickItem* root);
     // The first visible item below `root` (itself included) with that object name, or null.
     static QQuickItem* visibleItem(QQuickItem* root, const QString& name);
+    // The first item below `root` (itself included, depth first, in tree order) that `match`
+    // accepts, or null; with VisibleItems a hidden item and what it holds are passed over.
+    // Delegates of a view are found too: they are items of the tree, not QObject children.
+    enum class Search { AllItems, VisibleItems };
+    static QQuickItem* findItem(QQuickItem* root, const std::function<bool(QQuickItem*)>& match,
+                                Search search = Search::AllItems);
 
 private:
     std::shared_ptr<void> m_appState;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
 };
+
+// Fails the test on the QML warnings and errors met since the last open(), listing them all;
+// for a test's cleanup().
+#define QVERIFY_NO_QML_PROBLEMS()                                                                 \
+    do {                                                                                          \
+        const QStringList qmlProblems_ = QmlWindowFixture::qmlProblems();                         \
+        QVERIFY2(qmlProblems_.isEmpty(), qPrintable(qmlProblems_.join(u'\n')));                  \
+    } while (false)
 
 // main() of a test that shows QML windows: the web engine is set up before the application,
 // as it must be.

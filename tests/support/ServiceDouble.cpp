@@ -246,6 +246,17 @@ bool ServiceDouble::settle(int timeoutMs)
     return done;
 }
 
+std::unique_ptr<ServiceDouble> ServiceDouble::startedForApp()
+{
+    auto service = std::make_unique<ServiceDouble>();
+    if (!service->start()) {
+        qWarning("the service double did not listen");
+        return nullptr;
+    }
+    service->pointAppAt();
+    return service;
+}
+
 void ServiceDouble::pointAppAt()
 {
     ApiSessionClient::sharedClient()->setBaseUrl(url());

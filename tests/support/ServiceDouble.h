@@ -87,6 +87,9 @@ public:
 
     // Listens on 127.0.0.1 (a free port); false when that fails.
     bool start();
+    // A double listening on a free port, the app's service client pointed at it; null (with a
+    // test warning) when it could not listen.
+    static std::unique_ptr<ServiceDouble> startedForApp();
     quint16 port() const { return m_port; }
     // "http://127.0.0.1:<port>/"
     QUrl url() const;

@@ -2,8 +2,11 @@
 
 #include "Recorded.h"
 
+#include "SandboxServer.h"
+
 #include "core/ApiSessionClient.h"
 #include "core/ConfigManger.h"
+#include "core/Interface.h"
 #include "core/UserManger.h"
 #include "platform/PushService.h"
 #include "ui/Overlays.h"
@@ -20,6 +23,12 @@
 #include "platform/ImagePicker.h"
 #include "platform/Keychain.h"
 #include "platform/UrlOpener.h"
+#include "platform/AddressBook.h"
+#include "platform/Pasteboard.h"
+#include "platform/PhotoAlbum.h"
+#include "platform/ShareSdk.h"
+#include "platform/SystemShareSheet.h"
+#include "platform/WebCache.h"
 #include "signin/LoginViewController.h"
 #include "app/AppScreens.h"
 #include "signin/UIconTextField.h"
@@ -37,6 +46,31 @@
 
 namespace {
 TestEnvironment* liveEnvironment = nullptr;
+
+// The shared app state every test starts and ends with: the screens and pop-ups first, while
+// the state they use is still there, then the settings, the clock, the notifications, the
+// service client, the platform seams the tests install fakes in, the configuration and the member.
+void resetAppState()
+{
+    WindowPresenter::resetForTests();
+    Overlays::resetForTests();
+    NotificationCenter::defaultCenter()->reset();
+    UserDefaults::reset();
+    Clock::setShared(nullptr);
+    Utilities::resetDeviceIdForTests();
+    ApiSessionClient::resetForTests();
+    UrlOpener::setShared(nullptr);
+    ImagePicker::setShared(nullptr);
+    PhotoAlbum::setShared(nullptr);
+    Pasteboard::install(nullptr);
+    SystemShareSheet::install(nullptr);
+    AddressBook::setShared(nullptr);
+    WebCache::setShared(nullptr);
+    ShareSdks::reset();
+    ConfigManger::resetForTests();
+    UserManger::resetForTests();
+    PushService::setShared(nullptr);
+}
 } // namespace
 
 TestEnvironment::TestEnvironment()
@@ -50,44 +84,60 @@ TestEnvironment::TestEnvironment()
     installUiHooks();
     installScreenOpeners();
     AppPaths::setRoot(m_dir.path());
-    UserDefaults::reset();
     BundleInfo::setCurrent(BundleInfo::builtIn());
-    Clock::setShared(nullptr);
-    NotificationCenter::defaultCenter()->reset();
     // The device identifier lives in the private fallback file of this root, never in the
     // machine's keychain; the service client starts from its built-in settings.
     Keychain::setSecretServiceEnabled(false);
-    Utilities::resetDeviceIdForTests();
-    ApiSessionClient::resetForTests();
-    UrlOpener::setShared(nullptr);
-    ImagePicker::setShared(nullptr);
     DeviceInfo::setMachineIdentifierForTests(QString());
     DeviceInfo::setReachableForTests(-1);
-    ConfigManger::resetForTests();
-    UserManger::resetForTests();
-    PushService::setShared(nullptr);
-    WindowPresenter::resetForTests();
-    Overlays::resetForTests();
+    resetAppState();
     Recorded::start();
 }
 
 TestEnvironment::~TestEnvironment()
 {
-    // The screens and pop-ups go first, while the state they use is still there.
-    WindowPresenter::resetForTests();
-    Overlays::resetForTests();
-    NotificationCenter::defaultCenter()->reset();
-    UserDefaults::reset();
-    Clock::setShared(nullptr);
-    Utilities::resetDeviceIdForTests();
-    ApiSessionClient::resetForTests();
-    UrlOpener::setShared(nullptr);
-    ImagePicker::setShared(nullptr);
-    ConfigManger::resetForTests();
-    UserManger::resetForTests();
-    PushService::setShared(nullptr);
+    resetAppState();
     AppPaths::setRoot(QString());
     liveEnvironment = nullptr;
+}
+
+void AppStateTest::init()
+{
+    env = std::make_unique<TestEnvironment>();
+}
+
+void AppStateTest::cleanup()
+{
+    env.reset();
+}
+
+std::unique_ptr<SandboxServer> startSandboxForApp()
+{
+    auto sandbox = std::make_unique<SandboxServer>();
+    if (!sandbox->listen(0)) {
+        qWarning("the sandbox service did not listen");
+        return nullptr;
+    }
+    if (!ApiSessionClient::sharedClient()->setBaseUrl(sandbox->baseUrl())) {
+        qWarning().noquote() << "the service client refused the sandbox's address" << sandbox->baseUrl();
+        return nullptr;
+    }
+    return sandbox;
+}
+
+bool storeMember(const QJsonObject& member)
+{
+    return Interface::writeFile(QJsonObject{{"data", QJsonObject{{"member", member}}}}, QStringLiteral("usr.txt"));
+}
+
+bool storeMember(const QString& token)
+{
+    return storeMember(QJsonObject{{"memberId", "m1"}, {"token", token}});
+}
+
+void installConfig(const QJsonObject& data)
+{
+    ConfigManger::manger()->setConfig(makeRecord<AppConfig>(data));
 }
 
 void flushQueuedDeliveries()
@@ -139,10 +189,15 @@ QJsonObject testDataObject(const QString& name)
     return QJsonDocument::fromJson(testData(name)).object();
 }
 
-QByteArray pngData(int width, int height)
+QByteArray pngData(int width, int height, const QColor& colour)
 {
     QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
+    image.fill(colour);
+    return pngOf(image);
+}
+
+QByteArray pngOf(const QImage& image)
+{
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -2,7 +2,9 @@
 
 #include "Recorded.h"
 
+#include <QColor>
 #include <QJsonObject>
+#include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtGlobal>
@@ -11,8 +13,9 @@
 
 // A clean app state for one test: a fresh private root (documents folder and settings file),
 // fresh user defaults, the system clock and the built-in bundle information, and the shared
-// configuration, member, service client, window presenter and overlays reset on creation and
-// again when dropped. Create one in init() and drop it in cleanup(); one lives at a time.
+// configuration, member, service client, window presenter, overlays and the platform seams
+// (URL opener, image picker, album, pasteboard, share sheet, address book, web cache, share SDKs,
+// push service) reset on creation and again when dropped. Create one in init() and drop it in cleanup(); one lives at a time.
 class TestEnvironment
 {
 public:
@@ -24,6 +27,34 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// The test object of a test whose every test function starts from a clean app state: init()
+// makes a TestEnvironment (`env`) and cleanup() drops it. A test with more set-up declares its
+// own init() and cleanup() slots and calls these first and last.
+class AppStateTest : public QObject
+{
+    Q_OBJECT
+protected:
+    std::unique_ptr<TestEnvironment> env;
+
+protected slots:
+    void init();
+    void cleanup();
+};
+
+class SandboxServer;
+// The sandbox service listening on a free loopback port, the app's service client pointed at it;
+// null (with a test warning) when either failed.
+std::unique_ptr<SandboxServer> startSandboxForApp();
+
+// Keeps `member` as a sign-in answer leaves it (the member document), so the member and the
+// requests' token read it; whether the member logs in by itself is left to the test.
+bool storeMember(const QJsonObject& member);
+// The same for member "m1" with `token`.
+bool storeMember(const QString& token);
+
+// Makes `data` the shared configuration, as the start answer's "data" would.
+void installConfig(const QJsonObject& data);
 
 // Runs every queued delivery (posted events, zero-time timers, notifications, deferred
 // deletes), a few rounds deep, so a test can state that nothing more happens without waiting
@@ -53,7 +84,9 @@ QByteArray testData(const QString& name);
 // The JSON object a fixture of tests/data holds.
 QJsonObject testDataObject(const QString& name);
 // A small one-colour PNG, as a service would serve a picture.
-QByteArray pngData(int width, int height);
+QByteArray pngData(int width, int height, const QColor& colour = Qt::darkCyan);
+// The PNG file of `image`.
+QByteArray pngOf(const QImage& image);
 
 class Menu;
 // The `type` of each channel, in order.

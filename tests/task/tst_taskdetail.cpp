@@ -16,10 +16,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-class TestTaskDetail : public QObject
+class TestTaskDetail : public AppStateTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<ServiceDouble> service;
     std::unique_ptr<BaseNavigationController> tab;
 
@@ -27,8 +26,7 @@ class TestTaskDetail : public QObject
 
     void signIn(const QString& token)
     {
-        Interface::writeFile(QJsonObject{{"data", QJsonObject{{"member", QJsonObject{{"memberId", "m1"}, {"token", token}}}}}},
-                             QStringLiteral("usr.txt"));
+        storeMember(token);
         UserManger::manger()->setAutoLogin(true);
     }
     // The task tab's stack with the page at its root, on screen.
@@ -47,17 +45,16 @@ class TestTaskDetail : public QObject
 private slots:
     void init()
     {
-        env = std::make_unique<TestEnvironment>();
-        service = std::make_unique<ServiceDouble>();
-        QVERIFY(service->start());
-        service->pointAppAt();
-        ConfigManger::manger()->setConfig(makeRecord<AppConfig>(QJsonObject{{"missionUrl", mission()}}));
+        AppStateTest::init();
+        service = ServiceDouble::startedForApp();
+        QVERIFY(service);
+        installConfig(QJsonObject{{"missionUrl", mission()}});
     }
     void cleanup()
     {
         tab.reset();
         service.reset();
-        env.reset();
+        AppStateTest::cleanup();
     }
 
     void missionAddress_data()
@@ -85,7 +82,7 @@ private slots:
         info.bundleIdentifier = bundle;
         info.shortVersion = QStringLiteral("2.1.3");
         BundleInfo::setCurrent(info);
-        ConfigManger::manger()->setConfig(makeRecord<AppConfig>(QJsonObject{{"missionUrl", missionUrl}}));
+        installConfig(QJsonObject{{"missionUrl", missionUrl}});
         signIn(QStringLiteral("T"));
         QCOMPARE(TaskDetailViewController::missionPageUrl(), expected);
     }

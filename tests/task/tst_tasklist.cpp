@@ -23,10 +23,9 @@ QJsonObject mission(int id, int status, int joinExpire = 0)
 }
 } // namespace
 
-class TestTaskList : public QObject
+class TestTaskList : public AppStateTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> m_env;
     std::unique_ptr<ServiceDouble> m_service;
 
     // A list screen on a stack, its first answer handled.
@@ -51,16 +50,15 @@ class TestTaskList : public QObject
 private slots:
     void init()
     {
-        m_env = std::make_unique<TestEnvironment>();
-        m_service = std::make_unique<ServiceDouble>();
-        QVERIFY(m_service->start());
-        m_service->pointAppAt();
+        AppStateTest::init();
+        m_service = ServiceDouble::startedForApp();
+        QVERIFY(m_service);
         m_service->useAsApiUrl();
     }
     void cleanup()
     {
         m_service.reset();
-        m_env.reset();
+        AppStateTest::cleanup();
     }
 
     void countDownTexts_data()

@@ -58,25 +58,20 @@ QImage picture()
 }
 } // namespace
 
-class TestDetachedViews : public QObject
+class TestDetachedViews : public AppStateTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> m_env;
 
 private slots:
     void init()
     {
-        m_env = std::make_unique<TestEnvironment>();
+        AppStateTest::init();
         AppScreen::setSize(QSizeF(375, 667));
     }
     void cleanup()
     {
         ShowCashViewController::setQrReader({});
-        Pasteboard::install(nullptr);
-        PhotoAlbum::setShared(nullptr);
-        SystemShareSheet::install(nullptr);
-        ShareSdks::reset();
-        m_env.reset();
+        AppStateTest::cleanup();
     }
 
     void textViewPlaceholder()

@@ -18,10 +18,9 @@ const QByteArray kHugeClaim = QByteArray::fromHex(
     "1805a360140c77000003e80001b3a6d3460000000049454e44ae426082");
 } // namespace
 
-class TestImageLoader : public QObject
+class TestImageLoader : public AppStateTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<ServiceDouble> service;
 
     // Downloads and waits for the completion.
@@ -41,14 +40,14 @@ class TestImageLoader : public QObject
 private slots:
     void init()
     {
-        env = std::make_unique<TestEnvironment>();
+        AppStateTest::init();
         service = std::make_unique<ServiceDouble>();
         QVERIFY(service->start());
     }
     void cleanup()
     {
         service.reset();
-        env.reset();
+        AppStateTest::cleanup();
     }
 
     void answers_data()

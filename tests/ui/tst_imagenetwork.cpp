@@ -37,11 +37,7 @@ QByteArray pngBytes(int side = 8)
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x)
             image.setPixel(x, y, noise.generate());
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return pngOf(image);
 }
 
 ScriptedAnswer png(int side = 8)
@@ -69,15 +65,7 @@ int loadImage(const QUrl& source)
 // An item of the visual tree by its object name (delegates are not QObject children of a view).
 QQuickItem* findItem(QQuickItem* root, const QString& name)
 {
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
+    return QmlWindowFixture::findItem(root, [&name](QQuickItem* item) { return item->objectName() == name; });
 }
 
 // The folders and files under `root` (itself included) that others than the owner may reach.
@@ -99,10 +87,9 @@ constexpr int kReady = 1;
 constexpr int kError = 3;
 } // namespace
 
-class ImageNetworkTest : public QObject
+class ImageNetworkTest : public AppStateTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<ServiceDouble> service;
 
     QUrl at(const QString& path) const { return service->url().resolved(QUrl(path)); }
@@ -111,17 +98,16 @@ private slots:
     void initTestCase() { QmlWindowFixture::collectQmlProblems(); }
     void init()
     {
-        env = std::make_unique<TestEnvironment>();
-        service = std::make_unique<ServiceDouble>();
-        QVERIFY(service->start());
-        service->pointAppAt();
+        AppStateTest::init();
+        service = ServiceDouble::startedForApp();
+        QVERIFY(service);
         ConfigManger::manger()->setUUID(QStringLiteral("DEVICE-1"));
         ImageNetwork::prepareCache();
     }
     void cleanup()
     {
         service.reset();
-        env.reset();
+        AppStateTest::cleanup();
     }
 
     void anImageIsFetchedOnceThenComesFromTheDiskCache()

@@ -28,10 +28,9 @@ private:
     QStringList* m_journal;
 };
 
-class TestNavigation : public QObject
+class TestNavigation : public AppStateTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
     QStringList journal;
 
     JournalScreen* screen(const char* name) { return new JournalScreen(QLatin1String(name), &journal); }
@@ -49,12 +48,12 @@ class TestNavigation : public QObject
 private slots:
     void init()
     {
-        env = std::make_unique<TestEnvironment>();
+        AppStateTest::init();
         journal.clear();
     }
     void cleanup()
     {
-        env.reset();
+        AppStateTest::cleanup();
     }
 
     void pushAndPopCallHooksInPlatformOrder()

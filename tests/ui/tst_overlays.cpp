@@ -16,21 +16,11 @@ public:
     QUrl viewUrl() const override { return QUrl(QStringLiteral("qrc:/none.qml")); }
 };
 
-class TestOverlays : public QObject
+class TestOverlays : public AppStateTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
 
 private slots:
-    void init()
-    {
-        env = std::make_unique<TestEnvironment>();
-    }
-    void cleanup()
-    {
-        env.reset();
-    }
-
     void toastText_data()
     {
         QTest::addColumn<QVariant>("argument");

@@ -35,13 +35,9 @@ class TestPopupLayer : public QObject
     // The view item given this controller.
     static QQuickItem* viewOf(QQuickItem* item, QObject* controller)
     {
-        if (item->property("controller").value<QObject*>() == controller)
-            return item;
-        for (QQuickItem* child : item->childItems()) {
-            if (QQuickItem* found = viewOf(child, controller))
-                return found;
-        }
-        return nullptr;
+        return QmlWindowFixture::findItem(item, [controller](QQuickItem* candidate) {
+            return candidate->property("controller").value<QObject*>() == controller;
+        });
     }
 
     static bool isPopup(QObject* made)
@@ -130,13 +126,8 @@ private slots:
         QVERIFY(service.start());
         service.useAsApiUrl();
         const QColor ink(200, 30, 30);
-        QImage captcha(138, 55, QImage::Format_RGB32);
-        captcha.fill(ink);
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        captcha.save(&buffer, "PNG");
-        service.setAnswer(QStringLiteral("api/captcha/getCaptcha.json"), ScriptedAnswer::raw(png, "image/png"));
+        service.setAnswer(QStringLiteral("api/captcha/getCaptcha.json"),
+                          ScriptedAnswer::raw(pngData(138, 55, ink), "image/png"));
 
         QPointer<YarroImageCodeView> card = new YarroImageCodeView(QStringLiteral("13800138000"));
         card->show();

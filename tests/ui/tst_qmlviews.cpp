@@ -120,8 +120,7 @@ private slots:
     void cleanup()
     {
         qml.close();
-        const QStringList& qmlProblems = QmlWindowFixture::qmlProblems();
-        QVERIFY2(qmlProblems.isEmpty(), qPrintable(qmlProblems.join(u'\n')));
+        QVERIFY_NO_QML_PROBLEMS();
     }
 
     void windowIsThePhoneScreen()

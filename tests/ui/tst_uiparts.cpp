@@ -32,10 +32,9 @@ struct WheelTurn
 using WheelTurns = QList<WheelTurn>;
 Q_DECLARE_METATYPE(WheelTurns)
 
-class TestUiParts : public QObject
+class TestUiParts : public AppStateTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
 
     // A web page pushed over a root screen on a shown stack.
     BaseWebController* pushedWebPage(const QString& url, BaseNavigationController** stack)
@@ -49,9 +48,6 @@ class TestUiParts : public QObject
     }
 
 private slots:
-    void init() { env = std::make_unique<TestEnvironment>(); }
-    void cleanup() { env.reset(); }
-
     void flowLayoutPacksLeft_data()
     {
         QTest::addColumn<Rects>("frames");

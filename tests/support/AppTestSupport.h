@@ -60,24 +60,20 @@ public:
     ~AppShellEnvironment()
     {
         resetSingletons();
-        PushService::setShared(nullptr);
-        UrlOpener::setShared(nullptr);
+        // The screens go (and the push service and URL opener with the rest of the app state)
+        // while the shell's stand-ins are still installed.
+        env.reset();
         NetworkKind::setOverride({});
         LocationService::setFactory({});
         Ads::setFactories({});
     }
 
+    // What the shell keeps besides the app state a TestEnvironment resets.
     static void resetSingletons()
     {
         AppDelegate::resetForTests();
         MainViewController::resetForTests();
-        WindowPresenter::resetForTests();
-        Overlays::resetForTests();
-        Recorded::resetHud();
-        ConfigManger::resetForTests();
-        UserManger::resetForTests();
         PushMessages::resetForTests();
-        Recorded::clearAnalytics();
         IconBadge::setNumber(0);
     }
 
@@ -97,9 +93,4 @@ inline QJsonArray tabMenu(const QList<int>& shows)
     for (int i = 0; i < shows.size(); ++i)
         tabs.append(QJsonObject{{"index", i}, {"show", shows.at(i)}, {"name", names.value(i)}});
     return tabs;
-}
-
-inline void installConfig(const QJsonObject& data)
-{
-    ConfigManger::manger()->setConfig(makeRecord<AppConfig>(data));
 }

@@ -5,7 +5,7 @@
 // and a stack to push pages on.
 
 #include "PlatformFakes.h"
-#include "../share/ShareFixture.h"
+#include "ShareFixture.h"
 
 #include "share/ShareSheet.h"
 #include "platform/ImagePicker.h"
@@ -39,14 +39,7 @@ struct WebPageFixture : ShareFixture
         return true;
     }
 
-    ~WebPageFixture()
-    {
-        stack.reset();
-        SystemShareSheet::install(nullptr);
-        PhotoAlbum::setShared(nullptr);
-        Pasteboard::install(nullptr);
-        ImagePicker::setShared(nullptr);
-    }
+    ~WebPageFixture() { stack.reset(); }
 
     // An address on the double ("h5/task.html" → http://127.0.0.1:PORT/h5/task.html).
     QString at(const QString& path) const { return service->url().resolved(QUrl(path)).toString(); }

@@ -32,7 +32,6 @@ public:
         , service(std::make_unique<ServiceDouble>())
         , push(std::make_shared<RecordingPushService>())
     {
-        resetSharedState();
         PushService::setShared(push);
         ConfigManger::manger()->setUUID(QStringLiteral("DEVICE-1"));
         QVERIFY2(service->start(), "the service double did not start");
@@ -56,7 +55,7 @@ public:
     }
 
     // The screens, the overlays and the HUD, the member, the configuration and the service
-    // client, as a sign-in test starts and ends with them.
+    // client, reset before the service double goes (a TestEnvironment starts with them reset).
     static void resetSharedState()
     {
         WindowPresenter::resetForTests();

@@ -36,22 +36,14 @@ struct ShareFixture
 
     bool start()
     {
-        ConfigManger::resetForTests();
-        UserManger::resetForTests();
-        Overlays::resetForTests();
-        Recorded::resetHud();
         ShareManger::resetForTests();
-        ShareSdks::reset();
         Clock::setShared(clock);
         sdks = FakeShareSdks::install();
         ShareManger::manger()->registerShareManger();
-        Interface::writeFile(
-            QJsonObject{{"data", QJsonObject{{"member", QJsonObject{{"memberId", "m1"}, {"token", Token}}}}}},
-            QStringLiteral("usr.txt"));
-        service = std::make_unique<ServiceDouble>();
-        if (!service->start())
+        storeMember(QString::fromLatin1(Token));
+        service = ServiceDouble::startedForApp();
+        if (!service)
             return false;
-        service->pointAppAt();
         delivered = std::make_unique<QSignalSpy>(NotificationCenter::defaultCenter(),
                                                  &NotificationCenter::delivered);
         return true;
@@ -61,12 +53,7 @@ struct ShareFixture
     {
         delivered.reset();
         service.reset();
-        ShareSdks::reset();
         ShareManger::resetForTests();
-        ConfigManger::resetForTests();
-        UserManger::resetForTests();
-        Overlays::resetForTests();
-        Recorded::resetHud();
         env.reset();
     }
 
@@ -75,7 +62,7 @@ struct ShareFixture
         QJsonObject start;
         if (!limit.isUndefined())
             start.insert(QStringLiteral("shareLimit"), limit);
-        ConfigManger::manger()->setConfig(makeRecord<AppConfig>(start));
+        installConfig(start);
     }
 
     // The names of the "share_success_report" notifications delivered so far, with objects.

@@ -130,24 +130,17 @@ struct HomeFixture
     // Channels as (id, name) in display order; `tabs`: shown tabs of the configuration.
     bool start(bool loggedIn, const QList<QPair<int, QString>>& channels, int tabs = 4)
     {
-        ConfigManger::resetForTests();
-        UserManger::resetForTests();
-        Overlays::resetForTests();
-        Recorded::resetHud();
-        Recorded::clearAnalytics();
         scheduler.install();
         QJsonArray tabMenu;
         for (int i = 0; i < 4; ++i)
             tabMenu.append(QJsonObject{{"index", i}, {"show", i < tabs ? 1 : 0}, {"name", QStringLiteral("t%1").arg(i)}});
-        ConfigManger::manger()->setConfig(
-            makeRecord<AppConfig>(QJsonObject{{"token", ConfigToken}, {"tabMenu", tabMenu}}));
+        installConfig(QJsonObject{{"token", ConfigToken}, {"tabMenu", tabMenu}});
         setChannels(channels);
         if (loggedIn)
             logIn();
-        service = std::make_unique<ServiceDouble>();
-        if (!service->start())
+        service = ServiceDouble::startedForApp();
+        if (!service)
             return false;
-        service->pointAppAt();
         delivered = std::make_unique<QSignalSpy>(NotificationCenter::defaultCenter(), &NotificationCenter::delivered);
         return true;
     }
@@ -164,9 +157,7 @@ struct HomeFixture
 
     static void logIn()
     {
-        Interface::writeFile(
-            QJsonObject{{"data", QJsonObject{{"member", QJsonObject{{"memberId", "m1"}, {"token", Token}}}}}},
-            QStringLiteral("usr.txt"));
+        storeMember(QString::fromLatin1(Token));
         UserManger::manger()->setAutoLogin(true);
     }
 
@@ -183,10 +174,6 @@ struct HomeFixture
         delivered.reset();
         service.reset();
         ManualScheduler::uninstall();
-        Overlays::resetForTests();
-        Recorded::resetHud();
-        ConfigManger::resetForTests();
-        UserManger::resetForTests();
         env.reset();
     }
 
