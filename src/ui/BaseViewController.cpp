@@ -38,6 +38,7 @@ void BaseViewController::loadViewIfNeeded()
     if (m_viewLoaded)
         return;
     m_viewLoaded = true;
+    viewWillLoad();
     viewDidLoad();
 }
 

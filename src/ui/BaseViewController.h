@@ -43,8 +43,10 @@ public:
     void setTitle(const QString& title);
 
     // Lifecycle, called by the navigation model and the window presenter.
-    void loadViewIfNeeded(); // calls viewDidLoad() once
+    void loadViewIfNeeded(); // calls viewWillLoad(), then viewDidLoad(), once
     bool isViewLoaded() const { return m_viewLoaded; }
+    // Before the screen is first set up and its view made; what the view needs ready first.
+    virtual void viewWillLoad() {}
     virtual void viewDidLoad();
     virtual void viewWillAppear(bool animated);
     virtual void viewDidAppear(bool animated);

@@ -16,9 +16,6 @@ BaseWebController::BaseWebController(const QString& url, QObject* parent)
     : BaseViewController(parent)
     , m_url(url)
 {
-    // The engine's profile (user agent, cleared cache) is set up before any web view of the
-    // app exists: a view made first would start its page while the profile changes under it.
-    WebEngineStart::ensureStarted();
 }
 
 void BaseWebController::pushPage(BaseViewController* screen, const QString& url, const QString& title)
@@ -38,6 +35,15 @@ QUrl BaseWebController::viewUrl() const
 
 void BaseWebController::webViewCreated()
 {
+    WebEngineStart::ensureStarted();
+}
+
+void BaseWebController::viewWillLoad()
+{
+    // The engine's profile (user agent, cleared cache) is set up before the page's web view
+    // exists: a view made first would start its page while the profile changes under it. Not
+    // when the controller is made: the task tab's page is made with the shell, and the engine
+    // would slow every start down by its own.
     WebEngineStart::ensureStarted();
 }
 

@@ -49,6 +49,7 @@ public:
     QString url() const { return m_url; }
     void setUrl(const QString& url) { m_url = url; }
 
+    void viewWillLoad() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;

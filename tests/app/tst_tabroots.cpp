@@ -7,6 +7,7 @@
 #include "model/Home.h"
 #include "model/TZImage.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/WebEngineStart.h"
 #include "ui/BaseViewController.h"
 
 #include <QtTest>
@@ -66,6 +67,30 @@ private slots:
         for (auto entry : {MainViewController::ImageEntry, MainViewController::TaskEntry,
                            MainViewController::ProfileEntry})
             QVERIFY(MainViewController::hasRootFactory(entry));
+    }
+
+    // The task tab's page is made with the shell, but the web engine starts only once that page
+    // loads (its tab shown): a start with the feed selected maps no part of the engine.
+    void webEngineWaitsForTheFirstPage()
+    {
+        AppShellEnvironment env;
+        MainViewController::resetForTests();
+        installTabRoots();
+        PlaceholderViewController::fillEmptyTabs();
+        installConfig({{"tabMenu", tabMenu({1, 1, 1, 1})}});
+        int starts = 0;
+        WebEngineStart::resetForTests();
+        WebEngineStart::setStarter([&starts] { ++starts; });
+        MainViewController main;
+        main.loadViewIfNeeded();
+        QVERIFY(main.task());
+        QCOMPARE(starts, 0);
+        const int taskTab = main.tabNavigations().indexOf(main.task()->navigationController());
+        QVERIFY(taskTab > 0);
+        main.setSelectedIndex(taskTab);
+        QVERIFY(main.task()->isViewLoaded());
+        QCOMPARE(starts, 1);
+        WebEngineStart::resetForTests();
     }
 };
 
