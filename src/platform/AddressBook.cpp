@@ -167,19 +167,18 @@ void AddressBook::requestAccess(QObject* context, Answer answer)
     const std::weak_ptr<AddressBook> self = weak_from_this();
     DesktopChooser::show(QStringLiteral("访问通讯录"), message, options,
                          [self, files, guard, answer = std::move(answer)](int index) {
-        auto settle = [self, guard, answer](std::optional<QList<AddressBookPerson>> people) {
+        auto settle = [self, guard, answer](bool granted, QList<AddressBookPerson> people) {
             const std::shared_ptr<AddressBook> book = self.lock();
             if (!book)
                 return;
-            const bool granted = people.has_value();
             book->m_authorization = granted ? Authorization::Authorized : Authorization::Denied;
-            book->m_people = granted ? std::move(*people) : QList<AddressBookPerson>{};
+            book->m_people = std::move(people);
             if (guard && answer)
                 answer(granted);
         };
         if (index < 0 || index >= files.size()) {
             // Declined: the caller hears it on a later turn, as the chooser answers from a tap.
-            QTimer::singleShot(0, qApp, [settle] { settle(std::nullopt); });
+            QTimer::singleShot(0, qApp, [settle] { settle(false, {}); });
             return;
         }
         // A large file takes a while to read: the window stays responsive meanwhile, and the
@@ -189,8 +188,9 @@ void AddressBook::requestAccess(QObject* context, Answer answer)
             std::optional<QList<AddressBookPerson>> people = readVCardFile(path);
             if (!people)
                 qCInfo(lcDevice) << "address book: the chosen file could not be read";
-            QMetaObject::invokeMethod(qApp, [settle, people = std::move(people)]() mutable {
-                settle(std::move(people));
+            const bool granted = people.has_value();
+            QMetaObject::invokeMethod(qApp, [settle, granted, people = people.value_or(QList<AddressBookPerson>())] {
+                settle(granted, people);
             }, Qt::QueuedConnection);
         });
     });
