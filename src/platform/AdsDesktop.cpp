@@ -1,5 +1,6 @@
 #include "platform/AdsDesktop.h"
 
+#include "core/ApiReply.h"
 #include "core/LogCategories.h"
 #include "platform/ImageDecode.h"
 #include "platform/LoopbackFetch.h"
@@ -55,10 +56,10 @@ std::optional<Creative> readAnswer(const QByteArray& answer)
 {
     if (answer.size() > maxAnswerBytes)
         return std::nullopt;
-    const QJsonObject envelope = QJsonDocument::fromJson(answer).object();
-    if (envelope.value(QStringLiteral("code")).toInt(-1) != 0)
+    const ApiReply envelope(QJsonDocument::fromJson(answer).object(), Error());
+    if (!envelope.confirmed())
         return std::nullopt;
-    const QJsonObject data = envelope.value(QStringLiteral("data")).toObject();
+    const QJsonObject data = envelope.data().toObject();
     const QUrl image(data.value(QStringLiteral("image")).toString(), QUrl::StrictMode);
     const QUrl link(data.value(QStringLiteral("link")).toString(), QUrl::StrictMode);
     const bool webLink = link.isValid()
