@@ -119,25 +119,8 @@ void ItemDetailViewController::makeMoney()
 
 void ItemDetailViewController::showMenu()
 {
-    ShareObject object;
-    object.share_id = m_home.id;
-    object.title = m_home.title;
-    object.descri = m_home.descri;
-    object.image = m_image;
-    object.url = m_home.shareUrl.isEmpty() ? m_home.url : m_home.shareUrl;
-    object.cover = m_home.cover;
-    object.report = true;
-    object.income = JsonValue::toFloat(m_home.income);
-    object.isHighPrice = m_home.isHighPrice;
-    object.wxAppId = m_home.weixin ? JsonValue::toText(m_home.weixin->value(QStringLiteral("appId"))) : QString();
-    object.purpose = SharePurposeArticle;
-
-    QList<ShareConfig> shown;
-    for (const ShareConfig& entry : m_home.shareConfig) {
-        if (entry.show != 0)
-            shown.append(entry);
-    }
-    ShareSheet* sheet = shown.isEmpty() ? ShareSheet::initWithType(0) : ShareSheet::initWithPlatforms(shown);
+    const ShareObject object = ArticleShare::shareObject(m_home, m_image);
+    ShareSheet* sheet = ShareSheet::initWithShownPlatforms(m_home.shareConfig);
     QPointer<ItemDetailViewController> self(this);
     sheet->setBlock([self, object](int code) {
         if (self)

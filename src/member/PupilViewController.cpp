@@ -68,11 +68,7 @@ void PupilViewController::drawShareToWXTimelineImage()
 
 QList<ShareConfig> PupilViewController::platforms()
 {
-    QList<ShareConfig> shown;
-    for (const ShareConfig& entry : ConfigManger::manger()->config().shareConfig) {
-        if (entry.show != 0)
-            shown << entry;
-    }
+    QList<ShareConfig> shown = ShareSheet::shownPlatforms(ConfigManger::manger()->config().shareConfig);
     if (!shown.isEmpty())
         return shown;
     const std::pair<int, const char*> fixed[] = {{ShareChannelQQ, "QQ"},

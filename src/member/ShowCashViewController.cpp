@@ -152,11 +152,7 @@ QImage ShowCashViewController::captureScrollView() const
 
 QList<ShareConfig> ShowCashViewController::platforms()
 {
-    QList<ShareConfig> shown;
-    for (const ShareConfig& entry : ConfigManger::manger()->config().shareConfig) {
-        if (entry.show != 0)
-            shown.append(entry);
-    }
+    QList<ShareConfig> shown = ShareSheet::shownPlatforms(ConfigManger::manger()->config().shareConfig);
     if (shown.isEmpty())
         shown = {platform(QStringLiteral("QQ"), ShareChannelQQ), platform(QStringLiteral("微信"), ShareChannelWeChat),
                  platform(QStringLiteral("朋友圈"), ShareChannelWeChatTimeline), platform(QStringLiteral("微博"), ShareChannelWeibo)};

@@ -50,13 +50,7 @@ void showPanel(const Home& article, const QImage& cover, double screenWidth)
 void presentPanel(const Home& article, const QImage& cover, double screenWidth)
 {
     const ShareObject object = shareObject(article, cover);
-    QList<ShareConfig> shown;
-    for (const ShareConfig& platform : article.shareConfig) {
-        if (platform.show != 0)
-            shown.append(platform);
-    }
-    ShareSheet* sheet = shown.isEmpty() ? ShareSheet::initWithType(0, screenWidth)
-                                        : ShareSheet::initWithPlatforms(shown, screenWidth);
+    ShareSheet* sheet = ShareSheet::initWithShownPlatforms(article.shareConfig, screenWidth);
     sheet->setBlock([article, object](int code) { choosePlatform(article, object, code); });
     sheet->show();
 }

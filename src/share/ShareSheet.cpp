@@ -105,6 +105,22 @@ ShareSheet* ShareSheet::initWithType(int type, double screenWidth)
     return sheet;
 }
 
+QList<ShareConfig> ShareSheet::shownPlatforms(const QList<ShareConfig>& platforms)
+{
+    QList<ShareConfig> shown;
+    for (const ShareConfig& platform : platforms) {
+        if (platform.show != 0)
+            shown.append(platform);
+    }
+    return shown;
+}
+
+ShareSheet* ShareSheet::initWithShownPlatforms(const QList<ShareConfig>& platforms, double screenWidth)
+{
+    const QList<ShareConfig> shown = shownPlatforms(platforms);
+    return shown.isEmpty() ? initWithType(0, screenWidth) : initWithPlatforms(shown, screenWidth);
+}
+
 ShareSheet* ShareSheet::initWithPlatforms(const QList<ShareConfig>& platforms, double screenWidth)
 {
     auto* sheet = new ShareSheet(0, screenWidth, 160, true);

@@ -30,6 +30,10 @@ public:
     static ShareSheet* initWithType(int type, double screenWidth = 375);
     // One item per entry, in the given order.
     static ShareSheet* initWithPlatforms(const QList<ShareConfig>& platforms, double screenWidth = 375);
+    // The entries the service marks as shown ("show" not 0), in their order.
+    static QList<ShareConfig> shownPlatforms(const QList<ShareConfig>& platforms);
+    // The shown entries, or the five-platform layout when none is shown.
+    static ShareSheet* initWithShownPlatforms(const QList<ShareConfig>& platforms, double screenWidth = 375);
 
     void setBlock(Block block) { m_block = std::move(block); }
 
