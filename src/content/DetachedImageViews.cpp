@@ -1,19 +1,12 @@
 #include "content/DetachedImageViews.h"
 
 #include "share/PictureShareMenuView.h"
-#include "share/ShareSheet.h"
-#include "model/ShareCodes.h"
-#include "platform/PhotoAlbum.h"
+#include "share/SavePictureShare.h"
 #include "platform/SystemShareSheet.h"
 #include "ui/AppScreen.h"
 #include "ui/BaseNavigationController.h"
 #include "ui/BaseViewController.h"
 #include "ui/ScreenRegistry.h"
-#include "ui/StatusHud.h"
-
-namespace {
-const QString kSaveFailed = QStringLiteral("保存失败");
-} // namespace
 
 double ImageListCell::height(double screenWidth)
 {
@@ -52,25 +45,7 @@ void ImageListCell::touchAction(BaseNavigationController* navigation) const
 void ImageListCell::shareAction(QObject* sender) const
 {
     Q_UNUSED(sender);
-    ShareSheet* sheet = ShareSheet::initWithType(2, AppScreen::width());
-    const QImage cover = m_coverImage;
-    sheet->setBlock([cover](int code) {
-        if (code != ShareChannelSaveImage)
-            return;
-        if (cover.isNull()) {
-            StatusHud::showError(kSaveFailed);
-            return;
-        }
-        // The card says the picture was saved, so it shows only once the album has it.
-        PhotoAlbum::shared()->save(cover, [](const QString& error) {
-            if (!error.isEmpty()) {
-                StatusHud::showError(kSaveFailed);
-                return;
-            }
-            PictureShareMenuView::showOpeningChosenApp();
-        });
-    });
-    sheet->show();
+    SavePictureShare::open(m_coverImage, AppScreen::width());
 }
 
 void ImageListCell::shareAction() const

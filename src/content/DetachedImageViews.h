@@ -37,8 +37,8 @@ public:
 
     // The share button's action (the button, `sender`, is not read): the "保存本地并分享" panel.
     // Its button saves the cover's picture to the photo album, then offers the saved picture to
-    // QQ and WeChat (shareAction()); a cover without a picture, or a save that fails, shows the
-    // error "保存失败".
+    // QQ and WeChat (the card of shareAction()); a cover without a picture, or a save that fails,
+    // shows the error "保存失败". The poster grid's cell does the same (SavePictureShare).
     void shareAction(QObject* sender) const;
     // The "image saved" card: QQ opens the QQ app, WeChat the WeChat app.
     void shareAction() const;

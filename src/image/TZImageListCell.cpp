@@ -1,5 +1,8 @@
 #include "image/TZImageListCell.h"
 
+#include "share/SavePictureShare.h"
+#include "ui/AppScreen.h"
+
 namespace TZImageListCell {
 
 QSizeF itemSize(double viewWidth)
@@ -44,6 +47,11 @@ bool showsMoney(const TZImage& image)
 QString readText(const TZImage& image)
 {
     return QStringLiteral("扫码数：%1").arg(image.tz_scan_count);
+}
+
+void shareAction(const QImage& cover)
+{
+    SavePictureShare::open(cover, AppScreen::width());
 }
 
 } // namespace TZImageListCell

@@ -2,6 +2,7 @@
 
 #include "model/TZImage.h"
 
+#include <QImage>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -29,6 +30,12 @@ QRectF readFrame(double cardWidth, bool showsMoney);
 QString moneyText(const TZImage& image);   // "￥%@" with the price
 bool showsMoney(const TZImage& image);     // for "showPrice" 0 or 1
 QString readText(const TZImage& image);    // "扫码数：%@" with the scan count
+
+// The cell's save-and-share, for the picture its cover shows (null while it has not loaded): the
+// "保存本地并分享" panel, whose button saves the picture to the photo album and then shows the
+// image-saved card (QQ and WeChat open their apps); without a picture, or when the album refuses
+// it, the error "保存失败". The grid's cells have no button that runs it.
+void shareAction(const QImage& cover);
 
 // The texts a cell starts with, before a poster is shown.
 inline const QString initialMoneyText = QStringLiteral("￥0.00");

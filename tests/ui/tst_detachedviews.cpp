@@ -1,11 +1,13 @@
 // The views no screen opens yet: text view with placeholder, coach marks, notice bar, channel
-// drop-downs, image row, photo strip, the member cards and tiles, and the income page.
+// drop-downs, image row (with the poster grid cell's save-and-share, which it shares), photo strip,
+// the member cards and tiles, and the income page.
 #include "PlatformFakes.h"
 #include "ShareSdkFake.h"
 #include "TestSupport.h"
 
 #include "content/DetachedImageViews.h"
 #include "content/DetachedMenus.h"
+#include "image/TZImageListCell.h"
 #include "share/PictureShareMenuView.h"
 #include "share/ShareSheet.h"
 #include "core/ConfigManger.h"
@@ -274,20 +276,26 @@ private slots:
         }
     }
 
-    // The row's share action: the "保存本地并分享" panel; its button saves the cover's picture and
-    // only then offers it to QQ or WeChat, which open their apps. No picture, or an album that
-    // fails, shows "保存失败" and no card.
-    void imageRowShare_data()
+    // The save-and-share of both image cards, the image row and the poster grid's cell: the
+    // "保存本地并分享" panel; its button saves the cover's picture and only then offers it to QQ or
+    // WeChat, which open their apps. No picture, or an album that fails, shows "保存失败" and no
+    // card.
+    void imageCardsSaveAndShare_data()
     {
+        QTest::addColumn<bool>("gridCell");
         QTest::addColumn<bool>("withPicture");
         QTest::addColumn<QString>("albumError");
         QTest::addColumn<bool>("card");
-        QTest::newRow("saved") << true << QString() << true;
-        QTest::newRow("cover not loaded") << false << QString() << false;
-        QTest::newRow("album fails") << true << QStringLiteral("disk full") << false;
+        for (const bool grid : {false, true}) {
+            const char* cell = grid ? "grid cell" : "image row";
+            QTest::addRow("%s, saved", cell) << grid << true << QString() << true;
+            QTest::addRow("%s, cover not loaded", cell) << grid << false << QString() << false;
+            QTest::addRow("%s, album fails", cell) << grid << true << QStringLiteral("disk full") << false;
+        }
     }
-    void imageRowShare()
+    void imageCardsSaveAndShare()
     {
+        QFETCH(bool, gridCell);
         QFETCH(bool, withPicture);
         QFETCH(QString, albumError);
         QFETCH(bool, card);
@@ -297,14 +305,18 @@ private slots:
         FakeShareSdks sdks = FakeShareSdks::install();
         Recorded::resetHud();
         ImageListCell cell;
-        if (withPicture)
-            cell.setCoverImage(picture());
+        const QImage cover = withPicture ? picture() : QImage();
+        cell.setCoverImage(cover);
 
-        cell.shareAction(nullptr);
+        if (gridCell)
+            TZImageListCell::shareAction(cover);
+        else
+            cell.shareAction(nullptr);
         auto* sheet = topPopup<ShareSheet>();
         QVERIFY(sheet);
         QCOMPARE(sheet->sheetType(), 2);
         QCOMPARE(sheet->button().value(QStringLiteral("title")).toString(), QStringLiteral("  保存本地并分享"));
+        QCOMPARE(sheet->panelWidth(), AppScreen::width());
         sheet->chooseButton();
         flushQueuedDeliveries();
         QCOMPARE(album->saved.size(), withPicture ? 1 : 0);
