@@ -70,9 +70,9 @@ void SquareCell::didSelectRowAtIndexPath(int row)
         share();
         return;
     case 2:
-        // The sheet reports the share with the member's token: a logged-out member signs in first.
-        if (ArticleShare::requireLogin())
-            shareAction();
+        // Straight to the system sheet, logged in or not: only the panel and the row's share
+        // button ask a logged-out member to sign in.
+        shareAction();
         return;
     default:
         if (m_delegate)

@@ -177,7 +177,8 @@ private slots:
         QTest::newRow("7") << 7 << true << "article:31" << "none";
         QTest::newRow("0, logged out") << 0 << false << "article:31" << "login";
         QTest::newRow("1, logged out") << 1 << false << "login" << "login";
-        QTest::newRow("2, logged out") << 2 << false << "login" << "login";
+        // The sheet opened by a row tap asks no login; the row's share button does.
+        QTest::newRow("2, logged out") << 2 << false << "sheet" << "login";
         QTest::newRow("4, logged out") << 4 << false << "article:31" << "login";
         QTest::newRow("7, logged out") << 7 << false << "article:31" << "login";
     }
@@ -194,6 +195,8 @@ private slots:
         cell->didSelectRowAtIndexPath(0);
         if (tap == QStringLiteral("login"))
             QTRY_COMPARE(outcome(), tap);
+        QCOMPARE(outcome(), tap);
+        flushQueuedDeliveries(); // no "login_failed" follows
         QCOMPARE(outcome(), tap);
         QCOMPARE(cell->home().id, QStringLiteral("31"));
         QVERIFY(!cell->image().isNull());
