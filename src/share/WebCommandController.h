@@ -74,7 +74,9 @@ public:
     void jump(const QString& target);
     // "me_check": the daily sign-in.
     void signIn();
-    // The invite share run by the sign-in cards.
+    // The invite share run by the sign-in cards (the invite poster; none: an error). The article
+    // page sends it to WeChat Moments without asking whether WeChat is installed; the task page
+    // opens the system share sheet.
     void share();
 
     // The panel entry of a web platform code: its share code, icon and title follow the

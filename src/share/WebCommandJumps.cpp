@@ -13,11 +13,9 @@
 #include "core/Utilities.h"
 #include "model/Home.h"
 #include "model/JsonReaders.h"
-#include "platform/ShareSdk.h"
 #include "ui/BaseNavigationController.h"
 #include "ui/OverlayPopup.h"
 #include "ui/ScreenRegistry.h"
-#include "ui/ShowAlert.h"
 #include "ui/StatusHud.h"
 
 #include <QDebug>
@@ -131,10 +129,7 @@ void WebCommandController::share()
         SystemShare::shareInvite(poster, ShareChannelQQ);
         return;
     }
-    if (!ShareSdks::wechat()->isInstalled()) {
-        ShowAlertWithMessage(QStringLiteral("您没有安装微信客户端"));
-        return;
-    }
+    // Straight to WeChat Moments: no panel, so no test of the installed app either.
     ShareObject invite;
     invite.share_id = QStringLiteral("noid");
     invite.purpose = SharePurposeInvite;

@@ -468,7 +468,9 @@ private slots:
     }
 
     // The invite share after a daily sign-in: the article page's goes straight to Moments, the
-    // task page's through the system sheet; neither goes without a poster.
+    // task page's through the system sheet; neither goes without a poster. The article page asks
+    // nothing of the WeChat app: without it, the message goes to WeChat all the same, and as
+    // WeChat cannot take it, nothing is reported and no alert shows.
     void inviteShare_data()
     {
         QTest::addColumn<bool>("onTaskPage");
@@ -476,7 +478,7 @@ private slots:
         QTest::addColumn<bool>("wechat");
         QTest::addColumn<QString>("outcome");
         QTest::newRow("article, to Moments") << false << true << true << "report 4";
-        QTest::newRow("article, WeChat missing") << false << true << false << "alert:您没有安装微信客户端";
+        QTest::newRow("article, WeChat missing") << false << true << false << "sent, unanswered";
         QTest::newRow("article, no poster") << false << false << true << "error";
         QTest::newRow("task, system sheet") << true << true << false << "report 4";
         QTest::newRow("task, no poster") << true << false << true << "error";
@@ -490,6 +492,7 @@ private slots:
         f->service->setAnswer("api/member/shareInvite", ScriptedAnswer::raw(kCredited.toUtf8(), "application/json"));
         f->sheet->answer = FakeSystemShareSheet::Answer{QStringLiteral("com.tencent.xin.sharetimeline"), true};
         f->sdks.wechat->installed = wechat;
+        f->sdks.wechat->sendResult = wechat;
         if (poster) {
             QImage image(28, 39, QImage::Format_RGB32);
             image.fill(Qt::white);
@@ -503,9 +506,15 @@ private slots:
             QTRY_COMPARE(f->successReports().size(), 1);
             QCOMPARE(f->sdks.wechat->messages.size(), onTaskPage ? 0 : 1);
             QCOMPARE(f->sheet->presented.size(), onTaskPage ? 1 : 0);
-        } else if (outcome.startsWith(u"alert:")) {
-            QCOMPARE(Overlays::shared()->alertMessage(), outcome.mid(6));
-            QVERIFY(f->sdks.wechat->messages.isEmpty());
+        } else if (outcome == u"sent, unanswered") {
+            QCOMPARE(f->sdks.wechat->messages.size(), 1);
+            QCOMPARE(f->sdks.wechat->messages.first().scene, 1);
+            QCOMPARE(ShareManger::manger()->type(), int(ShareChannelWeChatTimeline));
+            QCOMPARE(ShareManger::manger()->object()->purpose, int(SharePurposeInvite));
+            flushQueuedDeliveries();
+            QCOMPARE(Overlays::shared()->alertMessage(), QString());
+            QVERIFY(f->service->requestsTo("api/member/shareInvite").isEmpty());
+            QVERIFY(f->sheet->presented.isEmpty());
         } else {
             QVERIFY(Recorded::lastHudEvent().startsWith(u"error:"));
             QVERIFY(f->sdks.wechat->messages.isEmpty());
