@@ -36,8 +36,9 @@ qreal lineLimit(qreal containerWidth)
 }
 } // namespace
 
-TagPickerController::TagPickerController(std::shared_ptr<UserPrivacy> privacy, QObject* parent)
-    : BaseViewController(parent), m_privacy(std::move(privacy))
+TagPickerController::TagPickerController(std::shared_ptr<UserPrivacy> privacy, Layout layout,
+                                         QObject* parent)
+    : BaseViewController(parent), m_privacy(std::move(privacy)), m_layout(layout)
 {
 }
 
@@ -71,8 +72,8 @@ void TagPickerController::removeMark(const QString& id)
 QVariantMap TagPickerController::layoutTags(const QVariantList& options, bool inStrip,
                                              qreal containerWidth, qreal top) const
 {
-    return marks(QJsonArray::fromVariantList(options), inStrip ? Container::Strip : Container::List,
-                 containerWidth, top)
+    return m_layout(QJsonArray::fromVariantList(options), inStrip ? Container::Strip : Container::List,
+                    containerWidth, top)
         .toMap();
 }
 
@@ -83,7 +84,7 @@ void TagPickerController::store()
 }
 
 InterestViewController::InterestViewController(std::shared_ptr<UserPrivacy> privacy, QObject* parent)
-    : TagPickerController(std::move(privacy), parent)
+    : TagPickerController(std::move(privacy), &InterestViewController::createMark, parent)
 {
 }
 
@@ -125,7 +126,7 @@ TagMarks InterestViewController::createMark(const QJsonArray& options, Container
 }
 
 IndustryViewController::IndustryViewController(std::shared_ptr<UserPrivacy> privacy, QObject* parent)
-    : TagPickerController(std::move(privacy), parent)
+    : TagPickerController(std::move(privacy), &IndustryViewController::createMark, parent)
 {
 }
 

@@ -44,20 +44,24 @@ signals:
     void selectionChanged();
 
 protected:
-    explicit TagPickerController(std::shared_ptr<UserPrivacy> privacy, QObject* parent = nullptr);
+    // How the picker lays its tags out: its createMark.
+    using Layout = TagMarks (*)(const QJsonArray& options, Container container,
+                                qreal containerWidth, qreal top);
+    TagPickerController(std::shared_ptr<UserPrivacy> privacy, Layout layout, QObject* parent);
 
     // The record's chosen options and its whole list.
     virtual QJsonArray chosenObjects() const = 0;
     virtual QJsonArray allOptions() const = 0;
     // Writes the choice into the record.
     virtual void writeChoice() = 0;
-    virtual TagMarks marks(const QJsonArray& options, Container container, qreal containerWidth,
-                           qreal top) const = 0;
     // Writes the choice and tells the view.
     void store();
 
     std::shared_ptr<UserPrivacy> m_privacy;
     QJsonArray m_selected;
+
+private:
+    Layout m_layout;
 };
 
 // The interest picker: up to six of the service's interests.
@@ -89,11 +93,6 @@ protected:
     QJsonArray chosenObjects() const override { return m_privacy->interestObjects(); }
     QJsonArray allOptions() const override { return m_privacy->interestArray; }
     void writeChoice() override;
-    TagMarks marks(const QJsonArray& options, Container container, qreal containerWidth,
-                   qreal top) const override
-    {
-        return createMark(options, container, containerWidth, top);
-    }
 };
 
 // The industry picker: exactly one industry.
@@ -123,11 +122,6 @@ protected:
     QJsonArray chosenObjects() const override { return m_privacy->industryObjects(); }
     QJsonArray allOptions() const override { return m_privacy->industryArray; }
     void writeChoice() override;
-    TagMarks marks(const QJsonArray& options, Container container, qreal containerWidth,
-                   qreal top) const override
-    {
-        return createMark(options, container, containerWidth, top);
-    }
 };
 
 // Option objects as maps the views read: {id (text), title, color}.

@@ -43,11 +43,35 @@ qreal inkCentre(const QImage& image, const QRect& area)
 class TestProfileViews : public AppStateTest
 {
     Q_OBJECT
+    std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<QQmlEngine> engine;
+
+    // Shows `file` with these properties, `size` large, in a window of that size; null (with the
+    // test failed) when it does not load.
+    std::unique_ptr<QObject> show(const QString& file, const QVariantMap& properties, QSize size)
+    {
+        window = std::make_unique<QQuickWindow>();
+        window->resize(size);
+        engine = std::make_unique<QQmlEngine>();
+        QQmlComponent component(engine.get(), QUrl(file));
+        std::unique_ptr<QObject> view(component.createWithInitialProperties(properties));
+        [&] { QVERIFY2(view, qPrintable(component.errorString())); }();
+        if (auto* item = qobject_cast<QQuickItem*>(view.get())) {
+            item->setParentItem(window->contentItem());
+            item->setSize(size);
+        }
+        window->show();
+        [&] { QVERIFY(QTest::qWaitForWindowExposed(window.get())); }();
+        QmlWindowFixture::settle();
+        return view;
+    }
 
 private slots:
     void initTestCase() { QmlWindowFixture::collectQmlProblems(); }
     void cleanup()
     {
+        window.reset();
+        engine.reset();
         AppStateTest::cleanup();
         QVERIFY_NO_QML_PROBLEMS();
     }
@@ -79,26 +103,17 @@ private slots:
         QVariant handedOn;
         sheet->setBlock([&handedOn](int, const QVariant& value) { handedOn = value; });
 
-        QQuickWindow window;
-        window.resize(375, 250);
-        QQmlEngine engine;
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Yarrowlet/profile/CommonPickerSheet.qml")));
-        std::unique_ptr<QObject> view(component.createWithInitialProperties(
-            {{QStringLiteral("sheet"), QVariant::fromValue(sheet.data())}}));
-        QVERIFY2(view, qPrintable(component.errorString()));
-        auto* item = qobject_cast<QQuickItem*>(view.get());
-        item->setParentItem(window.contentItem());
-        item->setSize(QSizeF(375, 250));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QmlWindowFixture::settle();
+        std::unique_ptr<QObject> view = show(QStringLiteral("qrc:/Yarrowlet/profile/CommonPickerSheet.qml"),
+                                             {{QStringLiteral("sheet"), QVariant::fromValue(sheet.data())}},
+                                             QSize(375, 250));
+        QVERIFY(view);
 
         // The wheel under the 51 pt bar shows five rows, the chosen one in the middle.
         const double rowHeight = (250 - 51) / 5.0;
         const QPoint row(187, int(51 + rowHeight * (2.5 + rowsBelow)));
-        QTest::mouseClick(&window, Qt::LeftButton, {}, row);
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, row);
         QTRY_COMPARE(sheet->content(), title);
-        QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(375 - 30, 25)); // "确定"
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(375 - 30, 25)); // "确定"
         QCOMPARE(handedOn, id);
         view.reset();
         QTRY_VERIFY(sheet.isNull());
@@ -120,26 +135,17 @@ private slots:
         IndustryViewController picker(privacy);
         picker.loadViewIfNeeded();
 
-        QQuickWindow window;
-        window.resize(375, 667);
-        QQmlEngine engine;
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Yarrowlet/profile/IndustryView.qml")));
-        std::unique_ptr<QObject> view(component.createWithInitialProperties(
-            {{QStringLiteral("controller"), QVariant::fromValue(&picker)}}));
-        QVERIFY2(view, qPrintable(component.errorString()));
-        auto* item = qobject_cast<QQuickItem*>(view.get());
-        item->setParentItem(window.contentItem());
-        item->setSize(QSizeF(375, 667));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QmlWindowFixture::settle();
+        std::unique_ptr<QObject> view = show(QStringLiteral("qrc:/Yarrowlet/profile/IndustryView.qml"),
+                                             {{QStringLiteral("controller"), QVariant::fromValue(&picker)}},
+                                             QSize(375, 667));
+        QVERIFY(view);
 
         const TagMarks list = IndustryViewController::createMark(
             privacy->industryArray, IndustryViewController::Container::List, 375, 80);
         QCOMPARE(list.tags.size(), 7);
         QVERIFY(list.lastLineTop > 80); // the layout wrapped
         const QColor page(244, 244, 244);
-        const QImage shot = window.grabWindow();
+        const QImage shot = window->grabWindow();
         for (const TagMark& tag : list.tags) {
             const QRect frame = tag.frame.toRect();
             const int middle = frame.center().y();
@@ -161,10 +167,10 @@ private slots:
         QVERIFY2(qAbs(firstCentre - (15 + 60 / 2.0)) <= 3, qPrintable(QString::number(firstCentre)));
         const TagMark& fourth = list.tags[3];
         QVERIFY(fourth.frame.width() > 70);
-        QTest::mouseClick(&window, Qt::LeftButton, {}, fourth.frame.center().toPoint());
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, fourth.frame.center().toPoint());
         QCOMPARE(privacy->industry, 4);
         QmlWindowFixture::settle();
-        const qreal chosenCentre = inkCentre(window.grabWindow(), QRect(0, 25, 375, 30));
+        const qreal chosenCentre = inkCentre(window->grabWindow(), QRect(0, 25, 375, 30));
         QVERIFY2(qAbs(chosenCentre - (15 + fourth.frame.width() / 2)) <= 3,
                  qPrintable(QString::number(chosenCentre)));
         view.reset();
