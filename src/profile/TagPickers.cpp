@@ -1,6 +1,9 @@
 #include "profile/TagPickers.h"
 
+#include "core/Utilities.h"
 #include "model/JsonReaders.h"
+
+#include <QFont>
 
 QVariantList tagOptionMaps(const QJsonArray& options)
 {
@@ -25,29 +28,64 @@ int indexOfId(const QJsonArray& options, const QString& id)
     }
     return -1;
 }
+
+// A line of tags ends where the container's right margin of 30 begins.
+qreal lineLimit(qreal containerWidth)
+{
+    return containerWidth - 30;
+}
 } // namespace
 
-InterestViewController::InterestViewController(std::shared_ptr<UserPrivacy> privacy, QObject* parent)
-    : BaseViewController(parent), m_privacy(std::move(privacy))
+TagPickerController::TagPickerController(std::shared_ptr<UserPrivacy> privacy, Layout layout,
+                                         QObject* parent)
+    : BaseViewController(parent), m_privacy(std::move(privacy)), m_layout(layout)
 {
 }
 
-void InterestViewController::viewDidLoad()
+void TagPickerController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
     setRightItem(QStringLiteral("确定"));
-    m_selected = m_privacy->interestObjects();
+    m_selected = chosenObjects();
     emit selectionChanged();
 }
 
-QVariantList InterestViewController::selected() const
+QVariantList TagPickerController::selected() const
 {
     return tagOptionMaps(m_selected);
 }
 
-QVariantList InterestViewController::options() const
+QVariantList TagPickerController::options() const
 {
-    return tagOptionMaps(m_privacy->interestArray);
+    return tagOptionMaps(allOptions());
+}
+
+void TagPickerController::removeMark(const QString& id)
+{
+    const int index = indexOfId(m_selected, id);
+    if (index < 0)
+        return;
+    m_selected.removeAt(index);
+    store();
+}
+
+QVariantMap TagPickerController::layoutTags(const QVariantList& options, bool inStrip,
+                                             qreal containerWidth, qreal top) const
+{
+    return m_layout(QJsonArray::fromVariantList(options), inStrip ? Container::Strip : Container::List,
+                    containerWidth, top)
+        .toMap();
+}
+
+void TagPickerController::store()
+{
+    writeChoice();
+    emit selectionChanged();
+}
+
+InterestViewController::InterestViewController(std::shared_ptr<UserPrivacy> privacy, QObject* parent)
+    : TagPickerController(std::move(privacy), &InterestViewController::createMark, parent)
+{
 }
 
 void InterestViewController::addMark(const QString& id)
@@ -61,45 +99,35 @@ void InterestViewController::addMark(const QString& id)
     store();
 }
 
-void InterestViewController::removeMark(const QString& id)
-{
-    const int index = indexOfId(m_selected, id);
-    if (index < 0)
-        return;
-    m_selected.removeAt(index);
-    store();
-}
-
-void InterestViewController::store()
+void InterestViewController::writeChoice()
 {
     QStringList ids;
     for (const QJsonValue& option : std::as_const(m_selected))
         ids.append(JsonValue::toText(option.toObject().value(QStringLiteral("id"))));
     m_privacy->interest = ids;
-    emit selectionChanged();
+}
+
+TagMarks InterestViewController::createMark(const QJsonArray& options, Container container,
+                                            qreal containerWidth, qreal top)
+{
+    const bool strip = container == Container::Strip;
+    const QList<qreal> widths(options.size(), strip ? 80 : 55);
+    TagMarks marks = TagMarks::flow(options, widths, top, lineLimit(containerWidth),
+                                    TagMarks::Wrap::AtLimit);
+    for (TagMark& tag : marks.tags) {
+        if (strip) {
+            tag.title = QStringLiteral("  %1     ").arg(tag.title);
+            tag.closeMark = true;
+        } else {
+            tag.tap = TagMark::Tap::AddMark;
+        }
+    }
+    return marks;
 }
 
 IndustryViewController::IndustryViewController(std::shared_ptr<UserPrivacy> privacy, QObject* parent)
-    : BaseViewController(parent), m_privacy(std::move(privacy))
+    : TagPickerController(std::move(privacy), &IndustryViewController::createMark, parent)
 {
-}
-
-void IndustryViewController::viewDidLoad()
-{
-    BaseViewController::viewDidLoad();
-    setRightItem(QStringLiteral("确定"));
-    m_selected = m_privacy->industryObjects();
-    emit selectionChanged();
-}
-
-QVariantList IndustryViewController::selected() const
-{
-    return tagOptionMaps(m_selected);
-}
-
-QVariantList IndustryViewController::options() const
-{
-    return tagOptionMaps(m_privacy->industryArray);
 }
 
 void IndustryViewController::addMark(const QString& id)
@@ -108,6 +136,36 @@ void IndustryViewController::addMark(const QString& id)
     if (found == m_privacy->industryHash.constEnd())
         return;
     m_selected = QJsonArray{found.value()};
-    m_privacy->industry = JsonValue::toInt(found.value().value(QStringLiteral("id")));
-    emit selectionChanged();
+    store();
+}
+
+void IndustryViewController::writeChoice()
+{
+    m_privacy->industry = m_selected.isEmpty()
+                              ? 0
+                              : JsonValue::toInt(m_selected.first().toObject().value(QStringLiteral("id")));
+}
+
+TagMarks IndustryViewController::createMark(const QJsonArray& options, Container container,
+                                            qreal containerWidth, qreal top)
+{
+    QFont systemFont;
+    systemFont.setPixelSize(20);
+    QList<qreal> widths;
+    for (const QJsonValue& option : options) {
+        const QString title = JsonValue::toText(option.toObject().value(QStringLiteral("title")));
+        const qreal measured =
+            Utilities::labelsize(title, systemFont, QSizeF(containerWidth, 30)).width();
+        widths.append(std::max<qreal>(60, measured));
+    }
+    TagMarks marks = TagMarks::flow(options, widths, top, lineLimit(containerWidth),
+                                    TagMarks::Wrap::AtLimit);
+    if (container == Container::List) {
+        for (TagMark& tag : marks.tags)
+            tag.tap = TagMark::Tap::AddMark;
+    }
+    // Industry tags are white with a border: the options' colours are not theirs.
+    for (TagMark& tag : marks.tags)
+        tag.color.reset();
+    return marks;
 }

@@ -196,6 +196,19 @@ QVariantList UserPrivacyViewController::interestTags() const
     return tagOptionMaps(m_privacy->interestObjects());
 }
 
+qreal UserPrivacyViewController::userInterestsHeight(const UserPrivacy& record, qreal viewWidth)
+{
+    return 50 + createMark(record.interestObjects(), 0, viewWidth).lastLineTop;
+}
+
+TagMarks UserPrivacyViewController::createMark(const QJsonArray& options, qreal offset,
+                                               qreal screenWidth)
+{
+    // 55 wide and 10 apart: a tag fits while its position + 65 stays within the limit.
+    const QList<qreal> widths(options.size(), 55);
+    return TagMarks::flow(options, widths, offset, screenWidth - 100, TagMarks::Wrap::PastLimit);
+}
+
 CommonPickerView* UserPrivacyViewController::picker() const
 {
     return m_picker.data();

@@ -3,6 +3,8 @@
 #include "core/RequestParameters.h"
 #include "model/User.h"
 #include "model/UserPrivacy.h"
+#include "profile/TagMarks.h"
+#include "ui/AppScreen.h"
 #include "ui/BaseViewController.h"
 
 #include <QJsonObject>
@@ -83,6 +85,16 @@ public:
     void uploadFile(const QImage& image);
     // JPEG at quality 0.5, whole (no scaling).
     static QByteArray jpegData(const QImage& image);
+
+    // The interest row's height when the chosen interests are drawn as createMark's tags: 50,
+    // and 40 more for every line beyond the first (tags 65 apart within viewWidth - 100).
+    static qreal userInterestsHeight(const UserPrivacy& record, qreal viewWidth = AppScreen::width());
+    // The options as disabled 55 x 30 tags (white title, the option's colour, tag number = id) at
+    // x 15 + a running position growing by 65 per tag and the top `offset`; a tag whose position
+    // + 65 would pass screenWidth - 100 starts a new line 40 lower at position 0. The size the
+    // tags take is their container's width by TagMarks::height(), the last line's top + 40.
+    static TagMarks createMark(const QJsonArray& options, qreal offset,
+                               qreal screenWidth = AppScreen::width());
 
     const UserPrivacy& userPrivacy() const { return *m_privacy; }
     std::shared_ptr<UserPrivacy> sharedPrivacy() const { return m_privacy; }

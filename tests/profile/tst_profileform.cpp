@@ -5,6 +5,7 @@
 #include "SignInFixture.h"
 
 #include "core/Interface.h"
+#include "core/Utilities.h"
 #include "platform/Clock.h"
 #include "platform/ImagePicker.h"
 #include "profile/CommonPickerView.h"
@@ -44,6 +45,27 @@ QJsonObject profileData(const QJsonObject& memberOverrides = {})
             {"industry", optionList({"IT", "金融"}, {1, 2})},
             {"interest", optionList({"a", "b", "c", "d", "e", "f", "g", "h", "k", "l", "m", "n"},
                                     {1, 2, 11, 12, 3, 4, 5, 6, 7, 8, 9, 10})}};
+}
+
+// n options titled "t1"... with ids 1... and the colour "#f5a623".
+QJsonArray numberedOptions(int n)
+{
+    QStringList titles;
+    QList<int> ids;
+    for (int i = 1; i <= n; ++i) {
+        titles.append(QStringLiteral("t%1").arg(i));
+        ids.append(i);
+    }
+    return optionList(titles, ids);
+}
+
+// The tags' top-left corners, in order.
+QList<QPointF> corners(const TagMarks& marks)
+{
+    QList<QPointF> points;
+    for (const TagMark& tag : marks.tags)
+        points.append(tag.frame.topLeft());
+    return points;
 }
 
 QImage photo()
@@ -495,6 +517,187 @@ private slots:
         QCOMPARE(form->sections()[2].toList()[3].toMap()["height"].toInt(), 90);
     }
 
+    // The interest row's height when its tags are 65 apart within the view width - 100: 40
+    // more for each line beyond the first; a tag that reaches the limit exactly still fits.
+    void userInterestsHeight_data()
+    {
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<qreal>("viewWidth");
+        QTest::addColumn<qreal>("height");
+        QTest::newRow("none") << 0 << 375.0 << 50.0;
+        QTest::newRow("four on one line") << 4 << 375.0 << 50.0;
+        QTest::newRow("the fifth wraps") << 5 << 375.0 << 90.0;
+        QTest::newRow("nine: three lines") << 9 << 375.0 << 130.0;
+        QTest::newRow("fourth ends on the limit") << 4 << 360.0 << 50.0;
+        QTest::newRow("fourth passes the limit") << 4 << 359.0 << 90.0;
+        QTest::newRow("narrow: every tag wraps") << 2 << 160.0 << 130.0;
+    }
+    void userInterestsHeight()
+    {
+        QFETCH(int, chosen);
+        QFETCH(qreal, viewWidth);
+        QFETCH(qreal, height);
+        QStringList ids;
+        for (int i = 1; i <= chosen; ++i)
+            ids.append(QString::number(i));
+        QJsonObject data = profileData({{"interest", ids.join(',')}});
+        data["interest"] = numberedOptions(12);
+        const UserPrivacy record = makeRecord<UserPrivacy>(data);
+        QCOMPARE(record.interestObjects().size(), chosen);
+        QCOMPARE(UserPrivacyViewController::userInterestsHeight(record, viewWidth), height);
+    }
+
+    // The form's own tags: disabled 55 x 30 tags from x 15 at the given top, 65 apart, a new
+    // line 40 lower once a tag would pass the screen width - 100.
+    void formCreateMark()
+    {
+        QJsonArray options = numberedOptions(5);
+        options.append(QJsonObject{{"id", 9}, {"title", "无色"}, {"color", "nope"}});
+        const TagMarks marks = UserPrivacyViewController::createMark(options, 12, 375);
+        QCOMPARE(corners(marks), (QList<QPointF>{{15, 12}, {80, 12}, {145, 12}, {210, 12},
+                                                 {15, 52}, {80, 52}}));
+        QCOMPARE(marks.height(), 92.0);
+        for (const TagMark& tag : marks.tags) {
+            QCOMPARE(tag.frame.size(), QSizeF(55, 30));
+            QCOMPARE(tag.tap, TagMark::Tap::Nothing);
+            QVERIFY(!tag.closeMark);
+        }
+        QCOMPARE(marks.tags[0].id, QStringLiteral("1"));
+        QCOMPARE(marks.tags[0].title, QStringLiteral("t1"));
+        QCOMPARE(marks.tags[0].color, std::optional<QColor>(QColor(0xf5, 0xa6, 0x23)));
+        QCOMPARE(marks.tags[5].id, QStringLiteral("9"));
+        QCOMPARE(marks.tags[5].color, std::nullopt);
+        // No options: one empty line's height.
+        QCOMPARE(UserPrivacyViewController::createMark({}, 12, 375).height(), 52.0);
+        // The screen width sets where lines end, whatever the view.
+        QCOMPARE(corners(UserPrivacyViewController::createMark(numberedOptions(2), 0, 229)),
+                 (QList<QPointF>{{15, 0}, {15, 40}}));
+    }
+
+    // The service's colour texts: "#" optional; 3, 4, 6 or 8 digits, alpha first.
+    void hexColors_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("colour"); // invalid: no colour
+        QTest::newRow("RGB") << "#f0a" << QColor(255, 0, 170);
+        QTest::newRow("ARGB") << "8f0a" << QColor(255, 0, 170, 136);
+        QTest::newRow("RRGGBB") << "#F5A623" << QColor(245, 166, 35);
+        QTest::newRow("AARRGGBB") << "#80f5a623" << QColor(245, 166, 35, 128);
+        QTest::newRow("five digits") << "#f5a62" << QColor();
+        QTest::newRow("not hexadecimal") << "#ggg" << QColor();
+        QTest::newRow("signed") << "+fff" << QColor();
+        QTest::newRow("empty") << "" << QColor();
+        QTest::newRow("a bare #") << "#" << QColor();
+    }
+    void hexColors()
+    {
+        QFETCH(QString, text);
+        QFETCH(QColor, colour);
+        const std::optional<QColor> read = hexColor(text);
+        QCOMPARE(read.has_value(), colour.isValid());
+        if (read)
+            QCOMPARE(read->rgba(), colour.rgba());
+    }
+
+    // The interest picker's tags: 80 wide with the padded title and a close mark in the strip,
+    // 55 wide choosing their option in the list; a new line once x + width + 10 reaches the
+    // container width - 30.
+    void interestCreateMark_data()
+    {
+        QTest::addColumn<bool>("inStrip");
+        QTest::addColumn<qreal>("containerWidth");
+        QTest::addColumn<QList<QPointF>>("corners");
+        QTest::newRow("strip: three a line") << true << 345.0
+            << QList<QPointF>{{15, 10}, {105, 10}, {195, 10}, {15, 50}};
+        QTest::newRow("strip: the third reaches the limit") << true << 300.0
+            << QList<QPointF>{{15, 10}, {105, 10}, {15, 50}, {105, 50}};
+        QTest::newRow("list: four a line") << false << 345.0
+            << QList<QPointF>{{15, 10}, {80, 10}, {145, 10}, {210, 10}};
+        QTest::newRow("list: the fourth just fits") << false << 291.0
+            << QList<QPointF>{{15, 10}, {80, 10}, {145, 10}, {210, 10}};
+        QTest::newRow("list: the fourth reaches the limit") << false << 290.0
+            << QList<QPointF>{{15, 10}, {80, 10}, {145, 10}, {15, 50}};
+    }
+    void interestCreateMark()
+    {
+        QFETCH(bool, inStrip);
+        QFETCH(qreal, containerWidth);
+        QFETCH(QList<QPointF>, corners);
+        const auto container = inStrip ? InterestViewController::Container::Strip
+                                       : InterestViewController::Container::List;
+        const TagMarks marks =
+            InterestViewController::createMark(numberedOptions(4), container, containerWidth, 10);
+        QCOMPARE(::corners(marks), corners);
+        QCOMPARE(marks.height(), corners.last().y() + 40);
+        const TagMark& first = marks.tags.first();
+        QCOMPARE(first.frame.size(), QSizeF(inStrip ? 80 : 55, 30));
+        QCOMPARE(first.title, inStrip ? QStringLiteral("  t1     ") : QStringLiteral("t1"));
+        QCOMPARE(first.closeMark, inStrip);
+        QCOMPARE(first.tap, inStrip ? TagMark::Tap::Nothing : TagMark::Tap::AddMark);
+        QCOMPARE(first.color, std::optional<QColor>(QColor(0xf5, 0xa6, 0x23)));
+    }
+
+    // The industry tags: as wide as the title in the system font at 20 pt, at least 60; a new
+    // line once x + width + 10 reaches the container width - 30, even for the first tag.
+    void industryCreateMark_data()
+    {
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<qreal>("containerWidth");
+        QTest::addColumn<QList<QPointF>>("corners");
+        const QStringList shortTitles{"IT", "IT", "IT", "IT", "IT"};
+        QTest::newRow("short titles: four a line") << shortTitles << 375.0
+            << QList<QPointF>{{15, 80}, {85, 80}, {155, 80}, {225, 80}, {15, 120}};
+        QTest::newRow("the fourth just fits") << shortTitles << 311.0
+            << QList<QPointF>{{15, 80}, {85, 80}, {155, 80}, {225, 80}, {15, 120}};
+        QTest::newRow("the fourth reaches the limit") << shortTitles << 310.0
+            << QList<QPointF>{{15, 80}, {85, 80}, {155, 80}, {15, 120}, {85, 120}};
+        // A title wider than the container width - 40 sits alone on a new line.
+        QTest::newRow("a title too wide for a line")
+            << QStringList{QString(20, QChar(0x884C)), "IT"} << 375.0
+            << QList<QPointF>{{15, 120}, {15, 160}};
+    }
+    void industryCreateMark()
+    {
+        QFETCH(QStringList, titles);
+        QFETCH(qreal, containerWidth);
+        QFETCH(QList<QPointF>, corners);
+        QList<int> ids;
+        for (int i = 1; i <= titles.size(); ++i)
+            ids.append(i);
+        const TagMarks list = IndustryViewController::createMark(
+            optionList(titles, ids), IndustryViewController::Container::List, containerWidth, 80);
+        QCOMPARE(::corners(list), corners);
+        for (const TagMark& tag : list.tags) {
+            QCOMPARE(tag.tap, TagMark::Tap::AddMark);
+            QCOMPARE(tag.color, std::nullopt); // white with a border, whatever the option says
+            QVERIFY(tag.frame.width() >= 60);
+        }
+        QCOMPARE(list.tags.last().frame.height(), 30.0);
+        // The strip's tag does nothing when tapped.
+        const TagMarks strip = IndustryViewController::createMark(
+            optionList(titles.mid(0, 1), {1}), IndustryViewController::Container::Strip,
+            containerWidth, 10);
+        QCOMPARE(strip.tags.first().tap, TagMark::Tap::Nothing);
+    }
+
+    // A title wider than 60 takes its width measured in the system font at 20 pt, not in the
+    // 15 pt it is drawn in.
+    void industryTagMeasuredAtTwentyPoints()
+    {
+        const QString title = QStringLiteral("电子商务与互联网");
+        QFont twenty;
+        twenty.setPixelSize(20);
+        QFont fifteen;
+        fifteen.setPixelSize(15);
+        const qreal measured = Utilities::labelsize(title, twenty, QSizeF(375, 30)).width();
+        QVERIFY(measured > Utilities::labelsize(title, fifteen, QSizeF(375, 30)).width());
+        QVERIFY(measured > 60);
+        const TagMarks marks = IndustryViewController::createMark(
+            optionList({"IT", title}, {1, 2}), IndustryViewController::Container::List, 375, 0);
+        QCOMPARE(marks.tags[0].frame, QRectF(15, 0, 60, 30));
+        QCOMPARE(marks.tags[1].frame, QRectF(85, 0, measured, 30));
+    }
+
     void industryPicker()
     {
         UserPrivacyViewController* form = openForm();
@@ -507,6 +710,16 @@ private slots:
         QCOMPARE(record(form).industry, 2);
         QCOMPARE(picker->selected().size(), 1);
         QVERIFY(form->checkIsEdited());
+        // A close mark of an industry not chosen changes nothing; the chosen one's leaves the
+        // record without industry.
+        picker->removeMark("1");
+        QCOMPARE(record(form).industry, 2);
+        QSignalSpy changed(picker, &TagPickerController::selectionChanged);
+        picker->removeMark("2");
+        QCOMPARE(record(form).industry, 0);
+        QVERIFY(picker->selected().isEmpty());
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(form->industryTag(), QString());
     }
 };
 

@@ -1,8 +1,10 @@
-// The profile's bottom sheet in a window, driven by real mouse clicks.
+// The profile's bottom sheet and the industry picker in a window, driven by real mouse clicks
+// and read back from rendered pixels.
 #include "QmlWindowFixture.h"
 #include "TestSupport.h"
 
 #include "profile/CommonPickerView.h"
+#include "profile/TagPickers.h"
 
 #include <QPointer>
 #include <QQmlComponent>
@@ -13,14 +15,63 @@
 
 Q_IMPORT_QML_PLUGIN(YarrowletPlugin)
 
+namespace {
+bool near(QRgb pixel, QColor colour, int tolerance = 6)
+{
+    return qAbs(qRed(pixel) - colour.red()) <= tolerance && qAbs(qGreen(pixel) - colour.green()) <= tolerance
+           && qAbs(qBlue(pixel) - colour.blue()) <= tolerance;
+}
+
+// The horizontal middle of the dark (text) pixels in `area`; -1 for none.
+qreal inkCentre(const QImage& image, const QRect& area)
+{
+    int left = -1, right = -1;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            if (qGray(image.pixel(x, y)) < 150) {
+                if (left < 0)
+                    left = x;
+                right = x;
+                break;
+            }
+        }
+    }
+    return left < 0 ? -1 : (left + right + 1) / 2.0;
+}
+} // namespace
+
 class TestProfileViews : public AppStateTest
 {
     Q_OBJECT
+    std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<QQmlEngine> engine;
+
+    // Shows `file` with these properties, `size` large, in a window of that size; null (with the
+    // test failed) when it does not load.
+    std::unique_ptr<QObject> show(const QString& file, const QVariantMap& properties, QSize size)
+    {
+        window = std::make_unique<QQuickWindow>();
+        window->resize(size);
+        engine = std::make_unique<QQmlEngine>();
+        QQmlComponent component(engine.get(), QUrl(file));
+        std::unique_ptr<QObject> view(component.createWithInitialProperties(properties));
+        [&] { QVERIFY2(view, qPrintable(component.errorString())); }();
+        if (auto* item = qobject_cast<QQuickItem*>(view.get())) {
+            item->setParentItem(window->contentItem());
+            item->setSize(size);
+        }
+        window->show();
+        [&] { QVERIFY(QTest::qWaitForWindowExposed(window.get())); }();
+        QmlWindowFixture::settle();
+        return view;
+    }
 
 private slots:
     void initTestCase() { QmlWindowFixture::collectQmlProblems(); }
     void cleanup()
     {
+        window.reset();
+        engine.reset();
         AppStateTest::cleanup();
         QVERIFY_NO_QML_PROBLEMS();
     }
@@ -52,29 +103,77 @@ private slots:
         QVariant handedOn;
         sheet->setBlock([&handedOn](int, const QVariant& value) { handedOn = value; });
 
-        QQuickWindow window;
-        window.resize(375, 250);
-        QQmlEngine engine;
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Yarrowlet/profile/CommonPickerSheet.qml")));
-        std::unique_ptr<QObject> view(component.createWithInitialProperties(
-            {{QStringLiteral("sheet"), QVariant::fromValue(sheet.data())}}));
-        QVERIFY2(view, qPrintable(component.errorString()));
-        auto* item = qobject_cast<QQuickItem*>(view.get());
-        item->setParentItem(window.contentItem());
-        item->setSize(QSizeF(375, 250));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QmlWindowFixture::settle();
+        std::unique_ptr<QObject> view = show(QStringLiteral("qrc:/Yarrowlet/profile/CommonPickerSheet.qml"),
+                                             {{QStringLiteral("sheet"), QVariant::fromValue(sheet.data())}},
+                                             QSize(375, 250));
+        QVERIFY(view);
 
         // The wheel under the 51 pt bar shows five rows, the chosen one in the middle.
         const double rowHeight = (250 - 51) / 5.0;
         const QPoint row(187, int(51 + rowHeight * (2.5 + rowsBelow)));
-        QTest::mouseClick(&window, Qt::LeftButton, {}, row);
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, row);
         QTRY_COMPARE(sheet->content(), title);
-        QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(375 - 30, 25)); // "确定"
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(375 - 30, 25)); // "确定"
         QCOMPARE(handedOn, id);
         view.reset();
         QTRY_VERIFY(sheet.isNull());
+    }
+
+    // The industry list is drawn where its measure-and-wrap layout puts each tag (white on the
+    // grey page, in lines from 80 down); a click on a tag chooses it and the strip shows it.
+    void industryTagsWhereTheLayoutPutsThem()
+    {
+        auto privacy = std::make_shared<UserPrivacy>(makeRecord<UserPrivacy>(QJsonObject{
+            {"member", QJsonObject{{"industry", 1}}},
+            {"industry", QJsonArray{QJsonObject{{"id", 1}, {"title", "IT"}},
+                                    QJsonObject{{"id", 2}, {"title", "电子商务与互联网"}},
+                                    QJsonObject{{"id", 3}, {"title", "金融"}},
+                                    QJsonObject{{"id", 4}, {"title", "教育培训"}},
+                                    QJsonObject{{"id", 5}, {"title", "医疗"}},
+                                    QJsonObject{{"id", 6}, {"title", QString(20, QChar(0x884C))}},
+                                    QJsonObject{{"id", 7}, {"title", "农业"}}}}}));
+        IndustryViewController picker(privacy);
+        picker.loadViewIfNeeded();
+
+        std::unique_ptr<QObject> view = show(QStringLiteral("qrc:/Yarrowlet/profile/IndustryView.qml"),
+                                             {{QStringLiteral("controller"), QVariant::fromValue(&picker)}},
+                                             QSize(375, 667));
+        QVERIFY(view);
+
+        const TagMarks list = IndustryViewController::createMark(
+            privacy->industryArray, IndustryViewController::Container::List, 375, 80);
+        QCOMPARE(list.tags.size(), 7);
+        QVERIFY(list.lastLineTop > 80); // the layout wrapped
+        const QColor page(244, 244, 244);
+        const QImage shot = window->grabWindow();
+        for (const TagMark& tag : list.tags) {
+            const QRect frame = tag.frame.toRect();
+            const int middle = frame.center().y();
+            const QString where = tag.id + QLatin1Char(' ') + QString::number(frame.x()) + QLatin1Char(',')
+                                  + QString::number(frame.y());
+            // White just inside the left and top edges, the page just outside them.
+            QVERIFY2(near(shot.pixel(frame.left() + 2, middle), Qt::white), qPrintable(where));
+            QVERIFY2(near(shot.pixel(frame.left() - 3, middle), page), qPrintable(where));
+            QVERIFY2(near(shot.pixel(frame.left() + 8, frame.top() + 2), Qt::white), qPrintable(where));
+            QVERIFY2(near(shot.pixel(frame.left() + 8, frame.top() - 3), page), qPrintable(where));
+            QVERIFY2(near(shot.pixel(frame.right() - 2, middle), Qt::white), qPrintable(where));
+            if (frame.right() + 3 < shot.width())
+                QVERIFY2(near(shot.pixel(frame.right() + 3, middle), page), qPrintable(where));
+        }
+
+        // The chosen industry sits in the strip, its title centred in a tag as wide as the
+        // rule makes it: a click on the fourth tag chooses it and the strip follows.
+        const qreal firstCentre = inkCentre(shot, QRect(0, 25, 375, 30));
+        QVERIFY2(qAbs(firstCentre - (15 + 60 / 2.0)) <= 3, qPrintable(QString::number(firstCentre)));
+        const TagMark& fourth = list.tags[3];
+        QVERIFY(fourth.frame.width() > 70);
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, fourth.frame.center().toPoint());
+        QCOMPARE(privacy->industry, 4);
+        QmlWindowFixture::settle();
+        const qreal chosenCentre = inkCentre(window->grabWindow(), QRect(0, 25, 375, 30));
+        QVERIFY2(qAbs(chosenCentre - (15 + fourth.frame.width() / 2)) <= 3,
+                 qPrintable(QString::number(chosenCentre)));
+        view.reset();
     }
 };
 
