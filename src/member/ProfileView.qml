@@ -14,9 +14,8 @@ Rectangle {
     clip: true
 
     // The grid's 0.5 pt separators are drawn over the gaps between the tiles (above each tile
-    // and left of each tile but the first of a row), never less than one device pixel, and the
-    // content moves by whole pixels: a thinner gap, left to show through, comes and goes as the
-    // grid scrolls.
+    // and left of each tile but the first of a row), never less than one device pixel: a gap
+    // left to show the grey through comes and goes as the grid scrolls.
     readonly property real hairline: Math.max(0.5, 1 / Math.max(1, Screen.devicePixelRatio))
     readonly property color separatorGrey: Qt.rgba(240 / 255, 240 / 255, 240 / 255, 1)
 
@@ -42,7 +41,6 @@ Rectangle {
         contentWidth: view.width
         contentHeight: content.height + 50
         boundsBehavior: Flickable.DragOverBounds
-        pixelAligned: true
 
         Column {
             id: content
