@@ -1,11 +1,12 @@
 #include "member/FunctionCell.h"
 
 #include "member/ProfileMenu.h"
+#include "ui/OneLineText.h"
 
 void FunctionCell::update(const UserMenu& entry)
 {
     const ProfileMenu::BuiltInTile builtIn = ProfileMenu::builtInTile(entry.key);
-    m_title = !entry.name.isEmpty() ? entry.name : builtIn.title;
+    m_title = oneLineText(!entry.name.isEmpty() ? entry.name : builtIn.title);
     m_image = builtIn.image;
     m_iconUrl = entry.ico;
 }

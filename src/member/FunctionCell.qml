@@ -45,6 +45,7 @@ Rectangle {
         text: tile.title
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
         font.pixelSize: 15
         color: "#555555"
     }

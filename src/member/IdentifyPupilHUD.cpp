@@ -1,7 +1,5 @@
 #include "member/IdentifyPupilHUD.h"
 
-#include "platform/PopupLayer.h"
-
 #include <QPointer>
 
 namespace {
@@ -17,20 +15,24 @@ void IdentifyPupilHUD::show()
     if (shown())
         return;
     shown() = new IdentifyPupilHUD;
-    PopupLayer::add(shown());
+    shown()->OverlayPopup::show();
 }
 
 void IdentifyPupilHUD::dismiss()
 {
-    IdentifyPupilHUD* hud = shown();
-    if (!hud)
-        return;
-    shown() = nullptr;
-    PopupLayer::remove(hud);
-    hud->deleteLater();
+    if (IdentifyPupilHUD* hud = shown())
+        hud->hide();
 }
 
 IdentifyPupilHUD* IdentifyPupilHUD::current()
 {
     return shown();
+}
+
+void IdentifyPupilHUD::hide()
+{
+    if (shown() == this)
+        shown() = nullptr;
+    // Fades out, then leaves the window and deletes itself.
+    OverlayPopup::dismiss();
 }

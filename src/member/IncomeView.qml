@@ -20,6 +20,7 @@ Item {
         text: figure.amount
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
         font.family: "DIN Alternate"; font.pixelSize: 25
         color: Qt.rgba(1, 118 / 255, 120 / 255, 1)
     }

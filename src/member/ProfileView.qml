@@ -13,6 +13,12 @@ Rectangle {
     color: Qt.rgba(240 / 255, 240 / 255, 240 / 255, 1)
     clip: true
 
+    // The grid's 0.5 pt separators are drawn over the gaps between the tiles (above each tile
+    // and left of each tile but the first of a row), never less than one device pixel: a gap
+    // left to show the grey through comes and goes as the grid scrolls.
+    readonly property real hairline: Math.max(0.5, 1 / Math.max(1, Screen.devicePixelRatio))
+    readonly property color separatorGrey: Qt.rgba(240 / 255, 240 / 255, 240 / 255, 1)
+
     // Under a pushed page the tab grows by the hidden tab bar, and the grid pulls its content
     // into the taller view; back on top, it shows where the member left it.
     property real leftAtY: 0
@@ -39,7 +45,7 @@ Rectangle {
         Column {
             id: content
             width: grid.width
-            spacing: 0.5
+            spacing: view.hairline
 
             ProfileHeaderView {
                 width: content.width
@@ -48,14 +54,27 @@ Rectangle {
             }
             Grid {
                 columns: 3
-                spacing: 0.5
+                spacing: view.hairline
                 Repeater {
                     model: view.controller.menu
                     delegate: FunctionCell {
                         id: cell
-                        width: view.controller.itemWidth
+                        width: (content.width - 2 * view.hairline) / 3
                         height: view.controller.itemHeight
                         onTapped: view.controller.selectItem(cell.index)
+                        Rectangle {
+                            y: -view.hairline
+                            width: cell.width
+                            height: view.hairline
+                            color: view.separatorGrey
+                        }
+                        Rectangle {
+                            visible: cell.index % 3 !== 0
+                            x: -view.hairline
+                            width: view.hairline
+                            height: cell.height
+                            color: view.separatorGrey
+                        }
                     }
                 }
             }

@@ -1,4 +1,5 @@
 #include "member/ProfileViewController.h"
+#include "ui/OneLineText.h"
 
 #include "core/ApiReply.h"
 #include "share/InviteShare.h"
@@ -43,7 +44,7 @@ ProfileViewController::~ProfileViewController()
 void ProfileViewController::updateTitle()
 {
     if (!m_user.memberId.isEmpty())
-        setTitle(QStringLiteral("我的邀请码(%1)").arg(m_user.memberId));
+        setTitle(QStringLiteral("我的邀请码(%1)").arg(oneLineText(m_user.memberId)));
 }
 
 void ProfileViewController::viewDidLoad()
@@ -141,7 +142,7 @@ void ProfileViewController::applyAnswer(const QJsonObject& reply)
     } else {
         const QString title = m_user.notice ? m_user.notice->value(QStringLiteral("title")).toString() : QString();
         if (m_tipShown && !title.isEmpty()) {
-            m_tipTitle = title;
+            m_tipTitle = oneLineText(title);
             emit tipChanged();
         } else {
             closeTip();
@@ -177,7 +178,7 @@ void ProfileViewController::addTipWithString(const std::optional<QJsonObject>& n
     const QString title = notice ? notice->value(QStringLiteral("title")).toString() : QString();
     if (title.isEmpty())
         return;
-    m_tipTitle = title;
+    m_tipTitle = oneLineText(title);
     m_tipShown = true;
     emit tipChanged();
 }
@@ -251,7 +252,7 @@ void ProfileViewController::selectItem(int index)
 void ProfileViewController::gotoNomoarlVctr(const UserMenu& entry)
 {
     auto* page = new BaseWebController(entry.url);
-    page->setTitle(entry.name);
+    page->setTitle(oneLineText(entry.name));
     push(page);
 }
 

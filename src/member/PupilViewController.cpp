@@ -23,6 +23,11 @@ PupilViewController::PupilViewController(QObject* parent)
 
 PupilViewController::~PupilViewController() = default;
 
+QImage PupilViewController::shareImage() const
+{
+    return m_assets->shareImage();
+}
+
 QString PupilViewController::inviteLink()
 {
     return InviteLink();
@@ -58,7 +63,6 @@ void PupilViewController::downloadImage()
 
 void PupilViewController::drawShareToWXTimelineImage()
 {
-    m_shareImage = m_assets->shareImage();
     if (!m_shareToWxTimelineImage.isNull())
         return;
     m_shareToWxTimelineImage = InvitePoster(m_assets->shareBackgroundImage(), inviteLink());
@@ -99,7 +103,9 @@ void PupilViewController::submit()
         object.title = config.share->title;
         object.descri = config.share->descri;
     }
-    object.image = m_shareImage;
+    // The icon in hand now: the cached one, or the download's once it has arrived (with or
+    // without a background).
+    object.image = shareImage();
     object.url = inviteLink();
     object.purpose = SharePurposeInvite;
     object.report = true;

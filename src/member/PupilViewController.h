@@ -41,6 +41,8 @@ public:
     QVariant qrCode() const { return QVariant::fromValue(m_QRCodeImage); }
     QImage QRCodeImage() const { return m_QRCodeImage; }
     QImage shareToWxTimelineImage() const { return m_shareToWxTimelineImage; }
+    // The icon of link shares: "shareIcon.txt", then the downloaded icon.
+    QImage shareImage() const;
     // The invite link of the member with the configured invite page.
     static QString inviteLink();
 
@@ -64,7 +66,6 @@ private:
     QString m_inviteCode;
     QImage m_QRCodeImage;
     QImage m_shareToWxTimelineImage;
-    QImage m_shareImage;
     ShareObject m_object;
     int m_type = 0;
     std::unique_ptr<InviteAssets> m_assets;

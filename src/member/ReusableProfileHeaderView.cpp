@@ -1,4 +1,5 @@
 #include "member/ReusableProfileHeaderView.h"
+#include "ui/OneLineText.h"
 
 #include "core/ApiSessionClient.h"
 #include "core/ConfigManger.h"
@@ -63,7 +64,7 @@ void ReusableProfileHeaderView::update(const User& user)
     m_today = figure(user.todayIncome);
     m_yesterday = figure(user.yesterdayIncome);
     // The count as stored; nothing rather than a placeholder when it is absent.
-    m_pupilNum = user.pupilNum.isNull() ? QString(QLatin1String("")) : user.pupilNum;
+    m_pupilNum = user.pupilNum.isNull() ? QString(QLatin1String("")) : oneLineText(user.pupilNum);
     m_pupilIncome = figure(user.todayPupilPayIncome);
     m_carousel.clear();
     const User stored = UserManger::manger()->user();

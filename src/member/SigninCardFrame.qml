@@ -2,7 +2,7 @@ import QtQuick
 import Yarrowlet
 
 // What both sign-in cards share: the dimming layer (a tap on it does nothing), the white card
-// centred on the window, scaling in from 0.5, and the round close button 34 pt below the card.
+// centred on the window, scaling in from 0.5, and the close button ("msg_close") 34 pt below the card.
 Item {
     id: frame
     required property SigninCard card
@@ -34,16 +34,15 @@ Item {
         Behavior on scale { NumberAnimation { duration: 200 } }
         Behavior on opacity { NumberAnimation { duration: 200 } }
     }
-    Rectangle {
+    Image {
         objectName: "closeButton"
         x: (frame.width - 30) / 2
         y: surface.y + surface.height + 34
-        width: 30; height: 30; radius: 15
-        color: "transparent"
-        border.color: "white"; border.width: 1.5
+        width: 30; height: 30
+        source: Ui.asset("msg_close")
+        sourceSize.width: 60; sourceSize.height: 60
         opacity: frame.card.shown ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 200 } }
-        Text { anchors.centerIn: parent; text: "✕"; color: "white"; font.pixelSize: 16 }
         MouseArea { anchors.fill: parent; onClicked: frame.card.close() }
     }
 }

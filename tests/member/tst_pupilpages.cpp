@@ -17,6 +17,12 @@
 #include "member/PupilViewController.h"
 #include "member/SendMsgTopupilViewController.h"
 #include "model/ShareCodes.h"
+#include "member/InvitePoster.h"
+#include "platform/SystemShareSheet.h"
+#include "share/ShareManger.h"
+#include "share/ShareSheet.h"
+#include "ShareSdkFake.h"
+#include "PlatformFakes.h"
 #include "ui/BaseNavigationController.h"
 #include "ui/Overlays.h"
 #include "ui/StatusHud.h"
@@ -62,6 +68,8 @@ private slots:
     void cleanup()
     {
         IdentifyPupilHUD::dismiss();
+        ShareManger::resetForTests();
+        SystemShareSheet::install(nullptr);
         book.reset();
         sandbox.reset();
         AppStateTest::cleanup();
@@ -237,7 +245,8 @@ private slots:
         QCOMPARE(roleValue(screen.list(), 0, "rankText").toString(), QStringLiteral("0"));
     }
 
-    // Refused access: the HUD error, then the permission alert; nothing is read or sent.
+    // Refused access (as with no contacts file): the HUD error, then the permission alert once
+    // the error has gone, never both at once; nothing is read or sent.
     void refusedAddressBookUploadsNothing()
     {
         QVERIFY(MemberTest::signIn());
@@ -246,10 +255,20 @@ private slots:
         PupilRankViewController screen;
         screen.loadViewIfNeeded();
         QTRY_VERIFY(!screen.list()->loading());
+        QTRY_VERIFY(!StatusHud::shared()->isVisible());
+        const std::shared_ptr<ManualClock> clock = ManualClock::install();
         Recorded::resetHud();
         screen.identify_pupil();
         QTRY_COMPARE(Recorded::lastHudEvent(), QStringLiteral("error:未获得到联系人"));
+        flushQueuedDeliveries();
+        QVERIFY(StatusHud::shared()->isVisible());
+        QVERIFY(Recorded::alerts().isEmpty());
+        clock->advance(StatusHud::displayDuration(QStringLiteral("未获得到联系人")) - 0.1);
+        flushQueuedDeliveries();
+        QVERIFY(Recorded::alerts().isEmpty());
+        clock->advance(0.2);
         QTRY_COMPARE(Recorded::alerts().size(), 1);
+        QVERIFY(!StatusHud::shared()->isVisible());
         QVERIFY(Recorded::alerts().first().startsWith(QStringLiteral("获取权限|您关闭了通讯录访问。")));
         QVERIFY(Recorded::alerts().first().endsWith(QStringLiteral("|知道了")));
         QVERIFY(book->people().isEmpty());
@@ -321,16 +340,27 @@ private slots:
         QCOMPARE(screen.list()->count(), 1);
     }
 
-    // Leaving the pupils screen takes the HUD away.
+    // Leaving the pupils screen takes the HUD away: the HUD and its layer fade out over 0.2 s,
+    // then leave the window.
     void leavingDismissesTheHud()
     {
+        const std::shared_ptr<ManualClock> clock = ManualClock::install();
         PupilRankViewController screen;
         IdentifyPupilHUD::show();
         IdentifyPupilHUD::show();
         QCOMPARE(Overlays::shared()->popups().size(), 1);
+        QPointer<IdentifyPupilHUD> hud = IdentifyPupilHUD::current();
+        QVERIFY(hud && hud->isShown());
         screen.viewWillDisappear(false);
         QVERIFY(!IdentifyPupilHUD::current());
+        QVERIFY(!hud->isShown());
+        QCOMPARE(Overlays::shared()->popups().size(), 1);
+        clock->advance(0.19);
+        QCOMPARE(Overlays::shared()->popups().size(), 1);
+        IdentifyPupilHUD::dismiss(); // nothing more to hide
+        clock->advance(0.02);
         QVERIFY(Overlays::shared()->popups().isEmpty());
+        QTRY_VERIFY(!hud);
     }
 
     // One sentence at a time; sending needs one; a sent message closes the screen after its toast.
@@ -419,10 +449,26 @@ private slots:
         QCOMPARE(titles, QStringList{"朋友圈"});
     }
 
-    // The invite code and the 200 pt QR code of the invite link; WeChat without a poster says so.
+    void recruitPage_data()
+    {
+        QTest::addColumn<bool>("cachedBackground");
+        QTest::newRow("no poster yet") << false;
+        QTest::newRow("poster from the cached background") << true;
+    }
+    // The invite code and the 200 pt QR code of the invite link. WeChat opens the system sheet
+    // with the poster alone; without a poster it says so and opens nothing.
     void recruitPage()
     {
+        QFETCH(bool, cachedBackground);
         QVERIFY(MemberTest::signIn());
+        auto sheet = std::make_shared<FakeSystemShareSheet>();
+        sheet->answer.reset();
+        SystemShareSheet::install(sheet);
+        if (cachedBackground) {
+            QImage background(100, 140, QImage::Format_ARGB32);
+            background.fill(QColor(200, 30, 40));
+            QVERIFY(InviteAssets::writeImage(QString::fromLatin1(InviteAssets::backgroundDocument), background));
+        }
         PupilViewController screen;
         screen.loadViewIfNeeded();
         screen.viewWillAppear(false);
@@ -430,10 +476,89 @@ private slots:
         QVERIFY(!screen.QRCodeImage().isNull());
         QCOMPARE(screen.qrCode().value<QImage>().width(), 2 * PupilViewController::qrCodeSize);
         QVERIFY(PupilViewController::inviteLink().endsWith("?uid=" + UserManger::manger()->user().memberId));
-        if (screen.shareToWxTimelineImage().isNull()) {
-            screen.shareChosen(ShareChannelWeChat);
+        QCOMPARE(screen.shareToWxTimelineImage().isNull(), !cachedBackground);
+
+        Recorded::resetHud();
+        screen.shareChosen(ShareChannelWeChat);
+        if (!cachedBackground) {
             QCOMPARE(Recorded::lastHudEvent(), QStringLiteral("error:邀请海报还没有准备好，请稍后再试"));
+            QVERIFY(sheet->presented.isEmpty());
+        } else {
+            QVERIFY(Recorded::hud().isEmpty());
+            QCOMPARE(sheet->presented.size(), 1);
+            QCOMPARE(sheet->presented.first().size(), 1);
+            const QImage shared = sheet->presented.first().first().value<QImage>();
+            QCOMPARE(shared, screen.shareToWxTimelineImage());
+            QCOMPARE(UserManger::manger()->shareToWxTimelineImage(), shared);
         }
+    }
+
+    void recruitLinkShareTakesTheLateIcon_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::newRow("QQ") << int(ShareChannelQQ);
+        QTest::newRow("Weibo") << int(ShareChannelWeibo);
+    }
+    // QQ and Weibo get a link share whose picture is the invite icon, also when the icon arrives
+    // after the poster's background.
+    void recruitLinkShareTakesTheLateIcon()
+    {
+        QFETCH(int, code);
+        ServiceDouble service;
+        QVERIFY(service.start());
+        service.pointAppAt();
+        QVERIFY(storeMember(QStringLiteral("tok-9")));
+        QImage background(60, 80, QImage::Format_ARGB32);
+        background.fill(QColor(200, 30, 40));
+        QImage icon(40, 40, QImage::Format_ARGB32);
+        icon.fill(QColor(0, 0, 255));
+        service.setAnswer(QStringLiteral("bg.png"), ScriptedAnswer::raw(pngOf(background), "image/png"));
+        service.setAnswer(QStringLiteral("icon.png"), ScriptedAnswer::raw(pngOf(icon), "image/png").heldBack());
+        installConfig(QJsonObject{
+            {"inviteUrl", "https://s.example/i.html"},
+            {"shareImage", service.url().resolved(QUrl("bg.png")).toString()},
+            {"share", QJsonObject{{"title", "来赚钱"}, {"description", "一起来"},
+                                  {"icon", service.url().resolved(QUrl("icon.png")).toString()}}}});
+        ShareManger::resetForTests();
+        FakeShareSdks sdks = FakeShareSdks::install();
+        sdks.answerWith(FakeShareSdk::Answer::NoAnswer);
+        ShareManger::manger()->registerShareManger();
+
+        PupilViewController screen;
+        screen.loadViewIfNeeded();
+        screen.viewWillAppear(false);
+        QTRY_VERIFY(!screen.shareToWxTimelineImage().isNull());
+        QVERIFY(screen.shareImage().isNull());
+        QCOMPARE(service.releaseHeld(), 1);
+        QTRY_VERIFY(!screen.shareImage().isNull());
+
+        screen.submit();
+        ShareSheet* sheet = nullptr;
+        for (QObject* popup : Overlays::shared()->popups()) {
+            if (auto* shown = qobject_cast<ShareSheet*>(popup))
+                sheet = shown;
+        }
+        QVERIFY(sheet);
+        sheet->chooseItem(code);
+
+        QByteArray picture;
+        QString url;
+        if (code == ShareChannelQQ) {
+            QCOMPARE(sdks.qq->messages.size(), 1);
+            picture = sdks.qq->messages.first().previewImageData;
+            url = sdks.qq->messages.first().url;
+            QCOMPARE(sdks.qq->messages.first().title, QStringLiteral("来赚钱"));
+        } else {
+            QCOMPARE(sdks.weibo->messages.size(), 1);
+            picture = sdks.weibo->messages.first().thumbData;
+            url = sdks.weibo->messages.first().webpageUrl;
+            QCOMPARE(sdks.weibo->messages.first().text, QStringLiteral("来赚钱"));
+        }
+        QCOMPARE(url, QStringLiteral("https://s.example/i.html?uid=m1"));
+        const QImage sent = QImage::fromData(picture, "JPG");
+        QCOMPARE(sent.size(), icon.size());
+        const QColor centre = sent.pixelColor(20, 20);
+        QVERIFY2(centre.blue() > 200 && centre.red() < 60, qPrintable(centre.name()));
     }
 
     // A tapped link opens its own page; other navigations load in place; a pull of more than
