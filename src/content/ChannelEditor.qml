@@ -1,5 +1,6 @@
 import QtQuick
 import Yarrowlet
+import "../ui"
 
 // The home view's channel editor: the grid and its header bar, each hidden above the view
 // (and not drawn at all) until the editor slides them in.
