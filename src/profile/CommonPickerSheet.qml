@@ -105,7 +105,7 @@ Rectangle {
                 id: column
                 required property int index
                 width: root.width / 3
-                height: parent.height
+                height: root.height - 50
                 readonly property int value: !root.sheet ? 0
                                              : column.index === 0 ? root.sheet.year
                                              : column.index === 1 ? root.sheet.month : root.sheet.day

@@ -11,6 +11,8 @@ Item {
 
     readonly property bool shown: overlays !== null && overlays.alertVisible
     readonly property bool sheet: shown && overlays.alertIsActionSheet
+    // The room an alert keeps free above and below it.
+    readonly property real margin: 20
     visible: shown
 
     // Dims the window and keeps touches from the screens below.
@@ -22,79 +24,106 @@ Item {
         }
     }
 
+    // The box never outgrows the window: past that the title and message scroll inside it
+    // and the buttons stay on the box's bottom, so a long text from the service (a release
+    // note, a notification) can always be answered.
     Rectangle {
         id: alertBox
         visible: alertView.shown && !alertView.sheet
         anchors.centerIn: parent
         width: 270
-        height: alertColumn.implicitHeight
+        height: Math.min(texts.implicitHeight + buttonGrid.height, alertView.height - 2 * alertView.margin)
         radius: 12
         color: "#f7f7f7"
         clip: true
 
-        Column {
-            id: alertColumn
+        Flickable {
+            id: textScroller
+            objectName: "alertTexts"
             width: parent.width
+            height: alertBox.height - buttonGrid.height
+            contentWidth: width
+            contentHeight: texts.implicitHeight
+            boundsBehavior: Flickable.StopAtBounds
+            interactive: contentHeight > height
+            clip: true
 
-            Item { width: 1; height: 18 }
-            Text {
-                width: parent.width - 32
-                x: 16
-                visible: text !== ""
-                text: alertView.shown ? alertView.overlays.alertTitle : ""
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
-                font.pixelSize: 17
-                font.bold: true
-            }
-            Text {
-                width: parent.width - 32
-                x: 16
-                visible: text !== ""
-                text: alertView.shown ? alertView.overlays.alertMessage : ""
-                textFormat: Text.PlainText
-                topPadding: 4
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
-                font.pixelSize: 13
-            }
-            Item { width: 1; height: 18 }
-
-            // Two buttons side by side, otherwise one under the other.
-            Grid {
-                id: buttonGrid
-                readonly property var buttons: alertView.shown ? alertView.overlays.alertButtons : []
+            Column {
+                id: texts
                 width: parent.width
-                columns: buttons.length === 2 ? 2 : 1
-                Repeater {
-                    model: buttonGrid.buttons
-                    delegate: Rectangle {
-                        id: alertButton
-                        required property string modelData
-                        required property int index
-                        width: buttonGrid.width / buttonGrid.columns
-                        height: 44
-                        color: pressArea.pressed ? "#e0e0e0" : "transparent"
-                        // Hairlines above and between the buttons; a full border would
-                        // square off the box's rounded corners.
-                        Rectangle { width: parent.width; height: 0.5; color: "#dcdcdc" }
-                        Rectangle {
-                            visible: buttonGrid.columns === 2 && alertButton.index === 1
-                            width: 0.5; height: parent.height; color: "#dcdcdc"
-                        }
-                        Text {
-                            anchors.centerIn: parent
-                            text: alertButton.modelData
-                            textFormat: Text.PlainText
-                            color: "#007aff"
-                            font.pixelSize: 17
-                        }
-                        MouseArea {
-                            id: pressArea
-                            anchors.fill: parent
-                            onClicked: alertView.overlays.tapButton(alertButton.index)
-                        }
+
+                Item { width: 1; height: 18 }
+                Text {
+                    width: parent.width - 32
+                    x: 16
+                    visible: text !== ""
+                    text: alertView.shown ? alertView.overlays.alertTitle : ""
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                    font.pixelSize: 17
+                    font.bold: true
+                }
+                Text {
+                    width: parent.width - 32
+                    x: 16
+                    visible: text !== ""
+                    text: alertView.shown ? alertView.overlays.alertMessage : ""
+                    textFormat: Text.PlainText
+                    topPadding: 4
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                    font.pixelSize: 13
+                }
+                Item { width: 1; height: 18 }
+            }
+        }
+
+        // Where the scrolled texts are, while they do not fit.
+        Rectangle {
+            visible: textScroller.interactive
+            x: alertBox.width - 5
+            y: textScroller.visibleArea.yPosition * textScroller.height
+            width: 3
+            height: textScroller.visibleArea.heightRatio * textScroller.height
+            radius: 1.5
+            color: Qt.rgba(0, 0, 0, 0.35)
+        }
+
+        // Two buttons side by side, otherwise one under the other.
+        Grid {
+            id: buttonGrid
+            y: textScroller.height
+            readonly property var buttons: alertView.shown ? alertView.overlays.alertButtons : []
+            width: parent.width
+            columns: buttons.length === 2 ? 2 : 1
+            Repeater {
+                model: buttonGrid.buttons
+                delegate: Rectangle {
+                    id: alertButton
+                    required property string modelData
+                    required property int index
+                    width: buttonGrid.width / buttonGrid.columns
+                    height: 44
+                    color: pressArea.pressed ? "#e0e0e0" : "transparent"
+                    // Hairlines above and between the buttons; a full border would
+                    // square off the box's rounded corners.
+                    Rectangle { width: parent.width; height: 0.5; color: "#dcdcdc" }
+                    Rectangle {
+                        visible: buttonGrid.columns === 2 && alertButton.index === 1
+                        width: 0.5; height: parent.height; color: "#dcdcdc"
+                    }
+                    Text {
+                        anchors.centerIn: parent
+                        text: alertButton.modelData
+                        textFormat: Text.PlainText
+                        color: "#007aff"
+                        font.pixelSize: 17
+                    }
+                    MouseArea {
+                        id: pressArea
+                        anchors.fill: parent
+                        onClicked: alertView.overlays.tapButton(alertButton.index)
                     }
                 }
             }

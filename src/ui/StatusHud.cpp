@@ -49,14 +49,15 @@ void StatusHud::present(Kind kind, const QString& text)
 {
     emit presented(kind, text);
     m_hideDelay.stop();
-    if (!m_visible)
-        m_shownAt = Clock::shared()->now();
     m_kind = kind;
     m_text = text;
     m_visible = true;
     m_active = kind == Spinner;
-    if (kind != Spinner)
+    if (kind != Spinner) {
+        // A mark's minimum time counts from its own showing, not from a spinner before it.
+        m_markShownAt = Clock::shared()->now();
         m_hideDelay.start(int(displayDuration(text) * 1000));
+    }
     emit changed();
 }
 
@@ -65,15 +66,19 @@ void StatusHud::requestDismiss()
     emit dismissRequested();
     if (!m_visible)
         return;
+    if (m_kind == Spinner) {
+        hideNow();
+        return;
+    }
     m_active = false;
-    const qint64 shownMs = m_shownAt.msecsTo(Clock::shared()->now());
+    const qint64 shownMs = m_markShownAt.msecsTo(Clock::shared()->now());
     const qint64 minimumMs = qint64(minimumDisplay * 1000);
     const qint64 leftMs = std::min(minimumMs, minimumMs - shownMs);
     if (leftMs <= 0) {
         hideNow();
         return;
     }
-    // Keep it on screen for the rest of its minimum time.
+    // Keep the mark on screen for the rest of its minimum time.
     m_hideDelay.start(int(leftMs));
     emit changed();
 }

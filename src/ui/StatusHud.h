@@ -12,11 +12,12 @@
 class QQmlEngine;
 
 // The status HUD over the window: a spinner, or a success / error / information mark, with an
-// optional text. Touches pass through it. Once shown it stays at least one second on screen;
-// success, error and information hide themselves after a time that grows with the text.
+// optional text. Touches pass through it. The spinner goes the moment it is dismissed (it must
+// not linger over what the answer shows next). A mark stays at least one second on screen, even
+// when dismissed earlier, and hides itself after a time that grows with the text.
 //
 // `active` is what the app asked for (shown and not yet dismissed); `visible` is what is on
-// screen (it may linger for the minimum time after a dismiss). Each call is also signalled
+// screen (a mark may linger for the rest of its minimum time after a dismiss). Each call is also signalled
 // (presented, dismissRequested), so an observer (tests) can follow them in order.
 class StatusHud : public QObject
 {
@@ -42,7 +43,8 @@ public:
     static void showInfo(const QString& text);
     static void dismiss();
 
-    // Seconds a mark with this text stays on screen (never below the minimum).
+    // Seconds a mark with this text stays on screen (never below the minimum, which is the
+    // marks' alone).
     static double displayDuration(const QString& text);
     static constexpr double minimumDisplay = 1.0;
 
@@ -70,6 +72,6 @@ private:
     QString m_text;
     bool m_visible = false;
     bool m_active = false;
-    QDateTime m_shownAt;
+    QDateTime m_markShownAt; // when the mark on screen was shown
     ClockDelay m_hideDelay;
 };

@@ -22,7 +22,8 @@ Item {
         radius: 14
         color: Qt.rgba(0, 0, 0, 0.8)
         opacity: hudView.shown ? 1 : 0
-        visible: opacity > 0
+        // A mark fades out; the spinner goes the moment it is dismissed.
+        visible: hudView.shown || (opacity > 0 && hudView.kind !== StatusHud.Spinner)
         Behavior on opacity { NumberAnimation { duration: 150 } }
 
         Column {

@@ -175,6 +175,61 @@ private slots:
                  qPrintable(QString::number(chosenCentre)));
         view.reset();
     }
+
+    // The sheet as the profile form shows it: made while the form has a picker, taken down
+    // when the picker has gone. Closing it by "取消" or "确定" logs nothing (cleanup fails on
+    // any QML warning), for the date wheel and the option wheel alike.
+    void closingSheetLogsNothing_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QPoint>("button");
+        const QPoint cancel(30, 25), save(375 - 30, 25);
+        QTest::newRow("date, 取消") << int(CommonPickerView::Birth) << cancel;
+        QTest::newRow("date, 确定") << int(CommonPickerView::Birth) << save;
+        QTest::newRow("options, 取消") << int(CommonPickerView::Income) << cancel;
+    }
+    void closingSheetLogsNothing()
+    {
+        QFETCH(int, type);
+        QFETCH(QPoint, button);
+        UserPrivacy privacy;
+        privacy.birth.store(QStringLiteral("1990-05-17"));
+        privacy.earningArray = QJsonArray{QJsonObject{{"id", 1}, {"title", "3000以下"}},
+                                         QJsonObject{{"id", 2}, {"title", "3000-5000"}}};
+        QPointer<CommonPickerView> sheet = new CommonPickerView(type, privacy, QDateTime::currentDateTime(), this);
+
+        QQuickWindow window;
+        window.resize(375, 250);
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Yarrowlet\n"
+                          "Item {\n"
+                          "    id: form\n"
+                          "    property CommonPickerView picker: null\n"
+                          "    Repeater {\n"
+                          "        model: form.picker !== null ? 1 : 0\n"
+                          "        CommonPickerSheet { width: 375; height: 250; sheet: form.picker }\n"
+                          "    }\n"
+                          "}\n",
+                          QUrl(QStringLiteral("qrc:/Yarrowlet/profile/ClosingSheetProbe.qml")));
+        std::unique_ptr<QObject> view(component.createWithInitialProperties(
+            {{QStringLiteral("picker"), QVariant::fromValue(sheet.data())}}));
+        QVERIFY2(view, qPrintable(component.errorString()));
+        auto* item = qobject_cast<QQuickItem*>(view.get());
+        item->setParentItem(window.contentItem());
+        item->setSize(QSizeF(375, 250));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QmlWindowFixture::settle();
+        QVERIFY(QmlWindowFixture::visibleTexts(item).contains(QStringLiteral("取消")));
+
+        QTest::mouseClick(&window, Qt::LeftButton, {}, button);
+        QTRY_VERIFY(sheet.isNull());
+        QmlWindowFixture::settle();
+        QVERIFY(!QmlWindowFixture::visibleTexts(item).contains(QStringLiteral("取消")));
+        const QImage shown = window.grabWindow(); // the sheet's grey has gone with it
+        QVERIFY(shown.pixelColor(187, 125) != QColor(244, 244, 244));
+    }
 };
 
 QML_WINDOW_TEST_MAIN(TestProfileViews)

@@ -174,21 +174,84 @@ private slots:
         QVERIFY(StringIsNotEmpty(QStringLiteral(" ")));
     }
 
-    void statusHudStaysItsMinimumTimeAfterDismiss()
+    // The minimum display time is the marks' (success, error, information): the spinner goes
+    // the moment it is dismissed, whatever time it has been up, so it never lingers over what
+    // the answer shows next (the reward coin, or the result's toast).
+    void spinnerGoesAtOnceWhenDismissed_data()
     {
+        QTest::addColumn<double>("upFor");
+        QTest::newRow("at once") << 0.0;
+        QTest::newRow("after 0.4 s") << 0.4;
+        QTest::newRow("after 3 s") << 3.0;
+    }
+    void spinnerGoesAtOnceWhenDismissed()
+    {
+        QFETCH(double, upFor);
         auto clock = ManualClock::install();
         StatusHud* hud = StatusHud::shared();
         StatusHud::show();
         QVERIFY(hud->isActive());
+        QVERIFY(hud->isVisible());
         QCOMPARE(hud->kind(), StatusHud::Spinner);
-        clock->advance(0.4);
+        clock->advance(upFor);
         StatusHud::dismiss();
         QVERIFY(!hud->isActive());
-        clock->advance(0.59);
-        QVERIFY(hud->isVisible()); // still on screen for the rest of its second
-        clock->advance(0.01);
         QVERIFY(!hud->isVisible());
         QCOMPARE(Recorded::hud(), QStringList({"spinner", "dismiss"}));
+    }
+
+    // The usual answer: the spinner is dismissed, then the result is a toast (a wrong password,
+    // 修改成功, 发送成功 ...). The toast never shares the screen with the spinner.
+    void spinnerAndTheFollowingToastNeverShowTogether()
+    {
+        auto clock = ManualClock::install();
+        StatusHud* hud = StatusHud::shared();
+        Overlays* overlays = Overlays::shared();
+        bool together = false;
+        const auto check = [&] { together = together || (hud->isVisible() && overlays->toastVisible()); };
+        connect(hud, &StatusHud::changed, this, check);
+        connect(overlays, &Overlays::toastChanged, this, check);
+        StatusHud::show();
+        clock->advance(0.2);
+        StatusHud::dismiss();
+        overlays->showToast(QStringLiteral("密码错误"), 0, 2.0);
+        QVERIFY(overlays->toastVisible());
+        for (int step = 0; step < 30; ++step) {
+            clock->advance(0.1);
+            check();
+        }
+        QVERIFY(!together);
+        disconnect(hud, nullptr, this, nullptr);
+        disconnect(overlays, nullptr, this, nullptr);
+    }
+
+    // A mark keeps its minimum second even when dismissed early, also when it replaced a
+    // spinner that had been up for most of a second.
+    void markStaysItsMinimumTimeAfterDismiss_data()
+    {
+        QTest::addColumn<double>("spinnerFor");
+        QTest::addColumn<double>("dismissAfter");
+        QTest::newRow("dismissed at once") << 0.0 << 0.0;
+        QTest::newRow("after a long spinner") << 0.9 << 0.0;
+        QTest::newRow("dismissed after 0.4 s") << 0.5 << 0.4;
+    }
+    void markStaysItsMinimumTimeAfterDismiss()
+    {
+        QFETCH(double, spinnerFor);
+        QFETCH(double, dismissAfter);
+        auto clock = ManualClock::install();
+        StatusHud* hud = StatusHud::shared();
+        StatusHud::show();
+        clock->advance(spinnerFor);
+        StatusHud::showSuccess(QString()); // shortest text: its duration is the minimum
+        clock->advance(dismissAfter);
+        StatusHud::dismiss();
+        QVERIFY(!hud->isActive());
+        clock->advance(StatusHud::minimumDisplay - dismissAfter - 0.01);
+        QVERIFY(hud->isVisible()); // still on screen for the rest of its second
+        QCOMPARE(hud->kind(), StatusHud::Success);
+        clock->advance(0.01);
+        QVERIFY(!hud->isVisible());
     }
 
     void statusHudMarksReplaceTheSpinnerAndHideThemselves()

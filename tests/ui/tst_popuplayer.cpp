@@ -4,9 +4,13 @@
 #include "PlatformFakes.h"
 #include "TestSupport.h"
 
+#include "content/RewardPopup.h"
+#include "member/SystemEnvelope.h"
+#include "member/YarroSiginAlertView.h"
 #include "share/PictureShareMenuView.h"
 #include "share/ShareSheet.h"
 #include "signin/YarroImageCodeView.h"
+#include "ui/BaseNavigationController.h"
 #include "ui/Overlays.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/WindowPresenter.h"
@@ -16,10 +20,24 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QWheelEvent>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
 Q_IMPORT_QML_PLUGIN(YarrowletPlugin)
+
+// A root screen whose view is a long list that the wheel scrolls, like the feed or the member tab.
+class ListScreen : public BaseViewController
+{
+    Q_OBJECT
+public:
+    explicit ListScreen(QUrl view) : m_view(std::move(view)) {}
+    QUrl viewUrl() const override { return m_view; }
+
+private:
+    QUrl m_view;
+};
 
 // Pop-ups "added over the window" are laid out over the whole window: a view that sizes
 // itself from its parent (the share panels, the captcha card, the desktop chooser) must get
@@ -85,6 +103,96 @@ private slots:
 
         Overlays::shared()->removePopup(popup.get());
         settle();
+    }
+
+    // One rule for every pop-up that takes input: a wheel turn over it (on its card or panel,
+    // or on the shade around it) never scrolls the list behind it, so nothing is left scrolled
+    // when it closes. The reward coin lets touches pass, and the wheel with them.
+    void wheelStopsAtThePopup_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("share panel") << "share panel" << false;
+        QTest::newRow("image-saved card") << "image-saved card" << false;
+        QTest::newRow("sign-in card") << "sign-in card" << false;
+        QTest::newRow("red-packet card") << "red-packet card" << false;
+        QTest::newRow("reward coin") << "reward coin" << true;
+    }
+    void wheelStopsAtThePopup()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, passes);
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("LongList.qml")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("import QtQuick\n"
+                   "ListView {\n"
+                   "    required property QtObject controller\n"
+                   "    objectName: \"behind\"\n"
+                   "    model: 200\n"
+                   "    delegate: Text { required property int index; height: 44; text: \"row \" + index }\n"
+                   "}\n");
+        file.close();
+        auto* nav = new BaseNavigationController(new ListScreen(QUrl::fromLocalFile(file.fileName())));
+        WindowPresenter::shared()->setRootViewController(nav);
+        settle();
+        auto* list = QmlWindowFixture::visibleItem(window()->contentItem(), QStringLiteral("behind"));
+        QVERIFY(list);
+
+        QPointer<QObject> popup;
+        if (kind == QStringLiteral("share panel"))
+            popup = ShareSheet::initWithType(0);
+        else if (kind == QStringLiteral("image-saved card"))
+            popup = new PictureShareMenuView;
+        else if (kind == QStringLiteral("sign-in card"))
+            popup = new YarroSiginAlertView;
+        else if (kind == QStringLiteral("red-packet card"))
+            popup = new SystemEnvelope(Gift());
+        else
+            popup = new RewardPopup(0.5);
+        if (auto* overlay = qobject_cast<OverlayPopup*>(popup.data()))
+            overlay->show();
+        else
+            Overlays::shared()->addPopup(popup);
+        settle();
+        QQuickItem* view = viewOf(window()->contentItem(), popup);
+        QVERIFY(view);
+        auto* surface = view->findChild<QQuickItem*>(QStringLiteral("surface"));
+
+        // Over the card or panel itself, and over the shade above it.
+        QList<QPointF> spots{QPointF(window()->width() / 2.0, 150)};
+        if (surface)
+            spots.prepend(surface->mapToScene(QPointF(surface->width() / 2, surface->height() / 2)));
+        ulong timestamp = 1000;
+        const auto turnWheel = [&](QPointF at) {
+            QWheelEvent turn(at, window()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                             Qt::NoModifier, Qt::NoScrollPhase, false);
+            turn.setTimestamp(timestamp += 50);
+            QCoreApplication::sendEvent(window(), &turn);
+        };
+        // A turn that reaches the list starts it moving at once.
+        const auto listReached = [list] {
+            return list->property("moving").toBool() || list->property("contentY").toDouble() != 0;
+        };
+        bool reached = false;
+        for (const QPointF& at : spots) {
+            for (int notch = 0; notch < 3; ++notch) {
+                turnWheel(at);
+                reached = reached || listReached();
+                settle();
+                reached = reached || listReached();
+            }
+        }
+        QCOMPARE(reached, passes);
+        Overlays::shared()->removePopup(popup);
+        delete popup.data();
+        settle();
+
+        // With nothing over it, the same turn reaches the list.
+        if (!passes) {
+            turnWheel(spots.last());
+            QVERIFY(listReached());
+        }
     }
 
     // The share pop-ups draw their surface white at alpha 0.9 over the dimmed window (not an

@@ -251,6 +251,81 @@ private slots:
         QVERIFY(root->objectName().contains(QStringLiteral("tap")));
     }
 
+    // An alert never outgrows the window: with a long text from the service (a notification of
+    // 1,400 characters, a 40-line release note) its buttons are drawn inside the window and a
+    // real click answers it; the text scrolls in the box instead.
+    void longAlertKeepsItsButtonsInTheWindow_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("buttons");
+        QString notice;
+        while (notice.size() < 1400)
+            notice += QStringLiteral("尊敬的会员，系统将于今晚进行升级维护，期间分享收益照常结算。");
+        notice.truncate(1400);
+        QStringList lines;
+        for (int line = 1; line <= 40; ++line)
+            lines << QStringLiteral("%1. 修复了若干问题并优化体验").arg(line);
+        QString longTitle;
+        for (int word = 0; word < 200; ++word)
+            longTitle += QStringLiteral("通知标题");
+        QTest::newRow("1,400-character notification") << "通知" << notice << QStringList{"知道了"};
+        QTest::newRow("40-line release note") << "发现新版本" << lines.join(u'\n')
+                                              << QStringList{"取消", "立即更新"};
+        QTest::newRow("long title, short message") << longTitle << "请稍后重试" << QStringList{"确定"};
+    }
+    void longAlertKeepsItsButtonsInTheWindow()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        QFETCH(QStringList, buttons);
+        // The alert's buttons are a repeater's delegates: items of the tree, not QObject children.
+        const auto buttonLabel = [this](const QString& text) {
+            return QmlWindowFixture::findItem(window()->contentItem(), [&text](QQuickItem* item) {
+                return item->property("text").toString() == text;
+            }, QmlWindowFixture::Search::VisibleItems);
+        };
+        int tapped = -1;
+        ShowAlert({title, message, buttons, [&tapped](int index) { tapped = index; }});
+        settle();
+        const QRectF windowRect(0, 0, window()->width(), window()->height());
+        const QImage shown = window()->grabWindow();
+        QList<QRectF> buttonRects;
+        for (const QString& button : buttons) {
+            QQuickItem* label = buttonLabel(button);
+            QVERIFY2(label, qPrintable(button));
+            const QRectF rect = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
+            QVERIFY2(windowRect.contains(rect), qPrintable(button));
+            // Its blue text is drawn there, not hidden under the box's edge.
+            bool inked = false;
+            for (int x = int(rect.left()); x < int(rect.right()) && !inked; ++x) {
+                for (int y = int(rect.top()); y < int(rect.bottom()) && !inked; ++y) {
+                    const QColor pixel = shown.pixelColor(x, y);
+                    inked = pixel.blue() > 200 && pixel.red() < 120;
+                }
+            }
+            QVERIFY2(inked, qPrintable(button));
+            buttonRects << rect;
+        }
+
+        // The texts scroll inside the box: the wheel over them moves them on, and the buttons stay.
+        auto* texts = QmlWindowFixture::visibleItem(window()->contentItem(), QStringLiteral("alertTexts"));
+        QVERIFY(texts);
+        const QPointF overTexts = texts->mapToScene(QPointF(texts->width() / 2, texts->height() / 2));
+        QWheelEvent turn(overTexts, window()->mapToGlobal(overTexts), QPoint(), QPoint(0, -120),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(window(), &turn);
+        QTRY_VERIFY(texts->property("contentY").toDouble() > 0);
+        settle();
+        QQuickItem* last = buttonLabel(buttons.last());
+        QCOMPARE(last->mapRectToScene(QRectF(0, 0, last->width(), last->height())), buttonRects.last());
+
+        QTest::mouseClick(window(), Qt::LeftButton, {}, buttonRects.last().center().toPoint());
+        settle();
+        QCOMPARE(tapped, int(buttons.size()) - 1);
+        QVERIFY(!Overlays::shared()->alertVisible());
+    }
+
     // An action sheet's title ("选择头像") stands on a white band of the sheet, not on the dimmed
     // window, where its grey text could not be read.
     void actionSheetTitleOnTheSheet()
