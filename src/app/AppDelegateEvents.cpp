@@ -94,6 +94,10 @@ void AppDelegate::didReceiveRemoteNotification(const QJsonObject& userInfo,
     alert.title = QStringLiteral("通知");
     alert.message = alertText.isString() ? alertText.toString() : QString();
     alert.buttons = {QStringLiteral("知道了")};
+    // A flood of notifications is bounded as the push cards are: the newest on show, a few
+    // waiting behind it, the oldest dropped.
+    alert.floodKind = QStringLiteral("remote notification");
+    alert.floodLimit = 1 + MainViewController::maxWaitingCards;
     ShowAlert(alert);
 
     PushMessages::shared()->handRemoteNotification(userInfo);

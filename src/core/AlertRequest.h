@@ -20,6 +20,11 @@ struct AlertRequest
     const QObject* context = nullptr;
     // Shown as an action sheet (a list of choices from the bottom) instead of an alert.
     bool actionSheet = false;
+    // Alerts that may come in floods from outside (remote notifications) name their kind and how
+    // many of it are held at most (the one on show and those waiting): past that, the oldest of
+    // the kind is dropped. No kind, no bound.
+    QString floodKind;
+    int floodLimit = 0;
 };
 
 // The lower layers show nothing themselves: they hand an alert to the presenter that the

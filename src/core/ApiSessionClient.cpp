@@ -1,6 +1,7 @@
 #include "core/ApiSessionClient.h"
 
 #include "core/LogCategories.h"
+#include "core/TransferLimits.h"
 
 #include <QDebug>
 #include <QHostAddress>
@@ -13,7 +14,6 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QTimer>
-#include <QTimerEvent>
 
 #include <algorithm>
 #include <array>
@@ -165,13 +165,12 @@ std::pair<JsonTape, Error> ApiSessionClient::JsonAnswer::readTape() const
     return {std::move(tape), Error()};
 }
 
-// One request in flight: its reply, when it is due, the body read so far and, once the client
-// ended the request itself (deadline, refused redirect, oversize answer), why.
+// One request in flight: its reply, the body read so far and, once the client ended the
+// request itself (deadline, refused redirect, oversize answer), why.
 struct ApiSessionClient::Transfer
 {
     QPointer<QNetworkReply> reply;
-    qint64 dueAt = 0;
-    QByteArray body;
+    CappedBody body{kMaxAnswerBytes};
     Error ended;
 
     // Ends the request on the client's side; the first reason given is the one reported.
@@ -189,13 +188,13 @@ ApiSessionClient::ApiSessionClient(QObject* parent)
     , m_manager(new QNetworkAccessManager(this))
     , m_baseUrl(defaultBaseUrl())
     , m_timeoutMs(kDefaultTimeoutMs)
+    , m_deadlines(new DeadlineWatch(this))
 {
     verifyRedirects(m_plainRequest);
     m_plainRequest.setRawHeader("Accept", "application/json, text/json, text/javascript, text/html, text/plain");
     m_formRequest = m_plainRequest;
     m_formRequest.setHeader(QNetworkRequest::ContentTypeHeader,
                             QByteArrayLiteral("application/x-www-form-urlencoded; charset=utf-8"));
-    m_clock.start();
 }
 
 ApiSessionClient* ApiSessionClient::sharedClient()
@@ -422,92 +421,24 @@ QNetworkReply* ApiSessionClient::watchReply(QNetworkReply* reply, OnBody onBody)
     // The body is counted as it arrives; a declared length above the cap ends the request with
     // the first bytes, before the rest is waited for.
     connect(reply, &QNetworkReply::readyRead, reply, [reply, transfer] {
-        if (transfer->ended)
-            return;
-        if (transfer->body.isNull()) {
-            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-            if (length.isValid() && length.toLongLong() > kMaxAnswerBytes) {
-                transfer->end(Error::Decoding, QStringLiteral("The answer is too large."));
-                return;
-            }
-        }
-        transfer->body += reply->readAll();
-        if (transfer->body.size() > kMaxAnswerBytes)
+        if (!transfer->ended && !transfer->body.readFrom(reply))
             transfer->end(Error::Decoding, QStringLiteral("The answer is too large."));
     });
-
-    watchDeadline(transfer);
-
-    connect(reply, &QNetworkReply::finished, this,
-            [this, reply, transfer, onBody = std::move(onBody)] {
-                dropDeadline(transfer.get());
-                reply->deleteLater();
-                Error error = transfer->ended;
-                if (!error) {
-                    transfer->body += reply->readAll();
-                    error = transfer->body.size() > kMaxAnswerBytes
-                                ? makeError(Error::Decoding, QStringLiteral("The answer is too large."))
-                                : transferError(reply);
-                }
-                onBody(error ? QByteArray() : transfer->body, error);
-            });
-    return reply;
-}
-
-void ApiSessionClient::watchDeadline(const std::shared_ptr<Transfer>& transfer)
-{
-    transfer->dueAt = m_clock.elapsed() + m_timeoutMs;
-    m_inFlight.push_back(transfer);
-    armDeadlineTimer(transfer->dueAt);
-}
-
-void ApiSessionClient::dropDeadline(const Transfer* transfer)
-{
-    for (auto& entry : m_inFlight) {
-        if (entry.get() == transfer) {
-            entry = std::move(m_inFlight.back());
-            m_inFlight.pop_back();
-            return;
-        }
-    }
-}
-
-void ApiSessionClient::armDeadlineTimer(qint64 dueAt)
-{
-    // A timer armed for no later serves this deadline too: when it fires, it looks again. So
-    // requests sent one after another under the same time-out arm it once.
-    if (m_deadlineTimer.isActive() && m_armedFor <= dueAt)
-        return;
-    m_armedFor = dueAt;
-    m_deadlineTimer.start(int(std::max<qint64>(0, dueAt - m_clock.elapsed())), this);
-}
-
-void ApiSessionClient::timerEvent(QTimerEvent* event)
-{
-    if (event->timerId() != m_deadlineTimer.timerId()) {
-        QObject::timerEvent(event);
-        return;
-    }
-    m_deadlineTimer.stop();
-    const qint64 now = m_clock.elapsed();
-    std::vector<std::shared_ptr<Transfer>> due;
-    for (auto it = m_inFlight.begin(); it != m_inFlight.end();) {
-        if ((*it)->dueAt <= now) {
-            due.push_back(std::move(*it));
-            it = m_inFlight.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    // Ending a request runs its completion, which may send (and arm for) another.
-    for (const auto& transfer : due)
+    m_deadlines->watch(reply, m_timeoutMs, [transfer] {
         transfer->end(Error::Timeout, QStringLiteral("The request timed out."));
-    if (!m_inFlight.empty()) {
-        qint64 earliest = m_inFlight.front()->dueAt;
-        for (const auto& transfer : m_inFlight)
-            earliest = std::min(earliest, transfer->dueAt);
-        armDeadlineTimer(earliest);
-    }
+    });
+
+    connect(reply, &QNetworkReply::finished, this, [reply, transfer, onBody = std::move(onBody)] {
+        reply->deleteLater();
+        Error error = transfer->ended;
+        if (!error) {
+            error = !transfer->body.readFrom(reply)
+                        ? makeError(Error::Decoding, QStringLiteral("The answer is too large."))
+                        : transferError(reply);
+        }
+        onBody(error ? QByteArray() : transfer->body.bytes(), error);
+    });
+    return reply;
 }
 
 void ApiSessionClient::failLater(const QUrl& url, std::function<void(const Error&)> fail)

@@ -4,8 +4,6 @@
 #include "core/RequestParameters.h"
 #include "model/JsonTape.h"
 
-#include <QBasicTimer>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QJsonValue>
 #include <QNetworkRequest>
@@ -14,8 +12,8 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 
+class DeadlineWatch;
 class QHttpMultiPart;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -100,9 +98,6 @@ public:
 
     QNetworkAccessManager* networkManager() const { return m_manager; }
 
-protected:
-    void timerEvent(QTimerEvent* event) override;
-
 private:
     struct Transfer;
 
@@ -121,12 +116,6 @@ private:
     void failLater(const QUrl& url, std::function<void(const Error&)> fail);
     static std::function<void(const Error&)> jsonFailure(Completion completion);
 
-    // Deadlines: every request in flight with the time it is due, and one timer armed for the
-    // earliest of them (or earlier), rather than a timer of its own for each request.
-    void watchDeadline(const std::shared_ptr<Transfer>& transfer);
-    void dropDeadline(const Transfer* transfer);
-    void armDeadlineTimer(qint64 dueAt);
-
     QNetworkAccessManager* m_manager;
     QUrl m_baseUrl;
     // Requests go to a handful of paths: each URL text's resolved URL, once found allowed, until
@@ -135,8 +124,5 @@ private:
     int m_timeoutMs;
     QNetworkRequest m_plainRequest;
     QNetworkRequest m_formRequest;
-    QElapsedTimer m_clock;
-    QBasicTimer m_deadlineTimer;
-    qint64 m_armedFor = 0;
-    std::vector<std::shared_ptr<Transfer>> m_inFlight;
+    DeadlineWatch* m_deadlines; // every request in flight, until it ends or is due
 };

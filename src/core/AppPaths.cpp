@@ -1,6 +1,7 @@
 #include "core/AppPaths.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -78,6 +79,17 @@ bool writePrivateFile(const QString& path, const QByteArray& bytes)
         return false;
     }
     return file.commit();
+}
+
+void removeAsideCopies(const QString& folder)
+{
+    // QSaveFile writes "<name>.XXXXXX" beside the file; the settings write "<name>.new".
+    static const QRegularExpression aside(QStringLiteral("^.+\\.([A-Za-z0-9]{6}|new)$"));
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (aside.match(name).hasMatch())
+            QFile::remove(dir.filePath(name));
+    }
 }
 
 } // namespace AppPaths

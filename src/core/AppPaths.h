@@ -21,4 +21,8 @@ bool makePrivateDir(const QString& path);
 // and checked, then moved over the older file. False when any step fails; the older file is then
 // kept as it was.
 bool writePrivateFile(const QString& path, const QByteArray& bytes);
+// Removes the copies that writes left aside in `folder` when the process was killed before
+// moving them into place ("<name>.XXXXXX", six letters or digits, and the settings' "<name>.new").
+// Call it only where no write of this process is under way (at start, at logout).
+void removeAsideCopies(const QString& folder);
 } // namespace AppPaths

@@ -1,5 +1,6 @@
 #include "core/UserManger.h"
 
+#include "core/AppPaths.h"
 #include "core/Interface.h"
 #include "core/LogCategories.h"
 #include "core/Utilities.h"
@@ -99,6 +100,8 @@ void UserManger::clearSession()
     m_shareToWxTimelineImage = QImage();
     for (const char* name : {"token.txt", "privacy.txt", "usr.txt", "withdraw.txt"})
         Interface::deleteFileWithFileName(QString::fromLatin1(name));
+    // A copy of one of them that a cut-off save left aside goes with them.
+    AppPaths::removeAsideCopies(AppPaths::documents());
 }
 
 void UserManger::tagsAliasCallback(int rescode, const QSet<QString>& tags, const QString& alias)

@@ -76,17 +76,18 @@ void fetch(const QString& slotId, const QObject* context, Completion completion)
     QUrlQuery query(url);
     query.addQueryItem(QStringLiteral("slot"), slotId);
     url.setQuery(query);
-    LoopbackFetch::get(url, maxAnswerBytes, context, [context, completion](bool ok, const QByteArray& body) {
-        const std::optional<Creative> creative = ok ? readAnswer(body) : std::nullopt;
+    LoopbackFetch::get(url, maxAnswerBytes, context, [context, completion](const LoopbackFetch::Fetched& answer) {
+        const std::optional<Creative> creative = answer.ok ? readAnswer(answer.body) : std::nullopt;
         if (!creative) {
             completion(QImage(), QUrl(), QStringLiteral("no creative for the slot"));
             return;
         }
         const QUrl link = creative->link;
         LoopbackFetch::get(creative->image, maxImageBytes, context,
-                           [completion, link](bool imageOk, const QByteArray& bytes) {
-                               const QImage image =
-                                   imageOk ? decodeImage(bytes, imageAllocationLimitMegabytes) : QImage();
+                           [completion, link](const LoopbackFetch::Fetched& picture) {
+                               const QImage image = picture.ok
+                                                        ? decodeImage(picture.body, imageAllocationLimitMegabytes)
+                                                        : QImage();
                                if (image.isNull())
                                    completion(QImage(), QUrl(), QStringLiteral("the creative's picture did not load"));
                                else

@@ -1,11 +1,17 @@
 #include "platform/LoopbackFetch.h"
 
+#include "core/LogCategories.h"
+#include "core/TransferLimits.h"
+
 #include <QCoreApplication>
+#include <QDebug>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 QNetworkAccessManager* network()
@@ -14,6 +20,20 @@ QNetworkAccessManager* network()
     if (!manager)
         manager = new QNetworkAccessManager(QCoreApplication::instance());
     return manager;
+}
+
+DeadlineWatch* deadlines()
+{
+    static QPointer<DeadlineWatch> watch;
+    if (!watch)
+        watch = new DeadlineWatch(QCoreApplication::instance());
+    return watch;
+}
+
+int& deadlineMs()
+{
+    static int ms = LoopbackFetch::kDeadlineMs;
+    return ms;
 }
 } // namespace
 
@@ -27,25 +47,30 @@ bool isLoopbackUrl(const QUrl& url)
     return url.isValid() && web && loopback;
 }
 
+void setDeadline(int ms)
+{
+    deadlineMs() = ms > 0 ? ms : kDeadlineMs;
+}
+
 void get(const QUrl& url, qint64 maxBytes, const QObject* context, Completion completion)
 {
     if (!isLoopbackUrl(url)) {
-        QTimer::singleShot(0, context, [completion = std::move(completion)] { completion(false, {}); });
+        QTimer::singleShot(0, context, [completion = std::move(completion)] { completion({}); });
         return;
     }
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setTransferTimeout(kDeadlineMs);
     QNetworkReply* reply = network()->get(request);
-    // The declared length is checked before the body is waited for; the counted one as it comes.
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, maxBytes] {
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > maxBytes)
+    auto body = std::make_shared<CappedBody>(maxBytes);
+    // The declared length is checked with the first bytes; the counted one as they come.
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, body] {
+        if (!body->readFrom(reply))
             reply->abort();
     });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, maxBytes](qint64 received, qint64) {
-        if (received > maxBytes)
-            reply->abort();
+    const QPointer<QNetworkReply> guarded(reply);
+    deadlines()->watch(reply, deadlineMs(), [guarded] {
+        if (guarded)
+            guarded->abort();
     });
     QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
     // A caller gone first needs no answer: the transfer ends with it. The reply is cut loose
@@ -56,15 +81,15 @@ void get(const QUrl& url, qint64 maxBytes, const QObject* context, Completion co
         reply->abort();
         reply->deleteLater();
     });
-    QObject::connect(reply, &QNetworkReply::finished, context,
-                     [reply, maxBytes, completion = std::move(completion)] {
-                         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-                         const QByteArray body =
-                             reply->error() == QNetworkReply::NoError && status == 200 ? reply->readAll() : QByteArray();
-                         const bool ok = reply->error() == QNetworkReply::NoError && status == 200
-                                         && body.size() <= maxBytes;
-                         completion(ok, ok ? body : QByteArray());
-                     });
+    QObject::connect(reply, &QNetworkReply::finished, context, [reply, body, completion = std::move(completion)] {
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const bool whole = body->readFrom(reply);
+        const bool ok = whole && reply->error() == QNetworkReply::NoError && status == 200;
+        if (body->tooLarge())
+            qCWarning(lcApp).noquote() << "stand-in answer abandoned: more than" << body->cap() << "bytes from"
+                                       << reply->url().toDisplayString(QUrl::RemoveQuery);
+        completion({ok, ok ? body->bytes() : QByteArray(), body->bytes().size()});
+    });
 }
 
 } // namespace LoopbackFetch

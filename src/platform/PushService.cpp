@@ -74,10 +74,10 @@ void DesktopPushService::pollOnce()
     if (m_polling)
         return;
     m_polling = true;
-    LoopbackFetch::get(m_pollUrl, maxPollBytes, this, [this](bool ok, const QByteArray& body) {
+    LoopbackFetch::get(m_pollUrl, maxPollBytes, this, [this](const LoopbackFetch::Fetched& fetched) {
         m_polling = false;
-        if (ok)
-            deliverPolled(body);
+        if (fetched.ok)
+            deliverPolled(fetched.body);
     });
 }
 

@@ -21,13 +21,27 @@ std::unique_ptr<UserDefaults>& instance()
     return defaults;
 }
 
-QVariantMap readSettings(const QString& file)
+// The values of a settings file; `damaged` tells that some line could not be read (the others
+// are read all the same).
+QVariantMap readSettings(const QString& file, bool* damaged = nullptr)
 {
     QVariantMap values;
     const QSettings settings(file, QSettings::IniFormat);
     for (const QString& key : settings.allKeys())
         values.insert(key, settings.value(key));
+    if (damaged)
+        *damaged = settings.status() != QSettings::NoError;
     return values;
+}
+
+// Whether a key is plainly one that a settings file holds as it is: printable ASCII. Qt's reader
+// makes other keys out of a damaged line (an empty one, one of odd bytes) that it may not write
+// back as they were; such keys are tried before they are kept.
+bool isPlainKey(const QString& key)
+{
+    return !key.isEmpty() && std::all_of(key.cbegin(), key.cend(), [](QChar c) {
+        return c.unicode() > 0x20 && c.unicode() < 0x7f && c != u'%' && c != u'\\';
+    });
 }
 
 // Whether the file holding `stored` holds `value`. A value read back from the file is a text: a
@@ -57,15 +71,11 @@ bool readBackAs(const QVariant& stored, const QVariant& value)
     return sameAsStored(stored, value) || (stored.isValid() && stored.toString() == value.toString());
 }
 
-// Writes `values` as the whole settings file: Qt writes them to a file beside it, which is read
-// back and compared (a write that failed part-way can leave it short without Qt noticing), made
-// owner-only and then renamed over the older file.
-bool writeSettings(const QString& file, const QVariantMap& values)
+// Writes `values` to the file `aside` and reads them back: what a settings file of these values
+// gives. Qt writes them to a file beside it, which is read back (a write that failed part-way can
+// leave it short without Qt noticing). Empty, with the file removed, when Qt reported a failure.
+QVariantMap writtenAndReadBack(const QString& aside, const QVariantMap& values)
 {
-    // Qt writes no file for no values.
-    if (values.isEmpty())
-        return AppPaths::writePrivateFile(file, QByteArray());
-    const QString aside = file + QStringLiteral(".new");
     QFile::remove(aside);
     {
         QSettings settings(aside, QSettings::IniFormat);
@@ -74,7 +84,7 @@ bool writeSettings(const QString& file, const QVariantMap& values)
         settings.sync();
         if (settings.status() != QSettings::NoError) {
             QFile::remove(aside);
-            return false;
+            return {};
         }
     }
     // Qt keeps what it meant to write, and serves a file of the same size and time from that
@@ -88,11 +98,22 @@ bool writeSettings(const QString& file, const QVariantMap& values)
         ++time;
     lastTime = time;
     QFile written(aside);
-    bool whole = written.open(QIODevice::ReadOnly)
-                 && written.setFileTime(QDateTime::fromMSecsSinceEpoch(time), QFileDevice::FileModificationTime);
+    const bool timed = written.open(QIODevice::ReadOnly)
+                       && written.setFileTime(QDateTime::fromMSecsSinceEpoch(time), QFileDevice::FileModificationTime);
     written.close();
-    const QVariantMap read = whole ? readSettings(aside) : QVariantMap();
-    whole = whole && read.size() == values.size();
+    return timed ? readSettings(aside) : QVariantMap();
+}
+
+// Writes `values` as the whole settings file: written aside, read back and compared, made
+// owner-only and then renamed over the older file.
+bool writeSettings(const QString& file, const QVariantMap& values)
+{
+    // Qt writes no file for no values.
+    if (values.isEmpty())
+        return AppPaths::writePrivateFile(file, QByteArray());
+    const QString aside = file + QStringLiteral(".new");
+    const QVariantMap read = writtenAndReadBack(aside, values);
+    bool whole = read.size() == values.size();
     for (auto it = values.cbegin(); whole && it != values.cend(); ++it)
         whole = readBackAs(read.value(it.key()), it.value());
     if (!whole || !QFile::setPermissions(aside, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
@@ -102,12 +123,40 @@ bool writeSettings(const QString& file, const QVariantMap& values)
     }
     return true;
 }
+
+// The values of a damaged file that a settings file can hold as they are: those that come back
+// from a trial write beside it. The lines Qt could not read are gone already.
+QVariantMap writableValues(const QString& file, const QVariantMap& values)
+{
+    const QString trial = file + QStringLiteral(".new");
+    const QVariantMap read = writtenAndReadBack(trial, values);
+    QFile::remove(trial);
+    QVariantMap kept;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (readBackAs(read.value(it.key()), it.value()))
+            kept.insert(it.key(), it.value());
+    }
+    return kept;
+}
 } // namespace
 
 UserDefaults::UserDefaults(const QString& file)
     : m_file(file)
-    , m_values(readSettings(file))
 {
+    // The running app owns its files from here: copies that writes left aside when a kill cut
+    // them off (one may hold the member's token) are removed before anything is read.
+    AppPaths::removeAsideCopies(QFileInfo(file).path());
+    AppPaths::removeAsideCopies(AppPaths::documents());
+    bool damaged = false;
+    m_values = readSettings(file, &damaged);
+    // A damaged file (a line Qt cannot read, or a key of odd bytes it made out of one) gives
+    // what can be read; the next write replaces it whole, without the lines that were lost.
+    const bool odd = std::any_of(m_values.keyBegin(), m_values.keyEnd(), [](const QString& key) { return !isPlainKey(key); });
+    if (damaged || odd) {
+        qCWarning(lcStore).noquote() << "settings file damaged: what could be read is kept and written anew";
+        m_values = writableValues(file, m_values);
+        changed();
+    }
     // A file left readable to others by an older build is made owner-only at once.
     if (QFile::exists(file))
         QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -12,8 +12,6 @@
 #include <QTimer>
 
 namespace {
-int g_deadlineMs = 30000;
-
 ImageNetworkManager* manager()
 {
     static ImageNetworkManager* shared = new ImageNetworkManager(QCoreApplication::instance());
@@ -33,13 +31,13 @@ ImageLoader::Completion bound(const QObject* context, ImageLoader::Completion co
 
 int ImageLoader::deadline()
 {
-    return g_deadlineMs;
+    return manager()->deadline();
 }
 
 void ImageLoader::setDeadline(int milliseconds)
 {
     if (milliseconds > 0)
-        g_deadlineMs = milliseconds;
+        manager()->setDeadline(milliseconds);
 }
 
 bool ImageLoader::isDownloadable(const QUrl& url)
@@ -62,7 +60,6 @@ QNetworkReply* ImageLoader::download(const QUrl& url, const QObject* context, Co
         return nullptr;
     }
     QNetworkReply* reply = manager()->get(QNetworkRequest(url));
-    QTimer::singleShot(g_deadlineMs, reply, [reply] { reply->abort(); });
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, done] {
         reply->deleteLater();
         QImage image;

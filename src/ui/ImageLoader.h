@@ -20,7 +20,8 @@ public:
     using Completion = std::function<void(const QImage& image)>;
 
     static constexpr int allocationLimitMegabytes = 64;
-    // How long a whole download may take (30 s unless set otherwise).
+    // How long a whole download may take: the image network's deadline (ImageNetwork::kDeadlineMs)
+    // unless set otherwise.
     static int deadline();
     static void setDeadline(int milliseconds);
 

@@ -3,6 +3,7 @@
 #include "core/ApiSessionClient.h"
 #include "core/AppPaths.h"
 #include "core/LogCategories.h"
+#include "core/TransferLimits.h"
 
 #include <QDebug>
 #include <QDirIterator>
@@ -10,6 +11,7 @@
 #include <QMutexLocker>
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QQmlEngine>
 
 namespace {
@@ -124,9 +126,11 @@ QString cacheDirectory()
 
 } // namespace ImageNetwork
 
-ImageNetworkManager::ImageNetworkManager(QObject* parent, qint64 sizeCap)
+ImageNetworkManager::ImageNetworkManager(QObject* parent, qint64 sizeCap, int deadlineMs)
     : QNetworkAccessManager(parent)
     , m_sizeCap(sizeCap)
+    , m_deadlineMs(deadlineMs)
+    , m_deadlines(new DeadlineWatch(this))
 {
     setCache(new SharedCache(this));
     setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
@@ -170,14 +174,25 @@ QNetworkReply* ImageNetworkManager::createRequest(Operation operation, const QNe
                              << reply->url().toDisplayString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
         reply->abort();
     };
-    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, abandonWhenTooLarge] {
-        abandonWhenTooLarge(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, abandonWhenTooLarge, cap] {
+        if (declaresMoreThan(reply, cap))
+            abandonWhenTooLarge(cap + 1);
     });
     connect(reply, &QNetworkReply::readyRead, reply, [reply, abandonWhenTooLarge] {
         abandonWhenTooLarge(reply->bytesAvailable());
     });
     connect(reply, &QNetworkReply::downloadProgress, reply,
             [abandonWhenTooLarge](qint64 received, qint64) { abandonWhenTooLarge(received); });
+    // The whole download has a deadline: a picture trickling in would otherwise hold one of
+    // the few connections to its host for as long as its server likes.
+    const QPointer<QNetworkReply> guarded(reply);
+    m_deadlines->watch(reply, m_deadlineMs, [guarded] {
+        if (!guarded || guarded->isFinished())
+            return;
+        qCWarning(lcUi).noquote() << "image abandoned: not all there by its deadline:"
+                                  << guarded->url().toDisplayString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
+        guarded->abort();
+    });
     return reply;
 }
 

@@ -3,6 +3,7 @@
 #include <QNetworkAccessManager>
 #include <QQmlNetworkAccessManagerFactory>
 
+class DeadlineWatch;
 class QQmlEngine;
 
 // How the QML engine fetches images from the network (list covers, posters, avatars): through
@@ -10,7 +11,8 @@ class QQmlEngine;
 // folder ("images" under AppPaths::caches(), its folders owner-only like the rest of the private
 // folder), kept under kDiskCacheBytes. A stored image is used as it is, without asking the server
 // again. Only https, or http on this machine, is fetched; a redirect must lead to such
-// an address too; an image larger than the size cap is abandoned.
+// an address too; an image larger than the size cap is abandoned, and so is one not all there
+// by its deadline (so that pictures trickling in cannot hold every connection to their host).
 //
 // Qt Quick loads network images on its own reader thread, which gets its own manager from the
 // factory; the managers of one engine thus differ by thread, but share the cache and the rules.
@@ -23,6 +25,9 @@ void prepareCache();
 QString cacheDirectory();
 // One image larger than this is abandoned.
 constexpr qint64 kSizeCap = 10 * 1024 * 1024;
+// The whole download of one image, from asking to the last byte, ends by this deadline. Qt opens
+// six connections to a host: pictures trickling in hold them no longer than this.
+constexpr int kDeadlineMs = 15000;
 // The disk cache's cap: past it, the images stored longest ago are dropped first. 50 MiB holds
 // the covers of some thousands of rows (tens of KiB each).
 constexpr qint64 kDiskCacheBytes = 50 * 1024 * 1024;
@@ -33,7 +38,12 @@ class ImageNetworkManager : public QNetworkAccessManager
 {
     Q_OBJECT
 public:
-    explicit ImageNetworkManager(QObject* parent = nullptr, qint64 sizeCap = ImageNetwork::kSizeCap);
+    explicit ImageNetworkManager(QObject* parent = nullptr, qint64 sizeCap = ImageNetwork::kSizeCap,
+                                 int deadlineMs = ImageNetwork::kDeadlineMs);
+
+    // The deadline of the downloads asked for from now on (tests shorten it).
+    int deadline() const { return m_deadlineMs; }
+    void setDeadline(int milliseconds) { m_deadlineMs = milliseconds; }
 
 protected:
     QNetworkReply* createRequest(Operation operation, const QNetworkRequest& request,
@@ -41,6 +51,8 @@ protected:
 
 private:
     qint64 m_sizeCap;
+    int m_deadlineMs;
+    DeadlineWatch* m_deadlines = nullptr;
 };
 
 class ImageNetworkFactory : public QQmlNetworkAccessManagerFactory

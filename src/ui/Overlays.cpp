@@ -2,6 +2,12 @@
 
 #include "ui/StatusHud.h"
 
+#include "core/LogCategories.h"
+
+#include <QDebug>
+
+#include <algorithm>
+
 Overlays* Overlays::shared()
 {
     static Overlays* overlays = new Overlays;
@@ -73,8 +79,21 @@ void Overlays::showAlert(const AlertRequest& request)
     }
     alert.context = nullptr; // the guard above holds it now
     m_alerts.append(alert);
+    dropFloodedAlerts(alert.floodKind, alert.floodLimit);
     emit alertShown(alert.title, alert.message, alert.buttons);
     emit alertChanged();
+}
+
+void Overlays::dropFloodedAlerts(const QString& kind, int limit)
+{
+    if (kind.isEmpty() || limit <= 0)
+        return;
+    auto ofKind = [&kind](const AlertRequest& alert) { return alert.floodKind == kind; };
+    // The one just shown is on top: the oldest of the kind are the lowest in the stack.
+    for (qsizetype held = std::count_if(m_alerts.cbegin(), m_alerts.cend(), ofKind); held > limit; --held) {
+        m_alerts.erase(std::find_if(m_alerts.begin(), m_alerts.end(), ofKind));
+        qCInfo(lcUi).noquote() << kind << "alert dropped: more than" << limit - 1 << "waiting; the oldest goes";
+    }
 }
 
 AlertRequest Overlays::currentAlert() const

@@ -98,6 +98,9 @@ private:
     bool m_toastVisible = false;
     ClockDelay m_toastDelay;
 
+    // Past `limit` alerts of the kind, the oldest of them are dropped (none for no kind).
+    void dropFloodedAlerts(const QString& kind, int limit);
+
     QList<AlertRequest> m_alerts;
 
     QList<QPointer<QObject>> m_popups;

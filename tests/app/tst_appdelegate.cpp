@@ -8,6 +8,7 @@
 #include "platform/AppLifecycle.h"
 #include "platform/Clock.h"
 #include "platform/UserDefaults.h"
+#include "ui/ShowAlert.h"
 
 #include <QtTest>
 
@@ -477,6 +478,27 @@ private slots:
         QCOMPARE(Recorded::handedNotifications(), QList<QJsonObject>{push});
         flushQueuedDeliveries();
         QCOMPARE(mainScreen()->selectedIndex(), loggedIn ? 3 : 0);
+    }
+
+    // A flood of notifications: the newest shows, 20 wait behind it and older ones are dropped
+    // (each with a log line), as with the push cards; other alerts are left alone.
+    void remoteNotificationAlertsAreBounded()
+    {
+        launchAndWaitForMain();
+        ShowAlert({QStringLiteral("其他"), QStringLiteral("not a notification"), {QStringLiteral("好")}, nullptr});
+        LogCapture log;
+        for (int i = 0; i < 1000; ++i) {
+            const QJsonObject push{{"aps", QJsonObject{{"alert", QStringLiteral("第%1条").arg(i)}}}};
+            PushMessages::shared()->deliverRemoteNotification(push, {});
+        }
+        log.stop();
+        QCOMPARE(Overlays::shared()->alertCount(), 1 + 21);
+        QCOMPARE(log.messages().filter("remote notification alert dropped").size(), 1000 - 21);
+        for (int i = 999; i >= 1000 - 21; --i) {
+            QCOMPARE(Overlays::shared()->alertMessage(), QStringLiteral("第%1条").arg(i));
+            Overlays::shared()->tapButton(0);
+        }
+        QCOMPARE(Overlays::shared()->alertTitle(), QStringLiteral("其他"));
     }
 };
 

@@ -259,7 +259,7 @@ private slots:
         int calls = 0;
         auto* caller = new QObject;
         LoopbackFetch::get(m_service->url().resolved(QUrl("push/poll")), 1024, caller,
-                           [&calls](bool, const QByteArray&) { ++calls; });
+                           [&calls](const LoopbackFetch::Fetched&) { ++calls; });
         QTRY_COMPARE(m_service->heldCount(), 1);
         delete caller;
         QVERIFY(m_service->releaseOldestHeld());

@@ -92,6 +92,9 @@ private slots:
         for (const QString& name : kMemberDocuments)
             QVERIFY(Interface::writeFile(parseObject(R"({"data": {"memberId": 3}})"), name));
         QVERIFY(Interface::writeFile(parseObject(R"({"data": []})"), "menu.txt"));
+        // A copy written aside by a save that was cut off (a kill before its rename).
+        const QString aside = Interface::documentsPath("usr.txt.Qx3b9Z");
+        QVERIFY(QFile::copy(Interface::documentsPath("usr.txt"), aside));
         UserDefaults::standard().setObject("kept", "access_token");
         m->setAutoLogin(true);
         m->setIsExit(true);
@@ -125,6 +128,7 @@ private slots:
         QVERIFY(!seen[0].object.isValid());
         QCOMPARE(otherNotifications, 0);
         QVERIFY(documentExists("menu.txt")); // only the member documents go
+        QVERIFY(!QFile::exists(aside));
         QCOMPARE(UserDefaults::standard().stringForKey("access_token"), QStringLiteral("kept"));
     }
 

@@ -59,6 +59,60 @@ private slots:
         QVERIFY(!QFile::exists(AppPaths::settingsFile() + ".new"));
     }
 
+    // A line the settings reader cannot take (an empty key, junk bytes) costs that line only:
+    // the rest is read, and the next write puts a whole new file in place, which later launches
+    // read in full.
+    void aDamagedFileIsReadAsFarAsItGoes_data()
+    {
+        QTest::addColumn<QByteArray>("damage");
+        QTest::newRow("empty key") << QByteArray("=x\n");
+        QTest::newRow("junk bytes") << QByteArray("\xff\xfe\x01\x80junk=\x81\x00\x02\n", 14);
+        QTest::newRow("junk without a value") << QByteArray("\x8f\x90\xa0\n");
+        QTest::newRow("junk section") << QByteArray("[\xff\n");
+    }
+    void aDamagedFileIsReadAsFarAsItGoes()
+    {
+        QFETCH(QByteArray, damage);
+        UserDefaults::reset();
+        QVERIFY(AppPaths::writePrivateFile(AppPaths::settingsFile(),
+                                           "[General]\nphone_number=13800000000\n" + damage + "is_login=true\n"));
+        {
+            UserDefaults& defaults = UserDefaults::standard();
+            QCOMPARE(defaults.stringForKey("phone_number"), QStringLiteral("13800000000"));
+            defaults.setObject(QStringLiteral("t0ken"), "access_token");
+            defaults.setObject(true, "isFirst");
+            QVERIFY(defaults.synchronize());
+        }
+        UserDefaults::reset();
+        UserDefaults& reopened = UserDefaults::standard();
+        QCOMPARE(reopened.stringForKey("access_token"), QStringLiteral("t0ken"));
+        QVERIFY(reopened.boolForKey("isFirst"));
+        QCOMPARE(reopened.stringForKey("phone_number"), QStringLiteral("13800000000"));
+        reopened.setObject(QStringLiteral("again"), "access_token");
+        QVERIFY(reopened.synchronize());
+        QCOMPARE(inFile("access_token").toString(), QStringLiteral("again"));
+    }
+
+    // Copies written aside by saves that a kill cut off (one may hold the member's token) are
+    // removed when the settings open at start; the files themselves stay.
+    void asideCopiesGoAtStart()
+    {
+        UserDefaults::reset();
+        const QString documents = AppPaths::documents();
+        QVERIFY(AppPaths::writePrivateFile(documents + "/usr.txt", "{}"));
+        const QStringList asides{documents + "/usr.txt.a1B2c3", documents + "/token.txt.ZZ9yx0",
+                                 AppPaths::settingsFile() + ".new", AppPaths::settingsFile() + ".Ab3dE5"};
+        const QStringList kept{documents + "/usr.txt", documents + "/local_menu.text",
+                               documents + "/wx_timeline_share_record", documents + "/notes.a1B2c"};
+        for (const QString& path : asides + kept)
+            QVERIFY(AppPaths::writePrivateFile(path, "{\"token\":\"secret\"}"));
+        UserDefaults::standard();
+        for (const QString& path : asides)
+            QVERIFY2(!QFile::exists(path), qPrintable(path));
+        for (const QString& path : kept)
+            QVERIFY2(QFile::exists(path), qPrintable(path));
+    }
+
     void changesReachTheFileOnTheNextTurn()
     {
         UserDefaults::standard().setObject(true, "close_home_alert");

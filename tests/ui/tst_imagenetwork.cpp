@@ -1,6 +1,7 @@
 // Images of lists: fetched through the engine's network factory with one disk cache, only from
 // allowed addresses, with a size cap; and a ListView over the paged list model, as a list screen
 // builds it.
+#include "HostileServer.h"
 #include "QmlWindowFixture.h"
 #include "ServiceDouble.h"
 #include "TestSupport.h"
@@ -164,6 +165,31 @@ private slots:
         std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(QUrl("http://img.example.invalid/a.png"))));
         QTRY_VERIFY(reply->isFinished());
         QCOMPARE(reply->error(), QNetworkReply::ProtocolUnknownError);
+    }
+
+    // Six pictures that trickle in hold every connection Qt opens to their host. Each ends at
+    // its own deadline, so the next picture of that host still loads, and an endless picture
+    // without a length is given up at the cap.
+    void hostilePicturesDoNotHoldTheHost()
+    {
+        HostileServer server(pngBytes(), "image/png");
+        QVERIFY(server.isListening());
+        ImageNetworkManager manager(nullptr, 1024 * 1024, 300);
+        std::vector<std::unique_ptr<QNetworkReply>> covers;
+        for (int i = 0; i < 6; ++i)
+            covers.emplace_back(manager.get(QNetworkRequest(server.url(QStringLiteral("trickle%1.png").arg(i)))));
+        std::unique_ptr<QNetworkReply> flood(manager.get(QNetworkRequest(server.url("flood.png"))));
+        std::unique_ptr<QNetworkReply> poster(manager.get(QNetworkRequest(server.url("poster.png"))));
+        QTRY_VERIFY(poster->isFinished());
+        QCOMPARE(poster->error(), QNetworkReply::NoError);
+        QCOMPARE(poster->readAll(), pngBytes());
+        for (const auto& cover : covers) {
+            QVERIFY(cover->isFinished());
+            QCOMPARE(cover->error(), QNetworkReply::OperationCanceledError);
+        }
+        QTRY_VERIFY(flood->isFinished());
+        QCOMPARE(flood->error(), QNetworkReply::OperationCanceledError);
+        QVERIFY2(server.bytesSent() <= 1024 * 1024 + 8 * 1024 * 1024, qPrintable(QString::number(server.bytesSent())));
     }
 
     void aListViewShowsTheRowsAndAsksForTheNextPage()
