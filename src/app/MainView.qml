@@ -127,40 +127,13 @@ Item {
         MouseArea {
             anchors.fill: parent
         }
-        ImageCanvas {
-            objectName: "splashCreative"
-            width: parent.width
-            height: parent.height - 100
-            visible: splash.adShown
-            image: shell.controller ? shell.controller.splashCreative : null
-            smooth: true
-            MouseArea {
-                anchors.fill: parent
-                onClicked: shell.controller.splashAdTapped()
-            }
-        }
-        Rectangle {
-            objectName: "splashSkip"
-            visible: splash.adShown
-            anchors.top: parent.top
-            anchors.right: parent.right
-            anchors.topMargin: 30
-            anchors.rightMargin: 15
-            width: 70
-            height: 28
-            radius: 14
-            color: Qt.rgba(0, 0, 0, 0.45)
-            Text {
-                anchors.centerIn: parent
-                text: "跳过 " + (shell.controller ? shell.controller.splashSecondsLeft : 0)
-                textFormat: Text.PlainText
-                color: "white"
-                font.pixelSize: 13
-            }
-            MouseArea {
-                anchors.fill: parent
-                onClicked: shell.controller.splashSkipTapped()
-            }
+        // The ad's picture and skip button, made once an ad shows: a start whose ad fails (or
+        // has not shown yet) draws the boot image alone.
+        LazyView {
+            anchors.fill: parent
+            wanted: splash.adShown
+            viewFile: Qt.resolvedUrl("SplashAdView.qml")
+            viewProperties: ({ "controller": shell.controller })
         }
     }
 }

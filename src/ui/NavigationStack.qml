@@ -13,6 +13,7 @@ Item {
     readonly property BaseViewController topScreen: navigation ? navigation.topViewController : null
     readonly property bool barHidden: topScreen !== null && topScreen.navigationBarHidden === true
     readonly property int barHeight: 64
+    readonly property bool rightItemPressed: rightTap.pressed
 
     // Another stack shown in the same place gets its own pages. The first pages are made once
     // the stack view is complete (the stack given at creation is not built twice).
@@ -167,33 +168,13 @@ Item {
                              && root.topScreen.rightItemText === ""
                     source: visible ? Ui.asset(root.topScreen.rightItemImage) : ""
                 }
-                Rectangle {
-                    objectName: "rightItemFrame"
-                    visible: rightItem.boxed
+                LazyView {
                     anchors.centerIn: parent
                     width: 90; height: 25
-                    radius: 5
-                    color: "transparent"
-                    border.width: 1
-                    border.color: "white"
-                    clip: true
-                    Row {
-                        anchors.centerIn: parent
-                        opacity: rightTap.pressed ? 0.4 : 1
-                        Image {
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 14; height: 14
-                            sourceSize.width: 28; sourceSize.height: 28
-                            source: rightItem.boxed ? Ui.asset(root.topScreen.rightItemImage) : ""
-                        }
-                        Text {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: root.topScreen ? root.topScreen.rightItemText : ""
-                            textFormat: Text.PlainText
-                            color: "white"
-                            font.pixelSize: 13
-                        }
-                    }
+                    visible: rightItem.boxed
+                    wanted: visible
+                    viewFile: Qt.resolvedUrl("BarItemFrame.qml")
+                    viewProperties: ({ "stack": root })
                 }
                 TapHandler {
                     id: rightTap
