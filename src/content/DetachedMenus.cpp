@@ -5,6 +5,9 @@
 #include "platform/Clock.h"
 #include "ui/AppScreen.h"
 
+#include <algorithm>
+#include <cmath>
+
 
 namespace {
 QList<Menu> chosenMenus()
@@ -15,10 +18,44 @@ QList<Menu> chosenMenus()
 } // namespace
 
 HMangerMenu::HMangerMenu(const QRectF&, QObject* parent)
-    : QObject(parent), m_frame(0, 0, AppScreen::width(), AppScreen::height() - 64)
+    : OverlayPopup(parent, 250), m_frame(0, 0, AppScreen::width(), AppScreen::height() - 64)
 {
     const QList<Menu> menus = chosenMenus();
     m_menus = {menus, menus};
+}
+
+double HMangerMenu::sectionTop(int section) const
+{
+    double top = 0;
+    for (int s = 0; s < section && s < m_menus.size(); ++s)
+        top += std::ceil(m_menus.at(s).size() / 4.0) * CellHeight + SectionGap;
+    return top;
+}
+
+QRectF HMangerMenu::cellFrame(int section, int item) const
+{
+    const double w = m_frame.width() / 4;
+    return QRectF((item % 4) * w, sectionTop(section) + (item / 4) * CellHeight, w, CellHeight);
+}
+
+double HMangerMenu::gridHeight() const
+{
+    return m_menus.isEmpty() ? 0 : sectionTop(int(m_menus.size())) - SectionGap;
+}
+
+QPair<int, int> HMangerMenu::placeAt(double x, double y) const
+{
+    const double w = m_frame.width() / 4;
+    for (int s = 0; s < m_menus.size(); ++s) {
+        const int count = int(m_menus.at(s).size());
+        const double top = sectionTop(s);
+        const double bottom = top + std::max(1.0, std::ceil(count / 4.0)) * CellHeight;
+        if (y < top || y >= bottom || x < 0 || x >= m_frame.width())
+            continue;
+        const int index = int((y - top) / CellHeight) * 4 + int(x / w);
+        return {s, std::min(index, count)};
+    }
+    return {-1, -1};
 }
 
 void HMangerMenu::itemTapped(int section, int item)
@@ -27,7 +64,7 @@ void HMangerMenu::itemTapped(int section, int item)
         return;
     if (m_selectedBlock)
         m_selectedBlock(item, m_menus.at(0).at(item));
-    dismiss();
+    dismissMenu();
 }
 
 bool HMangerMenu::canMoveItem(int section, int item) const
@@ -44,13 +81,29 @@ bool HMangerMenu::moveItem(int fromSection, int fromItem, int toSection, int toI
 {
     if (!canMoveItem(fromSection, fromItem) || !canMoveTo(toSection, toItem))
         return false;
-    qCDebug(lcFeed) << "will begin drag" << "did begin drag";
     const Menu moved = m_menus[fromSection].takeAt(fromItem);
     QList<Menu>& target = m_menus[toSection];
     target.insert(qMin<qsizetype>(toItem, target.size()), moved);
-    qCDebug(lcFeed) << "will end drag" << "did end drag";
     emit menusChanged();
     return true;
+}
+
+bool HMangerMenu::beginDrag(int section, int item)
+{
+    if (!canMoveItem(section, item))
+        return false;
+    qCDebug(lcFeed) << "will begin drag";
+    qCDebug(lcFeed) << "did begin drag";
+    return true;
+}
+
+bool HMangerMenu::dropAt(int section, int item, double x, double y)
+{
+    qCDebug(lcFeed) << "will end drag";
+    const QPair<int, int> place = placeAt(x, y);
+    const bool moved = moveItem(section, item, place.first, place.second);
+    qCDebug(lcFeed) << "did end drag";
+    return moved;
 }
 
 QVariantList HMangerMenu::sectionsVariant() const
@@ -66,14 +119,33 @@ QVariantList HMangerMenu::sectionsVariant() const
     return sections;
 }
 
-void HMangerMenu::dismiss()
+QVariantList HMangerMenu::pillsVariant() const
 {
+    QVariantList pills;
+    for (int s = 0; s < m_menus.size(); ++s) {
+        for (int i = 0; i < m_menus.at(s).size(); ++i) {
+            const Menu& menu = m_menus.at(s).at(i);
+            const QRectF cell = cellFrame(s, i);
+            pills.append(QVariantMap{{QStringLiteral("section"), s},
+                                     {QStringLiteral("item"), i},
+                                     {QStringLiteral("x"), cell.x()},
+                                     {QStringLiteral("y"), cell.y()},
+                                     {QStringLiteral("width"), cell.width()},
+                                     {QStringLiteral("height"), cell.height()},
+                                     {QStringLiteral("title"), menu.name},
+                                     {QStringLiteral("selected"), isSelected(menu)}});
+        }
+    }
+    return pills;
+}
+
+void HMangerMenu::dismissMenu()
+{
+    if (isDismissing())
+        return;
     if (m_dismissBlock)
         m_dismissBlock();
-    if (!m_dismissed) {
-        m_dismissed = true;
-        emit dismissedChanged();
-    }
+    dismiss();
 }
 
 MenuListView::MenuListView(const QRectF&, QObject* parent) : OverlayPopup(parent, 250)
