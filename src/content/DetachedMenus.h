@@ -1,6 +1,6 @@
 #pragma once
 
-// Two channel drop-downs ("选择栏目") that no screen opens yet: a full-screen grid with two
+// Two channel drop-downs ("选择栏目") that no screen of the app opens: a full-screen grid with two
 // sections and drag reordering, and a lighter grid of four pills per row. Both read the chosen
 // channels from the configuration and mark the selected channel in theme red.
 
