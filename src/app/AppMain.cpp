@@ -12,6 +12,7 @@
 #include "platform/AdsDesktop.h"
 #include "platform/AppLifecycle.h"
 #include "platform/PushService.h"
+#include "ui/AppFonts.h"
 #include "ui/AppScreen.h"
 #include "ui/ImageNetwork.h"
 #include "ui/Overlays.h"
@@ -62,6 +63,7 @@ int runApp(int argc, char* argv[], const LaunchAdditions& additions)
     // that cannot be reached) and its Accept-Language follow the default locale.
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     QGuiApplication app(argc, argv);
+    AppFonts::install();
     LogOutput::install();
     QGuiApplication::setApplicationName(QStringLiteral("Yarrowlet"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral(APP_DISPLAY_NAME));

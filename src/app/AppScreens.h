@@ -1,11 +1,12 @@
 #pragma once
 
-// Registers the app shell's screens (boot screen, tab shell, placeholder page, welcome guide)
+// Registers the app shell's screens (boot screen, tab shell, welcome guide)
 // in the ScreenRegistry, so the QML view test loads each of them. Safe to call more than once.
 void registerAppScreens();
 
-// Makes the screens built so far the roots of their tabs (the task page, the member tab and the screens it opens); a tab without one
-// keeps its placeholder. The app calls it once before the launch.
+// Makes the image list, the task page and the member tab the roots of their tabs (the home feed's
+// root comes from AppDelegate) and plugs in the screen openers. The tab shell needs a root for
+// every tab before it is made. The app calls it once before the launch.
 void installTabRoots();
 
 // Plugs in the screens one feature opens in another, by name (ScreenName in ui/ScreenRegistry.h):

@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers the push card and the views no screen opens yet (for the QML view test and the
+// Registers the push card and the views no screen of the app opens (for the QML view test and the
 // screenshot scenes).
 void registerDetachedScreens();

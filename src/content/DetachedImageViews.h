@@ -1,7 +1,8 @@
 #pragma once
 
-// Image views that no screen shows yet: the image-earning card as a full-width table row, and a
-// paged horizontal photo strip with a page control.
+// Image views that no screen of the app shows: the image-earning card as a full-width table row,
+// and a paged horizontal photo strip with a page control. They stand on their own (DetachedViewHost
+// shows one over the window), for the tests and the screenshot tool.
 
 #include "model/TZImage.h"
 

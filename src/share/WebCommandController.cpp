@@ -130,7 +130,7 @@ void WebCommandController::openLinkPage(const QUrl& link)
 
 void WebCommandController::push(BaseViewController* screen)
 {
-    // A screen whose feature is not in the app, or that has nothing to show, opens nothing.
+    // No screen (its opener is not plugged in, or it has nothing to show): nothing opens.
     if (!screen)
         return;
     BaseNavigationController* stack = navigationController();

@@ -17,7 +17,7 @@ class TaskSection : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("Made by the mission list.")
     Q_PROPERTY(QString title READ title CONSTANT FINAL)
-    // Parts {"text": ..., "red": bool}, in order.
+    // The parts as {"text": ..., "red": bool}, in order.
     Q_PROPERTY(QVariantList rightParts READ rightParts CONSTANT FINAL)
     Q_PROPERTY(QQmlListProperty<TaskCell> cells READ cellList CONSTANT FINAL)
 public:

@@ -7,7 +7,7 @@
 #include <QUrl>
 
 // Shows one small view (a cell, a bar, a button) by itself over the window, on a plain page
-// background, at the frame it would have on a screen: for views that no screen holds yet. The
+// background, at the frame it would have on a screen: for views that no screen of the app holds. The
 // host owns the view's model and hands it to the view as its `controller`.
 class DetachedViewHost : public OverlayPopup
 {

@@ -1,8 +1,9 @@
 #pragma once
 
-// Small views of the app core that no screen uses yet: a notice bar, a text view with a
+// Small views of the app core that no screen of the app uses: a notice bar, a text view with a
 // placeholder, a button with its image above its title, coach marks that record each shown step,
-// and an empty process-wide centre.
+// and an empty process-wide centre. They stand on their own (DetachedViewHost shows one over
+// the window), for the tests and the screenshot tool.
 
 #include <QColor>
 #include <QObject>

@@ -61,7 +61,7 @@ QObject* ScreenRegistry::open(const QString& name, const ScreenArgs& args)
 {
     const auto it = openers().constFind(name);
     if (it == openers().cend()) {
-        qCInfo(lcUi).noquote() << "screen" << name << "is not part of the app yet";
+        qCInfo(lcUi).noquote() << "screen" << name << "has no opener plugged in";
         return nullptr;
     }
     return (*it)(args);

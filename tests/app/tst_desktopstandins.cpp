@@ -143,7 +143,7 @@ private slots:
         else
             ad->tick();
         QVERIFY(main->splashFading());
-        // The Part keeps a skipped ad; one whose count-down ran out is let go.
+        // The shell keeps a skipped ad; one whose count-down ran out is let go.
         QCOMPARE(main->splashAd() != nullptr, skip);
         QTRY_VERIFY(!main->splashVisible());
         QmlWindowFixture::settle();

@@ -1,4 +1,4 @@
-// Screenshot scenes of the push cards (one of each kind) and of the views no screen opens yet.
+// Screenshot scenes of the push cards (one of each kind) and of the views no screen of the app opens.
 #include "apptools/ScreenshotScenes.h"
 #include "apptools/DetachedViewSamples.h"
 #include "app/YarroCommonMsgView.h"

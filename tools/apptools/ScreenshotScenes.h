@@ -47,7 +47,7 @@ void addMemberScenes();
 void addMemberPageScenes();
 // The profile form, its sheets, editors and pickers, and the settings page (ProfileScenes.cpp).
 void addProfileScenes();
-// The push cards and the views no screen opens yet (PushScenes.cpp).
+// The push cards and the views no screen of the app opens (PushScenes.cpp).
 void addPushScenes();
 
 // The image-earning scenes: the poster grid, a poster page and its action sheet.
