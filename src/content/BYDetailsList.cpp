@@ -1,6 +1,7 @@
 #include "content/BYDetailsList.h"
 
 #include "content/BYListItem.h"
+#include "core/NotificationCenter.h"
 
 #include <QtMath>
 
@@ -11,7 +12,6 @@ BYDetailsList::BYDetailsList(const QSizeF& screen, const QRectF& frame, QObject*
 
 BYDetailsList::~BYDetailsList()
 {
-    // The items observe "sortBtnClick" until they go; they go with the grid.
     qDeleteAll(m_allItems);
 }
 
@@ -40,6 +40,13 @@ void BYDetailsList::setListAll(const QList<Menu>& chosen, const QList<Menu>& unc
     if (m_built)
         return;
     m_built = true;
+    // "sortBtnClick" reaches every item, in the order they were made, before the header bar's
+    // button returns. The grid observes it once for all of them: one observer per item made a
+    // long list slow to build and to release.
+    NotificationCenter::defaultCenter()->addObserver(QStringLiteral("sortBtnClick"), this, [this](const QVariant&) {
+        for (BYListItem* item : std::as_const(m_allItems))
+            item->sortButtonClick();
+    });
     const int n = int(chosen.size());
     m_headerFrame = QRectF(0, topViewMaxY(n), m_screen.width(), HeaderHeight);
 
@@ -48,7 +55,10 @@ void BYDetailsList::setListAll(const QList<Menu>& chosen, const QList<Menu>& unc
         item->setLongPressBlock([this] { longPressed(); });
         item->setOperationBlock([this](int code, const QString& title, int position) {
             report(code, title, position);
-            itemRespondFromListBarClickWithItemName(title);
+            // Only a tap makes the channel the feed's current one; a channel dragged, added or
+            // taken out leaves the mark on the current channel.
+            if (code == 0)
+                itemRespondFromListBarClickWithItemName(title);
         });
         item->setItemName(chosen.at(k).name);
         m_topView.append(item);

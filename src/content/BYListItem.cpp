@@ -1,7 +1,6 @@
 #include "content/BYListItem.h"
 
 #include "content/BYDetailsList.h"
-#include "core/NotificationCenter.h"
 
 #include <QtMath>
 
@@ -15,10 +14,7 @@ BYListItem::BYListItem(BYDetailsList* list, const Menu& menu, const QRectF& fram
 {
 }
 
-BYListItem::~BYListItem()
-{
-    NotificationCenter::defaultCenter()->removeObserver(this);
-}
+BYListItem::~BYListItem() = default;
 
 void BYListItem::setItemName(const QString& name)
 {
@@ -31,11 +27,6 @@ void BYListItem::setItemName(const QString& name)
     if (!m_hasHiddenBtn) {
         m_hasHiddenBtn = true;
         m_hiddenBtnVisible = true;
-    }
-    if (!m_observing) {
-        m_observing = true;
-        NotificationCenter::defaultCenter()->addObserver(QStringLiteral("sortBtnClick"), this,
-                                                         [this](const QVariant&) { sortButtonClick(); });
     }
     emit stateChanged();
 }

@@ -48,7 +48,7 @@ public:
     ~BYListItem() override;
 
     // Sets the title and makes the item's controls: the badge (not for "推荐") with the long
-    // press attached, the cover button, and the "sortBtnClick" observer.
+    // press attached, and the cover button.
     void setItemName(const QString& name);
 
     QString itemName() const { return m_itemName; }
@@ -73,7 +73,7 @@ public:
     void setLongPressBlock(std::function<void()> block) { m_longPressBlock = std::move(block); }
     void setOperationBlock(OperationBlock block) { m_operationBlock = std::move(block); }
 
-    // "sortBtnClick": sort mode flips.
+    // "sortBtnClick" (the grid hands it to each of its items): sort mode flips.
     void sortButtonClick();
     // The long press (1 s): switches sort mode on through the host and lets the finger drag on.
     Q_INVOKABLE void longPress();
@@ -121,7 +121,6 @@ private:
     bool m_hiddenBtnVisible = false;
     bool m_panAttached = false;
     bool m_longAttached = false;
-    bool m_observing = false;
     std::function<void()> m_longPressBlock;
     OperationBlock m_operationBlock;
 };

@@ -142,7 +142,7 @@ void HomeViewController::opertionFromItem(int code, const QString& title, int po
         return;
     case 4: {
         m_isMenuEdit = true;
-        makePage();
+        appendPage();
         return;
     }
     default:

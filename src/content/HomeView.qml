@@ -35,11 +35,12 @@ Rectangle {
         interactive: !view.controller.editorShown
         cacheBuffer: 0
         // The pages come once the pager has its width: a pager of no width would make a page
-        // for every channel at once, to drop all but the shown one when it is laid out.
-        model: pager.width > 0 ? view.controller.pages : null
+        // for every channel at once, to drop all but the shown one when it is laid out. Each
+        // page object is asked for when its view is made.
+        model: pager.width > 0 ? view.controller.pageCount : 0
         delegate: FeedPageView {
-            required property SquareCell modelData
-            page: modelData
+            required property int index
+            page: view.controller.page(index)
             width: pager.width
             height: pager.height
         }

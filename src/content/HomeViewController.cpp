@@ -18,6 +18,7 @@
 #include "ui/Overlays.h"
 
 #include <QPointer>
+#include <QQmlEngine>
 #include <QTimer>
 
 #include <algorithm>
@@ -104,8 +105,7 @@ QList<Menu> HomeViewController::menus() const
 void HomeViewController::bulid()
 {
     const QList<Menu> channels = menus();
-    for (int i = 0; i < channels.size(); ++i)
-        makePage();
+    m_dataSource = QList<SquareCell*>(channels.size(), nullptr);
     if (!channels.isEmpty())
         m_menu = channels.first();
     m_titles = ConfigManger::manger()->menu() ? ConfigManger::manger()->menu()->menuNames() : QStringList();
@@ -127,27 +127,25 @@ void HomeViewController::bulid()
 void HomeViewController::rebuildPages()
 {
     const QList<Menu> channels = menus();
-    m_shownPages.clear();
-    for (int i = 0; i < channels.size() && i < m_dataSource.size(); ++i) {
-        m_dataSource.at(i)->setMenu(channels.at(i));
-        m_shownPages.append(m_dataSource.at(i));
+    m_pageCount = int(qMin(channels.size(), m_dataSource.size()));
+    for (int i = 0; i < m_pageCount; ++i) {
+        if (SquareCell* cell = m_dataSource.at(i))
+            cell->setMenu(channels.at(i));
     }
     emit pagesChanged();
 }
 
-QQmlListProperty<SquareCell> HomeViewController::pages()
+SquareCell* HomeViewController::page(int position)
 {
-    return QQmlListProperty<SquareCell>(this, &m_shownPages);
+    if (position < 0 || position >= m_dataSource.size())
+        return nullptr;
+    SquareCell* cell = m_dataSource.at(position);
+    return cell ? cell : makePage(position);
 }
 
-SquareCell* HomeViewController::page(int position) const
+SquareCell* HomeViewController::visableTableView(int position)
 {
-    return position >= 0 && position < m_dataSource.size() ? m_dataSource.at(position) : nullptr;
-}
-
-SquareCell* HomeViewController::visableTableView(int position) const
-{
-    if (position != m_currentPage || position >= menus().size())
+    if (position != m_currentPage || position >= m_pageCount)
         return nullptr;
     return page(position);
 }
@@ -223,9 +221,13 @@ void HomeViewController::squareCellOpenArticle(SquareCell*, const Home& home, co
     stack->pushViewController(page, true);
 }
 
-SquareCell* HomeViewController::makePage()
+SquareCell* HomeViewController::makePage(int position)
 {
     auto* cell = new SquareCell(this, this);
+    // The pager's views ask for pages; the screen keeps them.
+    QQmlEngine::setObjectOwnership(cell, QQmlEngine::CppOwnership);
+    if (position < m_pageCount)
+        cell->setMenu(menus().value(position));
     connect(cell->list(), &PagedListModel::pageLoaded, this, [this](bool, int) { reloadRandomOrRedEvelope(); });
     connect(cell->list(), &PagedListModel::pageFailed, this, [this](const QString& text, bool answered) {
         // Without an answer nothing is said.
@@ -234,14 +236,19 @@ SquareCell* HomeViewController::makePage()
         reloadRandomOrRedEvelope();
         showHint(text);
     });
-    m_dataSource.append(cell);
+    m_dataSource[position] = cell;
     return cell;
+}
+
+void HomeViewController::appendPage()
+{
+    m_dataSource.append(nullptr);
 }
 
 bool HomeViewController::isLoading() const
 {
     return std::any_of(m_dataSource.cbegin(), m_dataSource.cend(),
-                       [](const SquareCell* cell) { return cell->list()->loading(); });
+                       [](const SquareCell* cell) { return cell && cell->list()->loading(); });
 }
 
 RequestParameters HomeViewController::squareCellParameters(SquareCell* cell, const Menu& menu, int page)
@@ -281,8 +288,10 @@ TypedPagedListModel<Home>::Page HomeViewController::squareCellReadPage(SquareCel
 
 void HomeViewController::emptyAllPages()
 {
-    for (SquareCell* cell : std::as_const(m_dataSource))
-        cell->list()->clear();
+    for (SquareCell* cell : std::as_const(m_dataSource)) {
+        if (cell)
+            cell->list()->clear();
+    }
 }
 
 void HomeViewController::reload(const QVariant& sender)

@@ -9,7 +9,6 @@
 #include <QList>
 #include <QSizeF>
 #include <QStringList>
-#include <QQmlListProperty>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -36,7 +35,8 @@ class HomeViewController : public BaseViewController, public TabRoot, public Squ
     Q_PROPERTY(QStringList titles READ titles NOTIFY titlesChanged)
     Q_PROPERTY(double segmentWidth READ segmentWidth NOTIFY titlesChanged)
     Q_PROPERTY(int selectedSegmentIndex READ selectedSegmentIndex NOTIFY selectionChanged)
-    Q_PROPERTY(QQmlListProperty<SquareCell> pages READ pages NOTIFY pagesChanged)
+    // The number of pages the pager shows; a page is made when it is first shown or asked for.
+    Q_PROPERTY(int pageCount READ pageCount NOTIFY pagesChanged)
     Q_PROPERTY(int currentPage READ currentPage NOTIFY currentPageChanged)
     Q_PROPERTY(double screenWidth READ screenWidth CONSTANT)
     Q_PROPERTY(double screenHeight READ screenHeight CONSTANT)
@@ -91,14 +91,16 @@ public:
     double screenWidth() const { return m_screen.width(); }
     double screenHeight() const { return m_screen.height(); }
 
-    // The page arrays; the pager shows the first menus().size() of them.
+    // The page arrays; the pager shows the first menus().size() of them. A page is made the
+    // first time it is shown or asked for (page()): until then its place holds nullptr, so a
+    // long channel list costs a pointer for each page never shown.
     const QList<SquareCell*>& dataSource() const { return m_dataSource; }
-    QList<SquareCell*> shownPages() const { return m_shownPages; }
-    QQmlListProperty<SquareCell> pages();
-    SquareCell* page(int position) const;
+    int pageCount() const { return m_pageCount; }
+    // The page at that position, made now when it is not yet; nullptr beyond the arrays.
+    Q_INVOKABLE SquareCell* page(int position);
     int currentPage() const { return m_currentPage; }
     // The page at that position when it is the one on screen, else nullptr.
-    SquareCell* visableTableView(int position) const;
+    SquareCell* visableTableView(int position);
 
     // The current channel; none with no channels.
     const std::optional<Menu>& menu() const { return m_menu; }
@@ -161,7 +163,8 @@ signals:
 
 private:
     void bulid();
-    SquareCell* makePage();
+    SquareCell* makePage(int position);
+    void appendPage();
     void pageChanged(int position);
     void selectSegment(int index);
     void setCurrentPage(int position);
@@ -178,7 +181,7 @@ private:
     bool m_isMenuEdit = false;
     std::optional<Menu> m_menu;
     QList<SquareCell*> m_dataSource;
-    QList<SquareCell*> m_shownPages;
+    int m_pageCount = 0;
     QStringList m_titles;
     int m_selectedSegment = 0;
     int m_currentPage = 0;

@@ -6,6 +6,8 @@
 #include "core/Utilities.h"
 #include "platform/BundleInfo.h"
 
+#include <QSet>
+
 namespace {
 const QString kConfigDocument = QStringLiteral("config_file");
 const QString kBaseUrlKey = QStringLiteral("baseUrl");
@@ -190,11 +192,14 @@ QList<Menu> ConfigManger::unChoosedMenus() const
     const QList<Menu> chosen = channelsOfDocument(QStringLiteral("menu.txt")).menus();
     if (all.size() == chosen.size() || all.isEmpty() || chosen.isEmpty())
         return {};
+    // A set of the chosen ids: a long channel list is compared in one pass, not one pass per channel.
+    QSet<int> chosenTypes;
+    chosenTypes.reserve(chosen.size());
+    for (const Menu& c : chosen)
+        chosenTypes.insert(c.type);
     QList<Menu> result;
     for (const Menu& channel : all) {
-        const bool isChosen = std::any_of(chosen.cbegin(), chosen.cend(),
-                                          [&](const Menu& c) { return c.type == channel.type; });
-        if (!isChosen)
+        if (!chosenTypes.contains(channel.type))
             result.append(channel);
     }
     return result;

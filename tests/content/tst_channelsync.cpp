@@ -206,8 +206,8 @@ private slots:
         QCOMPARE(sorts, (QList<int>{1, 2, 3}));
         QCOMPARE(home->titles(), (QStringList{"A", "B", "D"}));
         QCOMPARE(home->menu()->name, QStringLiteral("A"));
-        for (SquareCell* page : home->dataSource())
-            QCOMPARE(page->count(), 0);
+        for (int i = 0; i < home->pageCount(); ++i)
+            QCOMPARE(home->page(i)->count(), 0);
         QCOMPARE(f->scheduler.delays(), QList<int>{150});
         f->service->enqueue(HomeFixture::Feed, feedPage(1, 1, 1));
         f->scheduler.runAll();
@@ -245,10 +245,10 @@ private slots:
         home->arrow()->ArrowClick();
         item(home, "E")->tapped();
         QCOMPARE(home->dataSource().size(), 5);
-        QCOMPARE(home->shownPages().size(), 4); // the new channel shows once saved
+        QCOMPARE(home->pageCount(), 4); // the new channel shows once saved
         item(home, "E")->tapped();
         QCOMPARE(names(home->menus()), (QStringList{"A", "B", "C", "D", "E"}));
-        QCOMPARE(home->shownPages().size(), 5);
+        QCOMPARE(home->pageCount(), 5);
         QCOMPARE(home->menu()->name, QStringLiteral("E"));
         QTRY_COMPARE(f->service->requestsTo(kSet).size(), 1);
         f->scheduler.runAll();

@@ -55,7 +55,7 @@ private slots:
         HomeViewController* home = loadWithFirstPage(3);
         QVERIFY(home);
         QCOMPARE(home->titles(), (QStringList{"推荐", "健康", "财经"}));
-        QCOMPARE(home->shownPages().size(), 3);
+        QCOMPARE(home->pageCount(), 3);
         QCOMPARE(home->menu()->type, 0);
         const RecordedRequest request = f->feedRequests().first();
         QCOMPARE(request.method, QByteArray("GET"));
@@ -435,12 +435,40 @@ private slots:
         HomeViewController* home = f->load();
         f->scheduler.runAll();
         QVERIFY(!home->menu());
-        QVERIFY(home->shownPages().isEmpty());
+        QCOMPARE(home->pageCount(), 0);
         home->scrollViewDidEndDecelerating(0);
         home->reload(QVariant());
         f->scheduler.runAll();
         QVERIFY(f->feedRequests().isEmpty());
         QCOMPARE(home->segmentWidth(), 0.0);
+    }
+
+    // A long channel list: a page is made when it is shown or asked for, so building makes
+    // none beyond the first, and an answer for a far channel makes that channel's page.
+    void longChannelListMakesPagesOnDemand()
+    {
+        QList<QPair<int, QString>> channels;
+        for (int i = 0; i < 60000; ++i)
+            channels.append({i, QStringLiteral("频道%1").arg(i)});
+        HomeFixture::setChannels(channels);
+        f->service->enqueue(HomeFixture::Feed, feedPage(59999, 1, 2));
+        HomeViewController* home = f->load();
+        QCOMPARE(home->titles().size(), 60000);
+        QCOMPARE(home->pageCount(), 60000);
+        QVERIFY(home->findChildren<SquareCell*>().size() <= 1);
+        f->scheduler.runAll();
+        QVERIFY(f->waitForFeedRequests(1));
+        QTRY_COMPARE(home->findChildren<SquareCell*>().size(), 2); // the first page and the one answered
+        QCOMPARE(articleIds(home->page(59999)), (QList<int>{1, 2}));
+        QCOMPARE(home->page(0)->count(), 0);
+
+        home->segmentedControlChangedValue(30000);
+        f->service->enqueue(HomeFixture::Feed, feedPage(30000, 1, 1));
+        f->scheduler.runAll();
+        QVERIFY(f->waitForFeedRequests(2));
+        QCOMPARE(param(f->feedRequests().last(), "type"), QStringLiteral("30000"));
+        QTRY_COMPARE(home->page(30000)->count(), 1);
+        QCOMPARE(home->findChildren<SquareCell*>().size(), 3);
     }
 
     void segmentWidthByTitleCount_data()

@@ -28,6 +28,13 @@ class HomeViewsTest : public QObject
         collectTexts(qml.window()->contentItem(), out);
         return out;
     }
+    static int itemCount(QQuickItem* item)
+    {
+        int count = 1;
+        for (QQuickItem* child : item->childItems())
+            count += itemCount(child);
+        return count;
+    }
     static void collectTexts(QQuickItem* item, QStringList& out)
     {
         if (!item->isVisible() || item->opacity() == 0)
@@ -61,6 +68,20 @@ class HomeViewsTest : public QObject
                 titles.append(entry.toObject().value(QStringLiteral("type")).toString());
         }
         return titles;
+    }
+
+    // Whether the item's area of a grabbed window holds theme-red text pixels.
+    static bool redInk(const QImage& shown, QQuickItem* item)
+    {
+        const QRect area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toRect();
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb p = shown.pixel(x, y);
+                if (qRed(p) > 180 && qGreen(p) < 130 && qBlue(p) < 130)
+                    return true;
+            }
+        }
+        return false;
     }
 
     // The drawn pill of a channel in the open editor, and the window point at its centre.
@@ -100,8 +121,25 @@ private slots:
         QVERIFY(shown.contains(QStringLiteral("阅读: 12")));
         QVERIFY(!shown.contains(QStringLiteral("切换栏目")));
 
+        // The rows under the open editor hardly show: its grid is white at 0.95 over them (a row
+        // below the pills and the hint header).
+        QQuickItem* firstRow = QmlWindowFixture::findItem(qml.window()->contentItem(), [](QQuickItem* item) {
+            return item->objectName() == QStringLiteral("rowTitle") && item->property("text").toString() == QStringLiteral("文章3");
+        });
+        QVERIFY(firstRow);
+        const QRect rowArea = firstRow->mapRectToScene(QRectF(0, 0, firstRow->width(), firstRow->height())).toRect();
+        const auto darkest = [&rowArea](const QImage& image) {
+            int darkest = 255;
+            for (int y = rowArea.top(); y <= rowArea.bottom(); ++y)
+                for (int x = rowArea.left(); x <= rowArea.right(); ++x)
+                    darkest = qMin(darkest, qGray(image.pixel(x, y)));
+            return darkest;
+        };
+        QVERIFY(darkest(qml.window()->grabWindow()) < 128); // the title's ink, before
+
         home->arrow()->ArrowClick();
         QmlWindowFixture::settle();
+        QTRY_VERIFY(darkest(qml.window()->grabWindow()) > 200);
         shown = texts();
         QVERIFY(shown.contains(QStringLiteral("切换栏目")));
         QVERIFY(shown.contains(QStringLiteral("点击排序")));
@@ -171,6 +209,15 @@ private slots:
         QCOMPARE(grid->topNames(), order);
         QVERIFY(!grid->bottomNames().contains(dragged));
         QVERIFY(!channel->dragging());
+        // The mark stays on the feed's channel: the dragged pill's title is drawn gray, the
+        // current channel's red.
+        QCOMPARE(home->menu()->name, QStringLiteral("推荐"));
+        QVERIFY(!channel->marked());
+        QVERIFY(grid->topView().at(0)->marked());
+        QTRY_COMPARE(pill->position(), channel->frame().topLeft());
+        const QImage shown = window->grabWindow();
+        QVERIFY(!redInk(shown, pill));
+        QVERIFY(redInk(shown, pillOf(grid->topView().at(0))));
 
         home->arrow()->ArrowClick(); // closing the editor saves the order
         QCOMPARE(storedTitles(QStringLiteral("menu.txt")), order);
@@ -182,6 +229,27 @@ private slots:
         for (const QJsonValue& entry : sent)
             sentTitles.append(entry.toObject().value(QStringLiteral("type")).toString());
         QCOMPARE(sentTitles, order);
+    }
+
+    // With a very long channel list the window makes items only for what shows: the title row
+    // and the pager make their entries as they come into view, and the far end is reachable.
+    void longChannelListMakesItemsForWhatShows()
+    {
+        QList<QPair<int, QString>> channels{{0, QStringLiteral("推荐")}};
+        for (int i = 1; i < 60000; ++i)
+            channels.append({i, QStringLiteral("频道%1").arg(i)});
+        HomeFixture::setChannels(channels);
+        HomeViewController* home = showHomeWithSixRows();
+        QVERIFY(home);
+        QmlWindowFixture::settle();
+        QVERIFY(itemCount(qml.window()->contentItem()) < 3000);
+        QVERIFY(texts().contains(QStringLiteral("文章1")));
+
+        home->segmentedControlChangedValue(59999);
+        QmlWindowFixture::settle();
+        QTRY_VERIFY(texts().contains(QStringLiteral("频道59999"))); // once the title row has scrolled
+        QVERIFY(itemCount(qml.window()->contentItem()) < 3000);
+        QVERIFY(home->findChildren<SquareCell*>().size() <= 3);
     }
 
     // A row's title takes as many lines as its 40 pt area holds: a short one stays on one line,
