@@ -40,7 +40,7 @@ int main(int argc, char* argv[])
             StartupProbe::reportFirstFrame(window, [shellShown] {
                 if (!shellShown())
                     return false;
-                const auto* home =
+                auto* home =
                     qobject_cast<HomeViewController*>(AppDelegate::shared()->rootViewController()->home());
                 const SquareCell* shown = home ? home->page(home->currentPage()) : nullptr;
                 return shown && shown->count() > 0;
