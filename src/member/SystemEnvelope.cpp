@@ -93,15 +93,3 @@ void SystemEnvelope::confirm()
     Utilities::postNotification(QStringLiteral("reload_profile"));
     dismiss();
 }
-
-void SystemEnvelope::showResultForScreenshot(State state, const QString& text, const QString& money)
-{
-    if (state == Opened) {
-        m_remark = text;
-        m_amount = QStringLiteral("￥") + money;
-    } else if (state == Taken) {
-        m_headerHint = text;
-        m_footerHint.clear();
-    }
-    setState(state);
-}

@@ -52,9 +52,6 @@ public:
 
     // The open button.
     Q_INVOKABLE void open_redPackage();
-    // Puts the card in a finished state without a request (screenshot scenes): Opened shows the
-    // remark and the money; Taken shows the message in place of the sender line.
-    void showResultForScreenshot(State state, const QString& text, const QString& money);
 
     // "确定": posts "reload_profile", then dismisses.
     Q_INVOKABLE void confirm();

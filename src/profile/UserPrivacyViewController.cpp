@@ -86,8 +86,7 @@ void UserPrivacyViewController::viewDidLoad()
         *m_privacy = makeRecord<UserPrivacy>(cached->value(QStringLiteral("data")));
     m_user = UserManger::manger()->user();
     reload();
-    if (m_loadsRecord)
-        get_member_hobby();
+    get_member_hobby();
 }
 
 void UserPrivacyViewController::viewWillAppear(bool animated)
@@ -349,7 +348,7 @@ void UserPrivacyViewController::set_member_hobby()
         return;
     // Without a loaded record the form cannot tell what changed: closing would drop the
     // member's edits unsaved, so it stays and says why.
-    if (m_loadsRecord && !m_origin) {
+    if (!m_origin) {
         showHint(Error::noAnswerText());
         return;
     }

@@ -71,8 +71,6 @@ public:
     // "保存", both the bar item and the bottom button.
     Q_INVOKABLE void set_member_hobby();
     void get_member_hobby();
-    // Off: opening sends no load (the screenshot scenes show a fixed record).
-    void setLoadsRecord(bool loads) { m_loadsRecord = loads; }
     // An accepted profile answer ("code" 0): cached as "privacy.txt", read into the working
     // record and the loaded copy.
     void acceptAnswer(const QJsonObject& envelope);
@@ -127,5 +125,4 @@ private:
     bool m_uploading = false;
     QString m_placeholderUrl;
     QString m_placeholderFile; // the picked photo's copy the view shows, until uploaded
-    bool m_loadsRecord = true;
 };

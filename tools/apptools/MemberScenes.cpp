@@ -2,10 +2,14 @@
 // red packet closed, opened and taken.
 #include "app/AppDelegate.h"
 #include "app/MainViewController.h"
+#include "apptools/SceneAnswers.h"
 #include "apptools/ScreenshotScenes.h"
+#include "core/UserManger.h"
 #include "member/ProfileViewController.h"
 #include "member/SystemEnvelope.h"
 #include "member/YarroSiginAlertView.h"
+#include "model/User.h"
+#include "platform/UserDefaults.h"
 #include "ui/Overlays.h"
 
 #include <QJsonArray>
@@ -45,6 +49,32 @@ Campaign demoCampaign()
     record.title = QStringLiteral("雅洛新春红包");
     return record;
 }
+
+const QString kLootPath = QStringLiteral("api/gift/loot");
+
+// The red packet card shown, then tapped open; the scene answers its request with `answer`. The
+// card sends the member's token, so a token is stored as the last login's for the scene (the
+// answerer takes any) and removed after it.
+void addOpenedEnvelope(const QString& name, const QJsonObject& answer)
+{
+    ScreenshotScenes::add(
+        name,
+        [answer] {
+            SceneAnswers::serve({{kLootPath, answer}});
+            if (UserManger::manger()->user().token.isEmpty())
+                UserDefaults::standard().setObject(QStringLiteral("scene"), User::accessTokenKey());
+            auto* envelope = new SystemEnvelope(demoCampaign());
+            envelope->show();
+            envelope->open_redPackage();
+        },
+        [] {
+            dismissSharePopups();
+            SceneAnswers::stop();
+            if (UserDefaults::standard().stringForKey(User::accessTokenKey()) == QLatin1String("scene"))
+                UserDefaults::standard().removeObjectForKey(User::accessTokenKey());
+        },
+        ScreenshotScenes::defaultSettleMs, [] { return SceneAnswers::answeredCount(kLootPath) > 0; });
+}
 } // namespace
 
 void ScreenshotScenes::addMemberScenes()
@@ -74,20 +104,16 @@ void ScreenshotScenes::addMemberScenes()
         dismissSharePopups);
     add(QStringLiteral("signin-done"), [] { (new YarroSiginedAlertView)->show(); }, dismissSharePopups);
     add(QStringLiteral("envelope-closed"), [] { (new SystemEnvelope(demoCampaign()))->show(); }, dismissSharePopups);
-    add(QStringLiteral("envelope-opened"),
-        [] {
-            auto* envelope = new SystemEnvelope(demoCampaign());
-            envelope->showResultForScreenshot(SystemEnvelope::Opened, QStringLiteral("雅洛新春红包"),
-                                              QStringLiteral("0.88"));
-            envelope->show();
-        },
-        dismissSharePopups);
-    add(QStringLiteral("envelope-taken"),
-        [] {
-            auto* envelope = new SystemEnvelope(demoCampaign());
-            envelope->showResultForScreenshot(SystemEnvelope::Taken, QStringLiteral("来晚了，红包已经被抢完了"),
-                                              QString());
-            envelope->show();
-        },
-        dismissSharePopups);
+    // The card is tapped open and its ordinary request answered by the scene: won (the title and
+    // ￥0.88 show), or taken (the service's message shows).
+    addOpenedEnvelope(QStringLiteral("envelope-opened"),
+                      QJsonObject{{QStringLiteral("code"), 0},
+                                  {QStringLiteral("message"), QStringLiteral("成功")},
+                                  {QStringLiteral("data"), QJsonObject{{QStringLiteral("id"), QStringLiteral("301")},
+                                                                       {QStringLiteral("title"), QStringLiteral("雅洛新春红包")},
+                                                                       {QStringLiteral("remark"), QStringLiteral("雅洛新春红包")},
+                                                                       {QStringLiteral("money"), QStringLiteral("0.88")}}}});
+    addOpenedEnvelope(QStringLiteral("envelope-taken"),
+                      QJsonObject{{QStringLiteral("code"), SystemEnvelope::ReplyCodeRedPacketTaken},
+                                  {QStringLiteral("message"), QStringLiteral("来晚了，红包已经被抢完了")}});
 }

@@ -1,6 +1,8 @@
 // Screenshot scenes of the profile form (with a demo record), its sheets, editors and pickers,
 // the desktop photo library and the settings page.
+#include "apptools/SceneAnswers.h"
 #include "apptools/ScreenshotScenes.h"
+#include "core/Interface.h"
 #include "platform/DesktopImageChooser.h"
 #include "profile/CommonPickerView.h"
 #include "profile/ProfileTextEditor.h"
@@ -14,6 +16,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
+
+#include <functional>
 
 namespace {
 QPointer<UserPrivacyViewController> form;
@@ -46,17 +50,27 @@ QJsonObject demoAnswer()
     return {{"code", 0}, {"message", "成功"}, {"data", data}};
 }
 
-// The form on a presented stack, filled with the demo record.
+const QString kLoadPath = QStringLiteral("api/member/getMemberInterest");
+
+// The form on a presented stack, opened as the member opens it: it shows its cached record (the
+// demo record, stored beforehand where the form caches what it loads) and loads the record again,
+// which the scene answers with the same demo record.
 UserPrivacyViewController* showForm()
 {
+    SceneAnswers::serve({{kLoadPath, demoAnswer()}});
+    Interface::writeFile(demoAnswer(), UserPrivacyViewController::cacheName());
     auto* screen = new UserPrivacyViewController;
     screen->setTitle(QStringLiteral("编辑资料"));
-    screen->setLoadsRecord(false);
     if (!WindowPresenter::shared()->present(screen, false))
         return nullptr;
-    screen->acceptAnswer(demoAnswer());
     form = screen;
     return screen;
+}
+
+// Drawn once the form's load has been answered.
+bool formLoaded()
+{
+    return !form || SceneAnswers::answeredCount(kLoadPath) > 0;
 }
 
 void dismissForm()
@@ -67,53 +81,56 @@ void dismissForm()
     while (Overlays::shared()->alertVisible() && !Overlays::shared()->alertButtons().isEmpty())
         Overlays::shared()->tapButton(int(Overlays::shared()->alertButtons().size()) - 1);
     WindowPresenter::shared()->dismiss(false);
+    SceneAnswers::stop();
+}
+
+// A scene of the form, with what `then` does on it.
+void addFormScene(const QString& name, std::function<void(UserPrivacyViewController*)> then = {})
+{
+    ScreenshotScenes::add(
+        name,
+        [then] {
+            UserPrivacyViewController* screen = showForm();
+            if (screen && then)
+                then(screen);
+        },
+        dismissForm, ScreenshotScenes::defaultSettleMs, formLoaded);
 }
 
 // A screen of the form pushed over it.
 template <class Screen>
-void pushOverForm(const QString& title = QString())
+void addPushedOverForm(const QString& name, const QString& title = QString())
 {
-    UserPrivacyViewController* screen = showForm();
-    if (!screen || !screen->navigationController())
-        return;
-    auto* pushed = new Screen(screen->sharedPrivacy());
-    pushed->setTitle(title);
-    screen->navigationController()->pushViewController(pushed, false);
+    addFormScene(name, [title](UserPrivacyViewController* screen) {
+        if (!screen->navigationController())
+            return;
+        auto* pushed = new Screen(screen->sharedPrivacy());
+        pushed->setTitle(title);
+        screen->navigationController()->pushViewController(pushed, false);
+    });
 }
 
 void addRow(const QString& name, int section, int row)
 {
-    ScreenshotScenes::add(name,
-                          [section, row] {
-                              if (UserPrivacyViewController* screen = showForm())
-                                  screen->didSelectRow(section, row);
-                          },
-                          dismissForm);
+    addFormScene(name, [section, row](UserPrivacyViewController* screen) { screen->didSelectRow(section, row); });
 }
 } // namespace
 
 void ScreenshotScenes::addProfileScenes()
 {
-    add(QStringLiteral("profile-form"), [] { showForm(); }, dismissForm);
+    addFormScene(QStringLiteral("profile-form"));
     addRow(QStringLiteral("profile-avatar-sheet"), 0, 0);
     addRow(QStringLiteral("profile-sheet-sex"), 1, 4);
     addRow(QStringLiteral("profile-sheet-birth"), 1, 5);
     addRow(QStringLiteral("profile-sheet-education"), 2, 0);
     addRow(QStringLiteral("profile-sheet-income"), 2, 2);
-    add(QStringLiteral("profile-photo-library"),
-        [] {
-            showForm();
-            chooser = DesktopImageChooser::show([](const QImage&) {});
-        },
-        dismissForm);
-    add(QStringLiteral("profile-name-editor"), [] { pushOverForm<NickEditViewController>(); }, dismissForm);
-    add(QStringLiteral("profile-identity-editor"), [] { pushOverForm<IdentityCardEditController>(); },
-        dismissForm);
-    add(QStringLiteral("profile-identity"), [] { pushOverForm<IdentityCardController>(); }, dismissForm);
-    add(QStringLiteral("profile-interests"),
-        [] { pushOverForm<InterestViewController>(QStringLiteral("选择兴趣爱好")); }, dismissForm);
-    add(QStringLiteral("profile-industry"),
-        [] { pushOverForm<IndustryViewController>(QStringLiteral("选择职业")); }, dismissForm);
+    addFormScene(QStringLiteral("profile-photo-library"),
+                 [](UserPrivacyViewController*) { chooser = DesktopImageChooser::show([](const QImage&) {}); });
+    addPushedOverForm<NickEditViewController>(QStringLiteral("profile-name-editor"));
+    addPushedOverForm<IdentityCardEditController>(QStringLiteral("profile-identity-editor"));
+    addPushedOverForm<IdentityCardController>(QStringLiteral("profile-identity"));
+    addPushedOverForm<InterestViewController>(QStringLiteral("profile-interests"), QStringLiteral("选择兴趣爱好"));
+    addPushedOverForm<IndustryViewController>(QStringLiteral("profile-industry"), QStringLiteral("选择职业"));
     add(QStringLiteral("settings"),
         [] {
             auto* settings = new SettingViewController;
