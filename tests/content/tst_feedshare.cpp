@@ -96,6 +96,18 @@ class FeedShareTest : public QObject
         return QStringLiteral("none");
     }
 
+    // The credited reports carrying this income. A report an earlier case left in flight may
+    // still land in a later case (reports belong to the app, not to a screen), so a case counts
+    // only the reports of its own answer.
+    int successReportsWithIncome(const char* income) const
+    {
+        int count = 0;
+        for (const QJsonObject& reply : f->successReports())
+            count += reply.value(QStringLiteral("data")).toObject().value(QStringLiteral("income"))
+                     == QLatin1String(income);
+        return count;
+    }
+
 private slots:
     void init()
     {
@@ -332,6 +344,8 @@ private slots:
 
     void panelChoiceGoesToTheShareManager()
     {
+        f->service->setAnswer("api/content/addShare",
+                              ScriptedAnswer::json(QJsonObject{{"code", 0}, {"data", QJsonObject{{"income", "0.21"}}}}));
         pageWith(articleJson(1))->didSelectRowAtIndexPath(0);
         ShareSheet* sheet = shownSheet();
         QVERIFY(sheet);
@@ -340,7 +354,7 @@ private slots:
         QCOMPARE(f->sdks.wechat->messages.size(), 1);
         QCOMPARE(f->sdks.wechat->messages.first().webpageUrl, QStringLiteral("http://news.example.com/31"));
         QTRY_COMPARE(f->service->requestsTo("api/content/addShare").size(), 1);
-        QTRY_COMPARE(f->successReports().size(), 1);
+        QTRY_COMPARE(successReportsWithIncome("0.21"), 1);
     }
 
     void systemSheetReportsAtOnce()
@@ -358,7 +372,7 @@ private slots:
         QCOMPARE(ShareFixture::ownKeys(report), (QStringList{"contentId", "platform", "platdormString", "token"}));
         QCOMPARE(report.parameter("platform"), QStringLiteral("1"));
         QCOMPARE(report.parameter("platdormString"), SystemShareSheet::CopyToPasteboard);
-        QTRY_COMPARE(f->successReports().size(), 1);
+        QTRY_COMPARE(successReportsWithIncome("0.35"), 1);
         QVERIFY(f->service->requestsTo("api/app/beforeAddShare").isEmpty());
         QVERIFY(!events().contains(QStringLiteral("share_out")));
     }

@@ -426,7 +426,13 @@ private slots:
                 QVERIFY(profile->tipTitle().size() < 300);
                 QVERIFY(profile->header()->pupilNum().size() < 300);
                 QVERIFY(profile->menu()->cells().first().title().size() < 300);
+#ifndef __SANITIZE_ADDRESS__
+                // AddressSanitizer holds freed memory back in quarantine, so resident memory says
+                // nothing about what the tab keeps in that build; the texts' bounds above still hold.
                 QVERIFY2(grown < ordinaryMiB + 16, qPrintable(QString::number(grown)));
+#else
+                Q_UNUSED(ordinaryMiB);
+#endif
             }
             view.reset();
             window.reset();
