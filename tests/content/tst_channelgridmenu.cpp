@@ -2,6 +2,7 @@
 // beneath it; pills dragged with the mouse reorder the menu's own lists (the configuration keeps
 // its order) and the grid draws the new order; dismissing fades and removes both.
 #include "PlatformFakes.h"
+#include "ChannelSamples.h"
 #include "QmlWindowFixture.h"
 #include "TestSupport.h"
 
@@ -19,24 +20,6 @@
 #include <QtTest>
 
 Q_IMPORT_QML_PLUGIN(YarrowletPlugin)
-
-namespace {
-void installChannels(int count)
-{
-    QJsonArray channels;
-    for (int i = 0; i < count; ++i)
-        channels.append(QJsonObject{{"id", 10 + i}, {"type", QStringLiteral("频道%1").arg(i)}, {"sort", i}});
-    ConfigManger::manger()->setMenu(makeRecord<MenuList>(QJsonValue(channels)));
-}
-
-QStringList names(const QList<Menu>& menus)
-{
-    QStringList list;
-    for (const Menu& menu : menus)
-        list.append(menu.name);
-    return list;
-}
-} // namespace
 
 class ChannelGridMenuTest : public QObject
 {

@@ -2,6 +2,7 @@
 // stored order and its upload.
 #include "Recorded.h"
 #include "HomeFixture.h"
+#include "ChannelSamples.h"
 
 #include <QJsonDocument>
 
@@ -25,13 +26,6 @@ std::optional<QJsonObject> document(const char* name)
     return Interface::readFileFromPath(QString::fromLatin1(name));
 }
 
-QStringList names(const QList<Menu>& menus)
-{
-    QStringList list;
-    for (const Menu& menu : menus)
-        list.append(menu.name);
-    return list;
-}
 } // namespace
 
 class ChannelSyncTest : public QObject

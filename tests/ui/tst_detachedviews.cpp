@@ -23,19 +23,13 @@
 #include "ui/BaseNavigationController.h"
 #include "ui/BaseWebController.h"
 #include "ui/DetachedViews.h"
+#include "ChannelSamples.h"
 #include "ui/Overlays.h"
 
 #include <QJsonArray>
 #include <QtTest>
 
 namespace {
-void installChannels(int count)
-{
-    QJsonArray channels;
-    for (int i = 0; i < count; ++i)
-        channels.append(QJsonObject{{"id", 10 + i}, {"type", QStringLiteral("频道%1").arg(i)}, {"sort", i}});
-    ConfigManger::manger()->setMenu(makeRecord<MenuList>(QJsonValue(channels)));
-}
 
 class RecordingHeaderDelegate : public ProfileHeaderDelegate
 {
