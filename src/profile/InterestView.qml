@@ -4,116 +4,68 @@ import QtQuick
 import Yarrowlet
 
 // The interest picker: the chosen interests in a white strip (each with its close mark), the
-// hint, then every interest, four per line.
+// hint, then every interest, four per line; each tag where the controller's layout puts it.
 Rectangle {
     id: view
     required property InterestViewController controller
     color: Qt.rgba(244 / 255, 244 / 255, 244 / 255, 1)
 
-    readonly property string closeMark: Ui.asset("interest_close")
-
-    function tagColor(color: string): string {
-        if (color === "")
-            return "#57a8f9"
-        return color.startsWith("#") ? color : "#" + color
-    }
+    // The strip's tag area is inset 15 on either side; the list area is as wide, at x 15.
+    readonly property var stripLayout: view.controller.layoutTags(view.controller.selected, true, view.width - 30, 10)
+    readonly property var listLayout: view.controller.layoutTags(view.controller.options, false, view.width - 30, 10)
 
     Flickable {
         anchors.fill: parent
-        contentHeight: content.height + 20
+        contentHeight: list.y + list.height + 20
         clip: true
 
-        Column {
-            id: content
+        Rectangle {
+            id: strip
+            y: 15
             width: view.width
-            topPadding: 15
+            height: view.stripLayout.height
+            color: "white"
+            border.width: 0.5
+            border.color: Qt.rgba(218 / 255, 218 / 255, 218 / 255, 1)
 
-            Rectangle {
-                id: strip
-                width: view.width
-                height: Math.max(50, chosen.height + 10)
-                color: "white"
-                border.width: 0.5
-                border.color: Qt.rgba(218 / 255, 218 / 255, 218 / 255, 1)
-
-                Grid {
-                    id: chosen
-                    x: 15; y: 10
-                    columns: 3
-                    spacing: 10
-                    Repeater {
-                        model: view.controller.selected
-                        Rectangle {
-                            id: chosenTag
-                            required property var modelData
-                            width: (strip.width - 30 - 20) / 3
-                            height: 30
-                            radius: 3
-                            color: view.tagColor(chosenTag.modelData.color)
-                            Text {
-                                x: 8
-                                width: parent.width - 38
-                                anchors.verticalCenter: parent.verticalCenter
-                                elide: Text.ElideRight
-                                text: chosenTag.modelData.title
-                                textFormat: Text.PlainText
-                                font.pixelSize: 15
-                                color: "white"
-                            }
-                            Image {
-                                x: parent.width - 30
-                                width: 30; height: 30
-                                sourceSize.width: 60; sourceSize.height: 60
-                                source: view.closeMark
-                                MouseArea {
-                                    anchors.fill: parent
-                                    onClicked: view.controller.removeMark(chosenTag.modelData.id)
-                                }
-                            }
-                        }
+            Item {
+                x: 15
+                width: strip.width - 30
+                height: strip.height
+                Repeater {
+                    model: view.stripLayout.tags
+                    InterestTag {
+                        onTapped: id => view.controller.addMark(id)
+                        onCloseTapped: id => view.controller.removeMark(id)
                     }
                 }
             }
+        }
 
-            Text {
-                x: 15
-                width: view.width - 30
-                height: 40
-                verticalAlignment: Text.AlignVCenter
-                text: "兴趣最多只可选6个"
-                textFormat: Text.PlainText
-                font.pixelSize: 15
-                color: "gray"
-            }
+        Text {
+            id: hint
+            x: 15
+            y: strip.y + strip.height + 10
+            width: view.width - 30
+            height: 20
+            verticalAlignment: Text.AlignVCenter
+            text: "兴趣最多只可选6个"
+            textFormat: Text.PlainText
+            font.family: "Helvetica"
+            font.pixelSize: 15
+            color: "gray"
+        }
 
-            Grid {
-                x: 15
-                columns: 4
-                spacing: 10
-                Repeater {
-                    model: view.controller.options
-                    Rectangle {
-                        id: option
-                        required property var modelData
-                        width: (view.width - 30 - 30) / 4
-                        height: 30
-                        radius: 3
-                        color: view.tagColor(option.modelData.color)
-                        Text {
-                            anchors.centerIn: parent
-                            width: parent.width - 4
-                            horizontalAlignment: Text.AlignHCenter
-                            elide: Text.ElideRight
-                            text: option.modelData.title
-                            textFormat: Text.PlainText
-                            font.pixelSize: 15
-                            color: "white"
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: view.controller.addMark(option.modelData.id)
-                        }
-                    }
+        Item {
+            id: list
+            x: 15
+            y: hint.y + hint.height
+            width: view.width - 30
+            height: view.listLayout.height
+            Repeater {
+                model: view.listLayout.tags
+                InterestTag {
+                    onTapped: id => view.controller.addMark(id)
                 }
             }
         }

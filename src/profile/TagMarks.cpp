@@ -35,8 +35,41 @@ std::optional<QColor> hexColor(const QString& text)
     }
 }
 
+namespace {
+TagMark tagOf(const QJsonObject& option, const QRectF& frame)
+{
+    TagMark tag;
+    tag.id = JsonValue::toText(option.value(QStringLiteral("id")));
+    tag.title = JsonValue::toText(option.value(QStringLiteral("title")));
+    tag.frame = frame;
+    tag.color = hexColor(JsonValue::toText(option.value(QStringLiteral("color"))));
+    return tag;
+}
+} // namespace
+
+TagMarks TagMarks::grid(const QJsonArray& options, qreal containerWidth, int perLine, qreal top)
+{
+    TagMarks marks;
+    const qreal width = (containerWidth - kGap * (perLine - 1)) / perLine;
+    for (qsizetype i = 0; i < options.size(); ++i) {
+        const qreal lineTop = top + qreal(i / perLine) * kLineHeight;
+        const qreal x = qreal(i % perLine) * (width + kGap);
+        marks.tags.append(tagOf(options.at(i).toObject(), QRectF(x, lineTop, width, kTagHeight)));
+        marks.lastLineTop = lineTop;
+    }
+    return marks;
+}
+
+qreal TagMarks::usedWidth() const
+{
+    qreal right = 0;
+    for (const TagMark& tag : tags)
+        right = std::max(right, tag.frame.right());
+    return right;
+}
+
 TagMarks TagMarks::flow(const QJsonArray& options, const QList<qreal>& widths, qreal top,
-                        qreal limit, Wrap wrap)
+                        qreal limit, Wrap wrap, Advance advance)
 {
     TagMarks marks;
     marks.lastLineTop = top;
@@ -49,13 +82,9 @@ TagMarks TagMarks::flow(const QJsonArray& options, const QList<qreal>& widths, q
             marks.lastLineTop += kLineHeight;
             x = 0;
         }
-        TagMark tag;
-        tag.id = JsonValue::toText(option.value(QStringLiteral("id")));
-        tag.title = JsonValue::toText(option.value(QStringLiteral("title")));
-        tag.frame = QRectF(kLeft + x, marks.lastLineTop, width, kTagHeight);
-        tag.color = hexColor(JsonValue::toText(option.value(QStringLiteral("color"))));
-        marks.tags.append(tag);
-        x += width + kGap;
+        const TagMark& tag =
+            marks.tags.emplace_back(tagOf(option, QRectF(kLeft + x, marks.lastLineTop, width, kTagHeight)));
+        x = (advance == Advance::FromTag ? tag.frame.x() : x) + width + kGap;
     }
     return marks;
 }
@@ -79,5 +108,7 @@ QVariantMap TagMarks::toMap() const
             {QStringLiteral("closeMark"), tag.closeMark},
         });
     }
-    return {{QStringLiteral("tags"), maps}, {QStringLiteral("height"), height()}};
+    return {{QStringLiteral("tags"), maps},
+            {QStringLiteral("height"), height()},
+            {QStringLiteral("usedWidth"), usedWidth()}};
 }

@@ -34,7 +34,9 @@ struct TagMark
 struct TagMarks
 {
     QList<TagMark> tags;
-    qreal lastLineTop = 0; // the top of the last line (the given top when nothing wrapped)
+    // The top of the last line: for a flow the given top when nothing wrapped; 0 for an empty
+    // grid, whose height is then the least, 40.
+    qreal lastLineTop = 0;
     qreal height() const { return lastLineTop + kLineHeight; }
 
     static constexpr qreal kLeft = 15;       // the first tag of a line starts here
@@ -45,14 +47,28 @@ struct TagMarks
     // Where a line ends: a tag starts a new line when the running position + its width + the gap
     // reaches the limit (AtLimit) or goes beyond it (PastLimit).
     enum class Wrap { AtLimit, PastLimit };
+    // How the running position moves on after a tag: by the tag's width and the gap
+    // (FromPosition), or from the tag's own x, so that the left margin of kLeft is carried
+    // along as well (FromTag: tags stand kLeft + kGap apart, and the wrap test sees it).
+    enum class Advance { FromPosition, FromTag };
 
     // Places the options left to right from x kLeft and `top`, each `widths[i]` wide (one width
     // per option), starting a new line 40 lower at x kLeft by `wrap` against `limit`. Even the
     // first tag starts a new line when it does not fit. Titles are the options' "title".
     static TagMarks flow(const QJsonArray& options, const QList<qreal>& widths, qreal top,
-                         qreal limit, Wrap wrap);
+                         qreal limit, Wrap wrap, Advance advance = Advance::FromPosition);
 
-    // What a view binds to: {tags, height}, each tag a map {id, title, x, y, width, height,
-    // color (a colour, or transparent for none), tap ("add", "remove" or ""), closeMark}.
+    // Places the options in a grid of `perLine` columns filling `containerWidth`: each tag
+    // (containerWidth - 10 x (perLine - 1)) / perLine wide, option i at column i mod perLine and
+    // line i / perLine, frame (column x (width + 10), top + line x 40, width, 30). height() is
+    // top + 40 x lines, and at least 40. Titles are the options' "title".
+    static TagMarks grid(const QJsonArray& options, qreal containerWidth, int perLine, qreal top);
+
+    // How wide the tags are taken together: the right edge of the rightmost, 0 for none.
+    qreal usedWidth() const;
+
+    // What a view binds to: {tags, height, usedWidth}, each tag a map {id, title, x, y, width,
+    // height, color (a colour, or transparent for none), tap ("add", "remove" or ""),
+    // closeMark}.
     QVariantMap toMap() const;
 };

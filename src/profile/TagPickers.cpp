@@ -84,7 +84,7 @@ void TagPickerController::store()
 }
 
 InterestViewController::InterestViewController(std::shared_ptr<UserPrivacy> privacy, QObject* parent)
-    : TagPickerController(std::move(privacy), &InterestViewController::createMark, parent)
+    : TagPickerController(std::move(privacy), &InterestViewController::layoutInterestItems, parent)
 {
 }
 
@@ -105,6 +105,21 @@ void InterestViewController::writeChoice()
     for (const QJsonValue& option : std::as_const(m_selected))
         ids.append(JsonValue::toText(option.toObject().value(QStringLiteral("id"))));
     m_privacy->interest = ids;
+}
+
+TagMarks InterestViewController::layoutInterestItems(const QJsonArray& options, Container container,
+                                                     qreal containerWidth, qreal top)
+{
+    const bool strip = container == Container::Strip;
+    TagMarks marks = TagMarks::grid(options, containerWidth, strip ? 3 : 4, top);
+    for (TagMark& tag : marks.tags) {
+        tag.tap = TagMark::Tap::AddMark;
+        if (strip) {
+            tag.title = QStringLiteral("  %1     ").arg(tag.title);
+            tag.closeMark = true;
+        }
+    }
+    return marks;
 }
 
 TagMarks InterestViewController::createMark(const QJsonArray& options, Container container,
@@ -139,6 +154,13 @@ void IndustryViewController::addMark(const QString& id)
     store();
 }
 
+qreal IndustryViewController::tagWidth(const QString& title, const QSizeF& constraint)
+{
+    QFont systemFont;
+    systemFont.setPixelSize(20);
+    return std::max<qreal>(60, Utilities::labelsize(title, systemFont, constraint).width());
+}
+
 void IndustryViewController::writeChoice()
 {
     m_privacy->industry = m_selected.isEmpty()
@@ -149,17 +171,14 @@ void IndustryViewController::writeChoice()
 TagMarks IndustryViewController::createMark(const QJsonArray& options, Container container,
                                             qreal containerWidth, qreal top)
 {
-    QFont systemFont;
-    systemFont.setPixelSize(20);
     QList<qreal> widths;
     for (const QJsonValue& option : options) {
         const QString title = JsonValue::toText(option.toObject().value(QStringLiteral("title")));
-        const qreal measured =
-            Utilities::labelsize(title, systemFont, QSizeF(containerWidth, 30)).width();
-        widths.append(std::max<qreal>(60, measured));
+        widths.append(tagWidth(title, QSizeF(containerWidth, 30)));
     }
+    // The running x moves on from each tag's own x (its position + 15): tags stand 25 apart.
     TagMarks marks = TagMarks::flow(options, widths, top, lineLimit(containerWidth),
-                                    TagMarks::Wrap::AtLimit);
+                                    TagMarks::Wrap::AtLimit, TagMarks::Advance::FromTag);
     if (container == Container::List) {
         for (TagMark& tag : marks.tags)
             tag.tap = TagMark::Tap::AddMark;

@@ -82,6 +82,13 @@ public:
     // Chosen unless it already is; with six chosen, the last one gives way.
     void addMark(const QString& id) override;
 
+    // The picker's own layout: a grid of 3 tags a line in the strip, 4 in the list, filling the
+    // container (TagMarks::grid from `top`). Every tag chooses its option when tapped (a chosen
+    // one stays as it is); in the strip the title is "  %@     ", clear of the close mark that
+    // each strip tag carries. The list shows the bare title.
+    static TagMarks layoutInterestItems(const QJsonArray& options, Container container,
+                                        qreal containerWidth, qreal top);
+
     // Tags from x 15 and `top` in lines 40 apart: in the strip 80 wide, titled "  %@     ", with
     // a close mark; in the list 55 wide with the bare title, choosing the option when tapped. A
     // tag starts a new line when x + width + 10 reaches containerWidth - 30. height() is the
@@ -111,10 +118,15 @@ public:
     // The selection becomes that option alone.
     void addMark(const QString& id) override;
 
+    // An industry tag's width: its title measured in the system font at 20 pt within
+    // `constraint`, at least 60.
+    static qreal tagWidth(const QString& title, const QSizeF& constraint);
+
     // Tags from x 15 and `top` in lines 40 apart, each as wide as its title measured in the
-    // system font at 20 pt within (containerWidth, 30), at least 60; a tag starts a new line
-    // when x + width + 10 reaches containerWidth - 30. List tags choose their option when
-    // tapped; the strip's does nothing.
+    // system font at 20 pt within (containerWidth, 30), at least 60. A running x from 0: a tag
+    // starts a new line (x 0) when x + width + 10 reaches containerWidth - 30; it stands at
+    // x + 15, and x moves on to that + width + 10, so tags stand 25 apart. List tags choose
+    // their option when tapped; the strip's does nothing.
     static TagMarks createMark(const QJsonArray& options, Container container,
                                qreal containerWidth, qreal top);
 

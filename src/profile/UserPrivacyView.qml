@@ -104,48 +104,38 @@ Rectangle {
                             }
                             Rectangle {
                                 visible: cell.modelData.kind === "industry" && view.controller.industryTag !== ""
-                                width: Math.max(60, industryText.implicitWidth + 16)
+                                width: view.controller.industryTagWidth
                                 x: cell.width - 38 - width; y: 10
                                 height: 30
                                 radius: 3
                                 border.width: 0.5
                                 border.color: Qt.rgba(218 / 255, 218 / 255, 218 / 255, 1)
                                 Text {
-                                    id: industryText
-                                    anchors.centerIn: parent
+                                    anchors.fill: parent
+                                    horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignVCenter
+                                    elide: Text.ElideRight
                                     text: view.controller.industryTag
                                     textFormat: Text.PlainText
+                                    font.family: "Helvetica"
                                     font.pixelSize: 15
                                     color: "#555555"
                                 }
                             }
-                            Grid {
+                            // The chosen interests, where the controller's layout puts them in a
+                            // container as wide as the cell less 100, right-aligned 35 from the edge.
+                            Item {
+                                id: interests
+                                readonly property var layout: cell.modelData.kind === "interest"
+                                    ? view.controller.layoutInterests(view.controller.interestTags, cell.width - 100)
+                                    : ({ tags: [], height: 0, usedWidth: 0 })
                                 visible: cell.modelData.kind === "interest"
-                                columns: 3
-                                spacing: 10
-                                x: cell.width - width - 35
-                                y: 10
+                                x: cell.width - interests.layout.usedWidth - 35
+                                width: interests.layout.usedWidth
+                                height: interests.layout.height
                                 Repeater {
-                                    model: cell.modelData.kind === "interest" ? view.controller.interestTags : []
-                                    Rectangle {
-                                        id: tag
-                                        required property var modelData
-                                        width: (cell.width - 100 - 20) / 3
-                                        height: 30
-                                        radius: 3
-                                        color: tag.modelData.color !== "" ? (tag.modelData.color.startsWith("#") ? tag.modelData.color : "#" + tag.modelData.color)
-                                                                          : "#57a8f9"
-                                        Text {
-                                            anchors.centerIn: parent
-                                            width: parent.width - 4
-                                            horizontalAlignment: Text.AlignHCenter
-                                            elide: Text.ElideRight
-                                            text: tag.modelData.title
-                                            textFormat: Text.PlainText
-                                            font.pixelSize: 15
-                                            color: "white"
-                                        }
-                                    }
+                                    model: interests.layout.tags
+                                    InterestTag {}
                                 }
                             }
                             Text {

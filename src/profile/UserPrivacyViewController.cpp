@@ -190,9 +190,24 @@ QString UserPrivacyViewController::industryTag() const
     return m_privacy->industry != 0 ? m_privacy->industryName() : QString();
 }
 
+qreal UserPrivacyViewController::industryTagWidth() const
+{
+    return IndustryViewController::tagWidth(industryTag(), QSizeF(200, 30));
+}
+
 QVariantList UserPrivacyViewController::interestTags() const
 {
     return tagOptionMaps(m_privacy->interestObjects());
+}
+
+TagMarks UserPrivacyViewController::layoutInterestItems(const QJsonArray& options, qreal containerWidth)
+{
+    return TagMarks::grid(options, containerWidth, 3, 10);
+}
+
+QVariantMap UserPrivacyViewController::layoutInterests(const QVariantList& options, qreal containerWidth) const
+{
+    return layoutInterestItems(QJsonArray::fromVariantList(options), containerWidth).toMap();
 }
 
 qreal UserPrivacyViewController::userInterestsHeight(const UserPrivacy& record, qreal viewWidth)

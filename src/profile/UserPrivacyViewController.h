@@ -35,8 +35,11 @@ class UserPrivacyViewController : public BaseViewController
     // The avatar address (empty while none) and the picture shown until it loads.
     Q_PROPERTY(QString avatarUrl READ avatarUrl NOTIFY recordChanged FINAL)
     Q_PROPERTY(QString placeholderUrl READ placeholderUrl NOTIFY recordChanged FINAL)
+    // The industry row's tag: its title (empty: no tag) and its width.
     Q_PROPERTY(QString industryTag READ industryTag NOTIFY recordChanged FINAL)
-    // Interest tag maps {id, title, color}.
+    Q_PROPERTY(qreal industryTagWidth READ industryTagWidth NOTIFY recordChanged FINAL)
+    // The chosen interests as option maps {id, title, color}; the view lays them out with
+    // layoutInterests.
     Q_PROPERTY(QVariantList interestTags READ interestTags NOTIFY recordChanged FINAL)
     // Both "保存" controls are off while a save or an avatar upload runs.
     Q_PROPERTY(bool canSave READ canSave NOTIFY canSaveChanged FINAL)
@@ -63,7 +66,14 @@ public:
     QString avatarUrl() const;
     QString placeholderUrl() const;
     QString industryTag() const;
+    qreal industryTagWidth() const;
     QVariantList interestTags() const;
+
+    // The interest row's tags: 3 a line filling `containerWidth` (the view's width - 100), the
+    // first line 10 down, white titles on the options' colours (none: no fill).
+    static TagMarks layoutInterestItems(const QJsonArray& options, qreal containerWidth);
+    // The same as a map for the view (TagMarks::toMap; usedWidth places the tags).
+    Q_INVOKABLE QVariantMap layoutInterests(const QVariantList& options, qreal containerWidth) const;
     bool canSave() const { return !m_saving && !m_uploading; }
     CommonPickerView* picker() const;
 

@@ -637,8 +637,11 @@ private slots:
         QCOMPARE(first.color, std::optional<QColor>(QColor(0xf5, 0xa6, 0x23)));
     }
 
-    // The industry tags: as wide as the title in the system font at 20 pt, at least 60; a new
-    // line once x + width + 10 reaches the container width - 30, even for the first tag.
+    // The industry tags: as wide as the title in the system font at 20 pt, at least 60. A tag
+    // stands at the running x + 15 and the running x moves on from there by its width + 10, so
+    // tags stand 25 apart; a new line once x + width + 10 reaches the container width - 30,
+    // even for the first tag. Four 60-wide tags: x 0, 85, 170, 255 -> frames at 15, 100, 185,
+    // 270; the fourth fits while 255 + 70 < width - 30.
     void industryCreateMark_data()
     {
         QTest::addColumn<QStringList>("titles");
@@ -646,11 +649,13 @@ private slots:
         QTest::addColumn<QList<QPointF>>("corners");
         const QStringList shortTitles{"IT", "IT", "IT", "IT", "IT"};
         QTest::newRow("short titles: four a line") << shortTitles << 375.0
-            << QList<QPointF>{{15, 80}, {85, 80}, {155, 80}, {225, 80}, {15, 120}};
-        QTest::newRow("the fourth just fits") << shortTitles << 311.0
-            << QList<QPointF>{{15, 80}, {85, 80}, {155, 80}, {225, 80}, {15, 120}};
-        QTest::newRow("the fourth reaches the limit") << shortTitles << 310.0
-            << QList<QPointF>{{15, 80}, {85, 80}, {155, 80}, {15, 120}, {85, 120}};
+            << QList<QPointF>{{15, 80}, {100, 80}, {185, 80}, {270, 80}, {15, 120}};
+        QTest::newRow("the fourth just fits") << shortTitles << 356.0
+            << QList<QPointF>{{15, 80}, {100, 80}, {185, 80}, {270, 80}, {15, 120}};
+        QTest::newRow("the fourth reaches the limit") << shortTitles << 355.0
+            << QList<QPointF>{{15, 80}, {100, 80}, {185, 80}, {15, 120}, {100, 120}};
+        QTest::newRow("the third reaches the limit") << shortTitles << 270.0
+            << QList<QPointF>{{15, 80}, {100, 80}, {15, 120}, {100, 120}, {15, 160}};
         // A title wider than the container width - 40 sits alone on a new line.
         QTest::newRow("a title too wide for a line")
             << QStringList{QString(20, QChar(0x884C)), "IT"} << 375.0
@@ -695,7 +700,7 @@ private slots:
         const TagMarks marks = IndustryViewController::createMark(
             optionList({"IT", title}, {1, 2}), IndustryViewController::Container::List, 375, 0);
         QCOMPARE(marks.tags[0].frame, QRectF(15, 0, 60, 30));
-        QCOMPARE(marks.tags[1].frame, QRectF(85, 0, measured, 30));
+        QCOMPARE(marks.tags[1].frame, QRectF(100, 0, measured, 30));
     }
 
     void industryPicker()

@@ -5,6 +5,7 @@
 
 #include "profile/CommonPickerView.h"
 #include "profile/TagPickers.h"
+#include "profile/UserPrivacyViewController.h"
 
 #include <QPointer>
 #include <QQmlComponent>
@@ -37,6 +38,29 @@ qreal inkCentre(const QImage& image, const QRect& area)
         }
     }
     return left < 0 ? -1 : (left + right + 1) / 2.0;
+}
+
+// `colour` drawn over `background`, as its alpha blends it.
+QColor over(QColor colour, QColor background)
+{
+    const qreal a = colour.alphaF();
+    return QColor::fromRgbF(colour.redF() * a + background.redF() * (1 - a),
+                            colour.greenF() * a + background.greenF() * (1 - a),
+                            colour.blueF() * a + background.blueF() * (1 - a));
+}
+
+// The scene rectangles of the interest tags shown in `window`, in scene order.
+QList<QRectF> interestTagRects(QQuickWindow* window)
+{
+    QList<QRectF> rects;
+    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+        if (QByteArray(item->metaObject()->className()).startsWith("InterestTag") && item->isVisible())
+            rects.append(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())));
+        for (QQuickItem* child : item->childItems())
+            collect(child);
+    };
+    collect(window->contentItem());
+    return rects;
 }
 } // namespace
 
@@ -144,8 +168,20 @@ private slots:
             privacy->industryArray, IndustryViewController::Container::List, 375, 80);
         QCOMPARE(list.tags.size(), 7);
         QVERIFY(list.lastLineTop > 80); // the layout wrapped
+        // "IT" is 60 wide at 15; the next tag stands 25 further on, at 100.
+        QCOMPARE(list.tags[0].frame, QRectF(15, 80, 60, 30));
+        QCOMPARE(list.tags[1].frame.topLeft(), QPointF(100, 80));
         const QColor page(244, 244, 244);
         const QImage shot = window->grabWindow();
+        // Tags of one line stand 25 apart: the page shows across the whole gap.
+        for (qsizetype i = 1; i < list.tags.size(); ++i) {
+            const QRectF before = list.tags[i - 1].frame, after = list.tags[i].frame;
+            if (after.y() != before.y())
+                continue;
+            QCOMPARE(after.x() - before.right(), 25.0);
+            for (const int x : {int(before.right()) + 3, int(after.x()) - 3})
+                QVERIFY2(near(shot.pixel(x, int(after.center().y())), page), qPrintable(QString::number(x)));
+        }
         for (const TagMark& tag : list.tags) {
             const QRect frame = tag.frame.toRect();
             const int middle = frame.center().y();
@@ -173,6 +209,109 @@ private slots:
         const qreal chosenCentre = inkCentre(window->grabWindow(), QRect(0, 25, 375, 30));
         QVERIFY2(qAbs(chosenCentre - (15 + fourth.frame.width() / 2)) <= 3,
                  qPrintable(QString::number(chosenCentre)));
+        view.reset();
+    }
+
+    // An interest tag is filled with the option's "color" read as a hexadecimal colour (RGB,
+    // ARGB, RRGGBB, AARRGGBB, "#" optional); a text that is none of these gives the tag no fill,
+    // so the strip's white, the list's grey page or the form's white row shows through. Alike in
+    // the picker's strip and list and in the form's interest row.
+    void interestTagsTakeTheServiceColour_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("colour"); // invalid: no fill
+        QTest::newRow("#RGB") << "#f00" << QColor(255, 0, 0);
+        QTest::newRow("RGB") << "f00" << QColor(255, 0, 0);
+        QTest::newRow("ARGB") << "8f00" << QColor(255, 0, 0, 0x88);
+        QTest::newRow("#AARRGGBB") << "#80ff0000" << QColor(255, 0, 0, 0x80);
+        QTest::newRow("not a colour") << "zz" << QColor();
+        QTest::newRow("empty") << "" << QColor();
+    }
+    void interestTagsTakeTheServiceColour()
+    {
+        QFETCH(QString, text);
+        QFETCH(QColor, colour);
+        const QJsonObject data{{"member", QJsonObject{{"interest", "7"}}},
+                               {"interest", QJsonArray{QJsonObject{{"id", 7}, {"title", "旅游"}, {"color", text}}}}};
+        auto privacy = std::make_shared<UserPrivacy>(makeRecord<UserPrivacy>(data));
+        QCOMPARE(privacy->interestObjects().size(), 1);
+        const QColor white(Qt::white), page(244, 244, 244);
+        const auto fill = [&](const QImage& shot, const QRectF& tag) {
+            return shot.pixel(int(tag.left()) + 6, int(tag.top()) + 4); // clear of corner and title
+        };
+        const auto expected = [&](QColor background) { return colour.isValid() ? over(colour, background) : background; };
+
+        InterestViewController picker(privacy);
+        picker.loadViewIfNeeded();
+        std::unique_ptr<QObject> view = show(QStringLiteral("qrc:/Yarrowlet/profile/InterestView.qml"),
+                                             {{QStringLiteral("controller"), QVariant::fromValue(&picker)}},
+                                             QSize(375, 667));
+        QVERIFY(view);
+        QList<QRectF> tags = interestTagRects(window.get());
+        QCOMPARE(tags.size(), 2); // the chosen one in the strip, then the list's
+        QCOMPARE(tags[0].topLeft(), QPointF(15, 25));
+        QCOMPARE(tags[1].topLeft(), QPointF(15, 15 + 50 + 10 + 20 + 10));
+        QImage shot = window->grabWindow();
+        QVERIFY2(near(fill(shot, tags[0]), expected(white)), qPrintable(QColor(fill(shot, tags[0])).name()));
+        QVERIFY2(near(fill(shot, tags[1]), expected(page)), qPrintable(QColor(fill(shot, tags[1])).name()));
+        view.reset();
+
+        UserPrivacyViewController form;
+        form.acceptAnswer(QJsonObject{{"code", 0}, {"message", ""}, {"data", data}});
+        view = show(QStringLiteral("qrc:/Yarrowlet/profile/UserPrivacyView.qml"),
+                    {{QStringLiteral("controller"), QVariant::fromValue(&form)}}, QSize(375, 1200));
+        QVERIFY(view);
+        tags = interestTagRects(window.get());
+        QCOMPARE(tags.size(), 1);
+        // One tag of a third of (375 - 100 - 20), right-aligned 35 from the row's edge.
+        QCOMPARE(tags[0].width(), (375 - 100 - 20) / 3.0);
+        QCOMPARE(tags[0].right(), 375.0 - 35);
+        shot = window->grabWindow();
+        QVERIFY2(near(fill(shot, tags[0]), expected(white)), qPrintable(QColor(fill(shot, tags[0])).name()));
+        view.reset(); // before its controller
+    }
+
+    // The interest strip's tags say "  %@     " so that the title stays clear of the close
+    // mark; the list's tags say the bare title, centred.
+    void interestStripTitleStaysClearOfTheCloseMark()
+    {
+        const QJsonObject data{{"member", QJsonObject{{"interest", "7"}}},
+                               {"interest", QJsonArray{QJsonObject{{"id", 7}, {"title", "旅游"}, {"color", "#1e6fd9"}}}}};
+        auto privacy = std::make_shared<UserPrivacy>(makeRecord<UserPrivacy>(data));
+        InterestViewController picker(privacy);
+        picker.loadViewIfNeeded();
+        const QVariantMap strip = picker.layoutTags(picker.selected(), true, 345, 10);
+        QCOMPARE(strip.value("tags").toList().first().toMap().value("title"), QVariant("  旅游     "));
+        const QVariantMap list = picker.layoutTags(picker.options(), false, 345, 10);
+        QCOMPARE(list.value("tags").toList().first().toMap().value("title"), QVariant("旅游"));
+
+        std::unique_ptr<QObject> view = show(QStringLiteral("qrc:/Yarrowlet/profile/InterestView.qml"),
+                                             {{QStringLiteral("controller"), QVariant::fromValue(&picker)}},
+                                             QSize(375, 667));
+        QVERIFY(view);
+        const QList<QRectF> tags = interestTagRects(window.get());
+        QCOMPARE(tags.size(), 2);
+        const QImage shot = window->grabWindow();
+        // White title pixels on the blue tag: their middle, against the tag's middle.
+        const auto titleCentre = [&](const QRectF& tag, int closeMark) {
+            int left = -1, right = -1;
+            for (int x = int(tag.left()) + 2; x < int(tag.right()) - 2 - closeMark; ++x) {
+                for (int y = int(tag.top()) + 6; y < int(tag.bottom()) - 6; ++y) {
+                    if (qGray(shot.pixel(x, y)) > 200) {
+                        if (left < 0)
+                            left = x;
+                        right = x;
+                        break;
+                    }
+                }
+            }
+            return left < 0 ? -1.0 : (left + right + 1) / 2.0;
+        };
+        const qreal stripTitle = titleCentre(tags[0], 30);
+        const qreal listTitle = titleCentre(tags[1], 0);
+        QVERIFY2(listTitle > 0 && qAbs(listTitle - tags[1].center().x()) <= 3, qPrintable(QString::number(listTitle)));
+        // The padding puts the title left of the tag's middle, clear of the 30-wide close mark.
+        QVERIFY2(stripTitle > 0 && stripTitle < tags[0].center().x() - 5, qPrintable(QString::number(stripTitle)));
         view.reset();
     }
 
