@@ -1,6 +1,7 @@
 #include "SandboxPush.h"
 
 #include "SandboxArticles.h"
+#include "SandboxImages.h"
 #include "SandboxServer.h"
 
 #include <QJsonDocument>
@@ -50,7 +51,8 @@ QJsonObject SandboxPush::demoExtras(const QString& kind) const
                        article.value(QStringLiteral("cover")).toString());
     }
     if (kind == QLatin1String("image"))
-        return message(3, QStringLiteral("新海报上线"), QStringLiteral("去看看"), 3, QStringLiteral("1"),
+        return message(3, QStringLiteral("新海报上线"), QStringLiteral("去看看"), 3,
+                       m_server->images()->posters().first().id,
                        QStringLiteral("%1/img/push_image.png").arg(base));
     if (kind == QLatin1String("mission"))
         return message(4, QStringLiteral("新任务开启"), QStringLiteral("去做任务"), 3, QStringLiteral("1"),

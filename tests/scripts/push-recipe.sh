@@ -52,6 +52,24 @@ case "$poll" in
   *) fail "the poll did not hand on two cards and a notification" ;;
 esac
 
+# Every card kind README names points at a record the sandbox has: the detail request the app
+# sends for the message's item answers code 0.
+for kind in notice article image mission; do
+  curl -sS -X POST "$(sandbox_address "$sandbox_url" "sandbox/push?kind=$kind")" >/dev/null
+  message=$(curl -sS "$(sandbox_address "$sandbox_url" sandbox/push/poll)")
+  type=$(printf '%s' "$message" | grep -o '"type":[0-9]*' | head -n 1 | cut -d: -f2 || true)
+  id=$(printf '%s' "$message" | grep -o '"type_value":{"id":"[^"]*"' | head -n 1 | sed 's/.*"id":"//; s/"$//' || true)
+  case "$type" in
+    1) [ -z "$id" ] || fail "$kind: a notice names an item ($id)"; continue ;;
+    2) detail="api/content/getContentDetail"; key=contentId ;;
+    3) detail="api/imageMoney/getImageMoneyDetail"; key=imageMoneyId ;;
+    4) detail="api/mission/getMissionDetail"; key=missionId ;;
+    *) fail "$kind: the message has no card type: $message"; continue ;;
+  esac
+  [ -n "$id" ] || { fail "$kind: the message names no item: $message"; continue; }
+  run_printed "$kind's item $id" "curl -sS -X POST --data-urlencode '$key=$id' '$(sandbox_address "$sandbox_url" "$detail")'"
+done
+
 if [ "$failures" -gt 0 ]; then
   cat "$work/sandbox.log" >&2
   exit 1
