@@ -18,6 +18,7 @@ Item {
         settings.localContentCanAccessFileUrls: false
         settings.localContentCanAccessRemoteUrls: false
         settings.pluginsEnabled: false
+        settings.showScrollBars: false // a phone's web view draws no scroll bars
 
         onNavigationRequested: function(request) {
             if (page.controller.acceptNavigation(request.url, request.navigationType, request.isMainFrame))

@@ -166,6 +166,31 @@ private slots:
         QVERIFY_NO_QML_PROBLEMS();
     }
 
+    // A page taller than the view draws no scroll bar down its right edge, as on the phone.
+    void tallPagesDrawNoScrollBars()
+    {
+        QVERIFY(script(QStringLiteral("document.documentElement.style.background = '#ffffff';"
+                                      "document.body.innerHTML = ''; document.body.style.background = '#ffffff';"
+                                      "document.body.style.height = '5000px';"
+                                      "window.scrollTo(0, 1000); true"))
+                    .toBool());
+        QQuickItem* web = webViewItem(qml.window()->contentItem());
+        QVERIFY(web);
+        const QRectF edge = web->mapRectToScene(QRectF(web->width() - 20, 40, 20, web->height() - 80));
+        const auto edgeIsWhite = [&] {
+            const QImage shot = qml.window()->grabWindow().copy(edge.toRect());
+            return !shot.isNull() && pixelsNear(shot, Qt::white) == shot.width() * shot.height();
+        };
+        // The page has been painted white: its middle shows it first.
+        QTRY_VERIFY_WITH_TIMEOUT(pixelsNear(qml.window()->grabWindow().copy(web->mapRectToScene(
+                                                QRectF(web->width() / 2 - 10, web->height() / 2 - 10, 20, 20))
+                                                                                .toRect()),
+                                            Qt::white) == 400,
+                                 kEngineMs);
+        QTest::qWait(300); // a scroll bar would be painted with the same frame
+        QVERIFY(edgeIsWhite());
+    }
+
     void tappedLinksRunTheirCommands()
     {
         QCOMPARE(script(QString::fromLatin1(kClick).arg("target=Pasteboard")), QVariant(true));
