@@ -20,6 +20,9 @@ struct AlertRequest
     const QObject* context = nullptr;
     // Shown as an action sheet (a list of choices from the bottom) instead of an alert.
     bool actionSheet = false;
+    // An action sheet's cancel button (an index into `buttons`; -1: none). It is drawn apart,
+    // below the others, as the phone's action sheets set cancel apart.
+    int cancelButton = -1;
     // Alerts that may come in floods from outside (remote notifications) name their kind and how
     // many of it are held at most (the one on show and those waiting): past that, the oldest of
     // the kind is dropped. No kind, no bound.

@@ -275,10 +275,14 @@ void ImageInfoViewController::reportAppId(int code)
 void ImageInfoViewController::tapPressCodeView()
 {
     QPointer<ImageInfoViewController> self(this);
-    ShowActionSheet(QString(), actionSheetButtons(), [self](int index) {
-        if (self)
-            self->actionSheetClicked(index);
-    });
+    const int cancel = int(actionSheetButtons().size()) - 1; // 取消
+    ShowActionSheet(
+        QString(), actionSheetButtons(),
+        [self](int index) {
+            if (self)
+                self->actionSheetClicked(index);
+        },
+        cancel);
 }
 
 void ImageInfoViewController::longPressCodeView()

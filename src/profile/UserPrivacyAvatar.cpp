@@ -29,6 +29,7 @@ void UserPrivacyViewController::chooseAvatar()
                                self->choosePhoto();
                        }};
     sheet.actionSheet = true;
+    sheet.cancelButton = 2; // 取消
     sheet.context = this;
     ShowAlert(sheet);
 }

@@ -159,30 +159,55 @@ Item {
                 font.pixelSize: 13
             }
         }
+        readonly property int cancel: alertView.sheet ? alertView.overlays.alertCancelButton : -1
+
+        component SheetButton: Rectangle {
+            id: sheetButton
+            property string title
+            property int buttonIndex: -1
+            width: sheetColumn.width
+            height: 50
+            color: sheetPress.pressed ? "#e0e0e0" : "white"
+            border.color: "#dcdcdc"
+            border.width: 0.5
+            Text {
+                anchors.centerIn: parent
+                text: sheetButton.title
+                textFormat: Text.PlainText
+                color: "#007aff"
+                font.pixelSize: 18
+                font.bold: sheetButton.buttonIndex === sheetColumn.cancel
+            }
+            MouseArea {
+                id: sheetPress
+                anchors.fill: parent
+                onClicked: alertView.overlays.tapButton(sheetButton.buttonIndex)
+            }
+        }
+
+        // The choices, then the cancel button on its own, 8 below them.
         Repeater {
             model: alertView.sheet ? alertView.overlays.alertButtons : []
-            delegate: Rectangle {
-                id: sheetButton
+            delegate: SheetButton {
+                id: choice
                 required property string modelData
                 required property int index
-                width: sheetColumn.width
-                height: 50
-                color: sheetPress.pressed ? "#e0e0e0" : "white"
-                border.color: "#dcdcdc"
-                border.width: 0.5
-                Text {
-                    anchors.centerIn: parent
-                    text: sheetButton.modelData
-                    textFormat: Text.PlainText
-                    color: "#007aff"
-                    font.pixelSize: 18
-                }
-                MouseArea {
-                    id: sheetPress
-                    anchors.fill: parent
-                    onClicked: alertView.overlays.tapButton(sheetButton.index)
-                }
+                title: choice.modelData
+                buttonIndex: choice.index
+                visible: choice.index !== sheetColumn.cancel
             }
+        }
+        Item {
+            objectName: "sheetCancelGap"
+            visible: sheetColumn.cancel >= 0
+            width: parent.width
+            height: 8
+        }
+        SheetButton {
+            objectName: "sheetCancel"
+            visible: sheetColumn.cancel >= 0
+            title: sheetColumn.cancel >= 0 ? alertView.overlays.alertButtons[sheetColumn.cancel] : ""
+            buttonIndex: sheetColumn.cancel
         }
     }
 }

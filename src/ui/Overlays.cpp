@@ -101,6 +101,14 @@ AlertRequest Overlays::currentAlert() const
     return m_alerts.isEmpty() ? AlertRequest{} : m_alerts.last();
 }
 
+int Overlays::alertCancelButton() const
+{
+    if (!alertIsActionSheet())
+        return -1;
+    const AlertRequest& sheet = m_alerts.last();
+    return sheet.cancelButton >= 0 && sheet.cancelButton < sheet.buttons.size() ? sheet.cancelButton : -1;
+}
+
 void Overlays::tapButton(int index)
 {
     if (m_alerts.isEmpty() || index < 0 || index >= m_alerts.last().buttons.size())

@@ -30,6 +30,8 @@ class Overlays : public QObject
     // The alert or action sheet on top (the latest shown); earlier ones wait below it.
     Q_PROPERTY(bool alertVisible READ alertVisible NOTIFY alertChanged FINAL)
     Q_PROPERTY(bool alertIsActionSheet READ alertIsActionSheet NOTIFY alertChanged FINAL)
+    // The action sheet's cancel button (index into alertButtons), drawn apart; -1 for none.
+    Q_PROPERTY(int alertCancelButton READ alertCancelButton NOTIFY alertChanged FINAL)
     Q_PROPERTY(QString alertTitle READ alertTitle NOTIFY alertChanged FINAL)
     Q_PROPERTY(QString alertMessage READ alertMessage NOTIFY alertChanged FINAL)
     Q_PROPERTY(QStringList alertButtons READ alertButtons NOTIFY alertChanged FINAL)
@@ -66,6 +68,7 @@ public:
     QString alertTitle() const { return currentAlert().title; }
     QString alertMessage() const { return currentAlert().message; }
     QStringList alertButtons() const { return currentAlert().buttons; }
+    int alertCancelButton() const;
     // Taps a button of the top alert: it goes away, then its handler gets the index.
     // An index outside the buttons does nothing.
     Q_INVOKABLE void tapButton(int index);

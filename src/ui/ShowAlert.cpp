@@ -8,10 +8,11 @@ void ShowAlert(const AlertRequest& alert)
 }
 
 void ShowActionSheet(const QString& title, const QStringList& buttons,
-                     std::function<void(int buttonIndex)> handler)
+                     std::function<void(int buttonIndex)> handler, int cancelButton)
 {
     AlertRequest sheet{title, QString(), buttons, std::move(handler)};
     sheet.actionSheet = true;
+    sheet.cancelButton = cancelButton;
     ShowAlert(sheet);
 }
 

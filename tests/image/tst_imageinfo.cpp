@@ -367,6 +367,7 @@ private slots:
         QCOMPARE(Overlays::shared()->alertTitle(), QString());
         QCOMPARE(Overlays::shared()->alertButtons(),
                  (QStringList{"点击预览", "识别二维码", "发送朋友", "保存图片", "取消"}));
+        QCOMPARE(Overlays::shared()->alertCancelButton(), 4); // 取消, drawn apart
 
         // Preview: the link itself.
         Overlays::shared()->tapButton(0);

@@ -304,6 +304,7 @@ private slots:
         m_picker->cameraAvailable = false;
         form->didSelectRow(0, 0);
         QCOMPARE(Recorded::alerts().last(), QStringLiteral("选择头像||相机拍照,照片图库,取消"));
+        QCOMPARE(Overlays::shared()->alertCancelButton(), 2); // 取消, drawn apart
         Overlays::shared()->tapButton(0);
         QTRY_COMPARE(Recorded::lastHudEvent(), QStringLiteral("error:摄像头不可用"));
         // Library refused: the permission alert; nothing presented.

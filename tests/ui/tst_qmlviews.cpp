@@ -326,6 +326,48 @@ private slots:
         QVERIFY(!Overlays::shared()->alertVisible());
     }
 
+    // An action sheet's 取消 stands apart: the choices' white block, an 8-point gap where the
+    // dimmed window shows, then 取消 on its own white band at the bottom, which a click there
+    // answers. A sheet without a cancel button has no gap.
+    void actionSheetSetsCancelApart_data()
+    {
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<int>("cancel");
+        QTest::newRow("the poster page's sheet")
+            << QStringList{"点击预览", "识别二维码", "发送朋友", "保存图片", "取消"} << 4;
+        QTest::newRow("no cancel button") << QStringList{"相机拍照", "照片图库"} << -1;
+    }
+    void actionSheetSetsCancelApart()
+    {
+        QFETCH(QStringList, buttons);
+        QFETCH(int, cancel);
+        int tapped = -2;
+        ShowActionSheet(QString(), buttons, [&tapped](int index) { tapped = index; }, cancel);
+        settle();
+        const QImage shown = window()->grabWindow();
+        const int x = 375 / 2 + 60; // right of the centred labels
+        const int bottom = 667 - 8; // the sheet stands 8 above the window's bottom
+        const auto white = [&](int y) { return shown.pixelColor(x, y) == QColor(Qt::white); };
+        int choices = int(buttons.size());
+        if (cancel >= 0) {
+            --choices;
+            // 取消: 50 high at the bottom, then the gap, then the choices' block.
+            QVERIFY(white(bottom - 25));
+            for (const int y : {bottom - 52, bottom - 54, bottom - 56})
+                QVERIFY2(!white(y) && qGray(shown.pixel(x, y)) < 200, qPrintable(QString::number(y)));
+            QVERIFY(white(bottom - 58 - 25));
+        }
+        const int choicesBottom = cancel >= 0 ? bottom - 58 : bottom;
+        for (int i = 0; i < choices; ++i)
+            QVERIFY2(white(choicesBottom - 25 - 50 * i), qPrintable(QString::number(i)));
+        QVERIFY(!white(choicesBottom - 50 * choices - 4)); // above the sheet: the dimmed window
+        // The lowest band answers with its own index: 取消's, or the last choice's.
+        QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(x, bottom - 25));
+        settle();
+        QCOMPARE(tapped, cancel >= 0 ? cancel : int(buttons.size()) - 1);
+        QVERIFY(!Overlays::shared()->alertVisible());
+    }
+
     // An action sheet's title ("选择头像") stands on a white band of the sheet, not on the dimmed
     // window, where its grey text could not be read.
     void actionSheetTitleOnTheSheet()
