@@ -53,6 +53,7 @@ class ChannelEditorTest : public AppStateTest
         grid = std::make_unique<BYDetailsList>(QSizeF(375, 667), QRectF(0, 30 - 667, 375, 627));
         bar = std::make_unique<BYDeleteBar>(QRectF(0, 0, 375, 30));
         grid->setListAll(channels(chosen), channels(unchosen, 100));
+        grid->makeItems();
         grid->setLongPressedBlock([this] { bar->sortBtnClick(); });
         grid->setOpertionFromItemBlock([this](int code, const QString& title, int position) {
             reports.append({code, title, position});

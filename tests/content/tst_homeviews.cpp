@@ -88,7 +88,7 @@ class HomeViewsTest : public QObject
     QQuickItem* pillOf(BYListItem* channel) const
     {
         return QmlWindowFixture::findItem(qml.window()->contentItem(), [channel](QQuickItem* item) {
-            return item->property("item").value<QObject*>() == channel;
+            return channel->chip() && item->property("item").value<QObject*>() == static_cast<QObject*>(channel->chip());
         });
     }
 
