@@ -8,18 +8,24 @@ namespace {
 const QString kFixedTitle = QStringLiteral("推荐");
 } // namespace
 
-BYListItem::BYListItem(BYDetailsList* list, const Menu& menu, const QRectF& frame, int location,
-                       QObject* parent)
-    : QObject(parent), m_list(list), m_menu(menu), m_frame(frame), m_location(location)
+BYListItem::BYListItem(BYDetailsList* list, int key, const QRectF& frame, int location, bool builtChosen)
+    : m_list(list), m_frame(frame), m_key(key), m_location(location), m_builtChosen(builtChosen)
 {
 }
 
-BYListItem::~BYListItem() = default;
-
-void BYListItem::setItemName(const QString& name)
+const Menu& BYListItem::menu() const
 {
-    m_itemName = name;
-    if (name != kFixedTitle && !m_hasBadge) {
+    return m_list->channel(m_key);
+}
+
+void BYListItem::changed(Change what)
+{
+    m_list->itemChanged(*this, what);
+}
+
+void BYListItem::makeControls()
+{
+    if (itemName() != kFixedTitle && !m_hasBadge) {
         m_hasBadge = true;
         m_badgeVisible = false;
         m_longAttached = true;
@@ -28,7 +34,6 @@ void BYListItem::setItemName(const QString& name)
         m_hasHiddenBtn = true;
         m_hiddenBtnVisible = true;
     }
-    emit stateChanged();
 }
 
 void BYListItem::setFrame(const QRectF& frame)
@@ -36,7 +41,7 @@ void BYListItem::setFrame(const QRectF& frame)
     if (m_frame == frame)
         return;
     m_frame = frame;
-    emit frameChanged();
+    changed(FrameChange);
 }
 
 void BYListItem::setMarked(bool marked)
@@ -44,7 +49,7 @@ void BYListItem::setMarked(bool marked)
     if (m_marked == marked)
         return;
     m_marked = marked;
-    emit markedChanged();
+    changed(MarkChange);
 }
 
 void BYListItem::sortButtonClick()
@@ -52,19 +57,20 @@ void BYListItem::sortButtonClick()
     if (m_location == 0 && m_hasBadge)
         m_badgeVisible = !m_badgeVisible;
     m_hiddenBtnVisible = !m_hiddenBtnVisible;
-    m_panAttached = !m_hiddenBtnVisible && m_location == 0 && m_menu.type != 0;
-    emit stateChanged();
+    m_panAttached = !m_hiddenBtnVisible && m_location == 0 && menu().type != 0;
+    changed(StateChange);
 }
 
 void BYListItem::longPress()
 {
     if (!m_longAttached || !m_hiddenBtnVisible)
         return;
-    if (m_longPressBlock)
-        m_longPressBlock();
-    if (m_location == 0 && m_menu.type != 0 && !m_panAttached) {
+    // Only an item made in the chosen list asks the host for sort mode.
+    if (m_builtChosen)
+        m_list->longPressed();
+    if (m_location == 0 && menu().type != 0 && !m_panAttached) {
         m_panAttached = true;
-        emit stateChanged();
+        changed(StateChange);
     }
 }
 
@@ -79,7 +85,7 @@ void BYListItem::tapped()
 void BYListItem::operationWithHidBtn()
 {
     if (m_location == 0) {
-        report(0, m_itemName, 0);
+        report(0, itemName(), 0);
         animationForWholeView();
     } else {
         changeFromBottomToTop();
@@ -88,7 +94,7 @@ void BYListItem::operationWithHidBtn()
 
 void BYListItem::operationWithoutHidBtn()
 {
-    if (m_menu.type == 0)
+    if (menu().type == 0)
         return;
     if (m_location == 0) {
         changeFromTopToBottom();
@@ -96,7 +102,7 @@ void BYListItem::operationWithoutHidBtn()
     }
     m_badgeVisible = true;
     m_panAttached = true;
-    emit stateChanged();
+    changed(StateChange);
     changeFromBottomToTop();
 }
 
@@ -114,20 +120,17 @@ void BYListItem::changeFromTopToBottom()
     moveTo(1, 0);
     m_badgeVisible = false;
     m_panAttached = false;
-    if (m_dragging) {
-        m_dragging = false;
-        emit draggingChanged();
-    }
-    emit stateChanged();
-    report(3, m_itemName, 0);
+    setDragging(false);
+    changed(StateChange);
+    report(3, itemName(), 0);
     animationForWholeView();
 }
 
 void BYListItem::changeFromBottomToTop()
 {
     moveTo(0, int(m_list->topView().size()));
-    emit stateChanged();
-    report(4, m_itemName, 0);
+    changed(StateChange);
+    report(4, itemName(), 0);
     animationForWholeView();
 }
 
@@ -156,13 +159,12 @@ void BYListItem::pangestureOperation(int state, double dx, double dy)
     if (!m_panAttached)
         return;
     m_z = m_list->raiseToFront();
-    emit zChanged();
+    changed(ZChange);
     QRectF moved = m_frame.translated(dx, dy);
 
     switch (state) {
     case Began:
-        m_dragging = true;
-        emit draggingChanged();
+        setDragging(true);
         setFrame(moved.adjusted(-2, -2, 2, 2));
         return;
     case Ended:
@@ -170,8 +172,7 @@ void BYListItem::pangestureOperation(int state, double dx, double dy)
         // A cancelled drag (the view lost the touch) settles like an ended one rather than
         // leaving the item where the finger let go.
         setFrame(moved);
-        m_dragging = false;
-        emit draggingChanged();
+        setDragging(false);
         animationForWholeView();
         return;
     case Changed:
@@ -202,11 +203,11 @@ void BYListItem::pangestureOperation(int state, double dx, double dy)
         top.insert(p, this);
         m_location = 0;
         animationForTopView();
-        report(1, m_itemName, p);
+        report(1, itemName(), p);
     } else if (centre.y() < TopViewMaxY() + 50) {
         moveTo(0, int(top.size()));
         animationForTopView();
-        report(2, m_itemName, 0);
+        report(2, itemName(), 0);
     } else if (centre.y() > TopViewMaxY() + 50) {
         changeFromTopToBottom();
     }
@@ -245,8 +246,19 @@ void BYListItem::animationForWholeView()
         QRectF(0, TopViewMaxY(), m_list->screenWidth(), BYDetailsList::HeaderHeight));
 }
 
+void BYListItem::setDragging(bool dragging)
+{
+    if (m_dragging == dragging)
+        return;
+    m_dragging = dragging;
+    changed(DraggingChange);
+}
+
 void BYListItem::report(int code, const QString& title, int position)
 {
-    if (m_operationBlock)
-        m_operationBlock(code, title, position);
+    m_list->report(code, title, position);
+    // An item made in the chosen list marks itself when tapped. Only a tap makes the channel
+    // the feed's current one; a channel dragged, added or taken out leaves the mark where it is.
+    if (m_builtChosen && code == 0)
+        m_list->itemRespondFromListBarClickWithItemName(title);
 }

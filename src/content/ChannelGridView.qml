@@ -3,7 +3,8 @@ import QtQuick
 import Yarrowlet
 
 // The channel editor's grid: the chosen channels, the hint header "点击添加更多栏目" and the
-// channels not chosen, each channel a pill that moves to the place its model gives it.
+// channels not chosen, each channel a pill that moves to the place its model gives it. The grid
+// is told which part of it shows and makes chips (so pills) only for the channels near it.
 Rectangle {
     id: gridView
     required property BYDetailsList grid
@@ -16,6 +17,9 @@ Rectangle {
         contentHeight: gridView.grid.contentHeight + 20
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        onContentYChanged: gridView.grid.setViewport(contentY, height)
+        onHeightChanged: gridView.grid.setViewport(contentY, height)
+        Component.onCompleted: gridView.grid.setViewport(contentY, height)
 
         Rectangle {
             x: 0
@@ -37,10 +41,8 @@ Rectangle {
         }
 
         Repeater {
-            model: gridView.grid.items
+            model: gridView.grid.chips
             delegate: ChannelItemView {
-                required property BYListItem modelData
-                item: modelData
                 dragArea: scroller.contentItem
                 onDraggingChanged: scroller.interactive = !dragging
             }

@@ -7,7 +7,7 @@ import Yarrowlet
 // else (in sort mode a tap would take the channel out of the chosen list).
 Rectangle {
     id: pill
-    required property BYListItem item
+    required property ChannelChip item
     property Item dragArea: null
     property bool dragging: false
 
@@ -84,9 +84,9 @@ Rectangle {
                     return
                 pill.dragging = true
                 dragged = true
-                pill.item.pangestureOperation(BYListItem.Began, p.x - last.x, p.y - last.y)
+                pill.item.pangestureOperation(ChannelChip.Began, p.x - last.x, p.y - last.y)
             } else {
-                pill.item.pangestureOperation(BYListItem.Changed, p.x - last.x, p.y - last.y)
+                pill.item.pangestureOperation(ChannelChip.Changed, p.x - last.x, p.y - last.y)
             }
             last = p
             if (!pill.item.panAttached)
@@ -97,13 +97,13 @@ Rectangle {
                 return
             const p = scenePoint(mouse)
             pill.dragging = false
-            pill.item.pangestureOperation(BYListItem.Ended, p.x - last.x, p.y - last.y)
+            pill.item.pangestureOperation(ChannelChip.Ended, p.x - last.x, p.y - last.y)
         }
         onCanceled: {
             if (!pill.dragging)
                 return
             pill.dragging = false
-            pill.item.pangestureOperation(BYListItem.Cancelled, 0, 0)
+            pill.item.pangestureOperation(ChannelChip.Cancelled, 0, 0)
         }
         onClicked: {
             if (!dragged)

@@ -188,9 +188,13 @@ void ConfigManger::setMenu(const std::optional<MenuList>& menu)
 
 QList<Menu> ConfigManger::unChoosedMenus() const
 {
-    const QList<Menu> all = channelsOfDocument(QStringLiteral("all_menu.txt")).menus();
+    // The chosen list first: without it there is nothing to subtract from, and the list of all
+    // channels (as long as the service's answer, read at the home's build) is not read at all.
     const QList<Menu> chosen = channelsOfDocument(QStringLiteral("menu.txt")).menus();
-    if (all.size() == chosen.size() || all.isEmpty() || chosen.isEmpty())
+    if (chosen.isEmpty())
+        return {};
+    const QList<Menu> all = channelsOfDocument(QStringLiteral("all_menu.txt")).menus();
+    if (all.size() == chosen.size() || all.isEmpty())
         return {};
     // A set of the chosen ids: a long channel list is compared in one pass, not one pass per channel.
     QSet<int> chosenTypes;

@@ -2,10 +2,13 @@
 #include "content/BYDeleteBar.h"
 #include "content/BYDetailsList.h"
 #include "content/BYListItem.h"
+#include "content/ChannelChip.h"
 #include "core/NotificationCenter.h"
 
 #include "TestSupport.h"
 
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -53,6 +56,7 @@ class ChannelEditorTest : public AppStateTest
         grid = std::make_unique<BYDetailsList>(QSizeF(375, 667), QRectF(0, 30 - 667, 375, 627));
         bar = std::make_unique<BYDeleteBar>(QRectF(0, 0, 375, 30));
         grid->setListAll(channels(chosen), channels(unchosen, 100));
+        grid->makeItems();
         grid->setLongPressedBlock([this] { bar->sortBtnClick(); });
         grid->setOpertionFromItemBlock([this](int code, const QString& title, int position) {
             reports.append({code, title, position});
@@ -339,6 +343,105 @@ private slots:
         QCOMPARE(grid->headerFrame().y(), 105.0);
         QCOMPARE(grid->bottomView().first()->frame().y(), 155.0);
         QCOMPARE(grid->bottomView().at(1)->frame(), QRectF(105, 155, 75, 30));
+    }
+
+    // The items come when the grid first shows; marks asked for before then hold when they do.
+    void itemsMadeWhenTheGridShows_data()
+    {
+        QTest::addColumn<QString>("markTitle"); // empty: none
+        QTest::addColumn<int>("markType");      // -1: none
+        QTest::addColumn<QStringList>("marked");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("as built") << QString() << -1 << QStringList{"推荐"} << "推荐";
+        QTest::newRow("by title") << "B" << -1 << QStringList{"B"} << "B";
+        QTest::newRow("by title, then type") << "B" << 101 << QStringList{"D"} << "B";
+        QTest::newRow("title not chosen") << "D" << -1 << QStringList{} << "推荐";
+    }
+    void itemsMadeWhenTheGridShows()
+    {
+        QFETCH(QString, markTitle);
+        QFETCH(int, markType);
+        QFETCH(QStringList, marked);
+        QFETCH(QString, selected);
+        grid = std::make_unique<BYDetailsList>(QSizeF(375, 667), QRectF(0, 30 - 667, 375, 627));
+        grid->setListAll(channels({"推荐", "A", "B"}), channels({"C", "D"}, 100));
+        if (!markTitle.isEmpty())
+            grid->itemRespondFromListBarClickWithItemName(markTitle);
+        if (markType >= 0) {
+            Menu menu;
+            menu.type = markType;
+            grid->setSelectedItem(menu);
+        }
+        QVERIFY(grid->allItems().isEmpty());
+        QVERIFY(!grid->itemSelect());
+        QCOMPARE(grid->topNames(), (QStringList{"推荐", "A", "B"}));
+        QCOMPARE(grid->bottomNames(), (QStringList{"C", "D"}));
+        QCOMPARE(grid->contentHeight(), 90.0 + 15 + 45 + 50);
+
+        grid->setTranslationY(667); // on the screen
+        QCOMPARE(grid->allItems().size(), 5);
+        QStringList markedNow;
+        for (const BYListItem* i : grid->allItems()) {
+            if (i->marked())
+                markedNow << i->itemName();
+        }
+        QCOMPARE(markedNow, marked);
+        QCOMPARE(grid->itemSelect(), item(selected));
+        QCOMPARE(item("D")->frame(), QRectF(105, 105, 75, 30)); // the build-time rule
+        checkInvariant();
+    }
+
+    // Chips exist for the items near the part of the grid the view shows, and for the one being
+    // dragged; a chip stays while its item stays near.
+    void chipsFollowTheShownPart()
+    {
+        QStringList many{"推荐"};
+        for (int i = 1; i < 400; ++i)
+            many << QStringLiteral("c%1").arg(i);
+        build(many, {"X"});
+        QAbstractItemModelTester tester(grid->chips(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const auto chipNames = [this] {
+            QStringList names;
+            for (int row = 0; row < grid->chips()->rowCount(); ++row)
+                names << grid->chips()->chipAt(row)->itemName();
+            return names;
+        };
+        QCOMPARE(grid->chips()->rowCount(), 0); // no view yet
+        grid->setViewport(0, 627);
+        // One view height beyond each edge: rows from y 15 to y 1254, 28 rows of four.
+        QCOMPARE(grid->chips()->rowCount(), 28 * 4);
+        QCOMPARE(chipNames().first(), QStringLiteral("推荐"));
+        ChannelChip* kept = item("c40")->chip();
+        QVERIFY(kept);
+        grid->setViewport(200, 627); // within the band: nothing changes
+        QCOMPARE(item("c40")->chip(), kept);
+        QCOMPARE(grid->chips()->rowCount(), 28 * 4);
+
+        // The far end: the last chosen channel and the unchosen one below the header.
+        bar->sortBtnClick();
+        BYListItem* dragged = item("c5");
+        dragged->pangestureOperation(BYListItem::Began, 0, 0);
+        grid->setViewport(grid->contentHeight() - 627, 627);
+        QVERIFY(item("c399")->chip());
+        QVERIFY(item("X")->chip());
+        QVERIFY(!item("c40")->chip());
+        QVERIFY(dragged->chip()); // still under the finger
+        QVERIFY(grid->chips()->rowCount() <= 30 * 4);
+        QVERIFY(dragged->chip()->dragging());
+        QVERIFY(dragged->chip()->badgeVisible());
+        // Let go: it settles in its slot, far from what shows, and its chip goes on a later turn.
+        dragged->pangestureOperation(BYListItem::Ended, 0, 0);
+        QVERIFY(dragged->chip());
+        QTRY_VERIFY(!dragged->chip());
+        QCOMPARE(dragged->frame(), grid->chosenSlot(5));
+
+        // A chip follows its item: taken out in sort mode, the last channel moves below the header.
+        ChannelChip* last = item("c399")->chip();
+        QSignalSpy moved(last, &ChannelChip::frameChanged);
+        last->tapped();
+        QCOMPARE(grid->bottomNames().first(), QStringLiteral("c399"));
+        QVERIFY(!moved.isEmpty());
+        QCOMPARE(last->y(), grid->unchosenSlot(0, 399, true).y());
     }
 
     void chosenArea_data()

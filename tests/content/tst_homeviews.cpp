@@ -88,7 +88,7 @@ class HomeViewsTest : public QObject
     QQuickItem* pillOf(BYListItem* channel) const
     {
         return QmlWindowFixture::findItem(qml.window()->contentItem(), [channel](QQuickItem* item) {
-            return item->property("item").value<QObject*>() == channel;
+            return channel->chip() && item->property("item").value<QObject*>() == static_cast<QObject*>(channel->chip());
         });
     }
 
@@ -250,6 +250,86 @@ private slots:
         QTRY_VERIFY(texts().contains(QStringLiteral("频道59999"))); // once the title row has scrolled
         QVERIFY(itemCount(qml.window()->contentItem()) < 3000);
         QVERIFY(home->findChildren<SquareCell*>().size() <= 3);
+    }
+
+    // With a very long channel list the editor makes its items when it opens, and pills only for
+    // what shows: none before, a few screens' worth after, and the last channel is still reached
+    // by scrolling and dragged with the mouse.
+    void longChannelListMakesEditorItemsWhenItOpens()
+    {
+        QList<QPair<int, QString>> channels{{0, QStringLiteral("推荐")}};
+        for (int i = 1; i < 60000; ++i)
+            channels.append({i, QStringLiteral("频道%1").arg(i)});
+        HomeFixture::setChannels(channels);
+        HomeViewController* home = showHomeWithSixRows();
+        QVERIFY(home);
+        QmlWindowFixture::settle();
+        BYDetailsList* grid = home->detailsList();
+        QVERIFY(grid->allItems().isEmpty());
+        QVERIFY(home->findChildren<ChannelChip*>().isEmpty());
+        QCOMPARE(grid->topNames().size(), 60000);
+
+        const auto pills = [this] {
+            int count = 0;
+            QmlWindowFixture::findItem(qml.window()->contentItem(), [&count](QQuickItem* item) {
+                if (qobject_cast<ChannelChip*>(item->property("item").value<QObject*>()))
+                    ++count;
+                return false;
+            });
+            return count;
+        };
+        // Rows one view height beyond each edge of the 627 pt grid, four pills a row.
+        const int bound = (3 * 627 / 45 + 2) * 4;
+        home->arrow()->ArrowClick();
+        QmlWindowFixture::settle();
+        QCOMPARE(grid->allItems().size(), 60000);
+        QTRY_VERIFY(grid->chips()->rowCount() > 0);
+        QVERIFY(grid->chips()->rowCount() <= bound);
+        QCOMPARE(pills(), grid->chips()->rowCount());
+        QVERIFY(pillOf(grid->topView().first()));
+
+        // Scrolled to its end, the grid shows the last channels, and only them.
+        QQuickItem* scroller = QmlWindowFixture::findItem(qml.window()->contentItem(), [](QQuickItem* item) {
+            return item->inherits("QQuickFlickable") && item->property("contentHeight").toReal() > 600000;
+        });
+        QVERIFY(scroller);
+        scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->height());
+        QmlWindowFixture::settle();
+        BYListItem* last = grid->topView().last();
+        QTRY_VERIFY(pillOf(last));
+        QVERIFY(!pillOf(grid->topView().first()));
+        QVERIFY(grid->chips()->rowCount() <= bound);
+        QCOMPARE(pills(), grid->chips()->rowCount());
+
+        // Sort mode; the last channel dragged onto the slot of the third from the end.
+        home->deleteBar()->sortBtnClick();
+        QmlWindowFixture::settle();
+        QQuickItem* pill = pillOf(last);
+        QQuickItem* target = pillOf(grid->topView().at(59997));
+        QVERIFY(pill && target);
+        QTRY_COMPARE(pill->position(), last->frame().topLeft());
+        const QPoint from = pill->mapToScene(QPointF(pill->width() / 2, pill->height() / 2)).toPoint();
+        const QPoint to = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+        QQuickWindow* window = qml.window();
+        QTest::mousePress(window, Qt::LeftButton, {}, from);
+        for (int i = 1; i <= 6; ++i)
+            QTest::mouseMove(window, from + (to - from) * i / 6, 10);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, to, 10);
+        QmlWindowFixture::settle();
+        QCOMPARE(grid->topNames().mid(59996),
+                 (QStringList{"频道59996", "频道59999", "频道59997", "频道59998"}));
+        QTRY_COMPARE(pill->position(), last->frame().topLeft());
+        QVERIFY(home->isMenuEdit());
+        // The moved pill is drawn where it landed: its gray title's ink inside its area.
+        const QImage shown = window->grabWindow();
+        const QRect area = pill->mapRectToScene(QRectF(0, 0, pill->width(), pill->height())).toRect();
+        int ink = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left() + 4; x <= area.right() - 8; ++x)
+                ink += qGray(shown.pixel(x, y)) < 150 ? 1 : 0;
+        }
+        QVERIFY(ink > 10);
+        QVERIFY(grid->chips()->rowCount() <= bound);
     }
 
     // A row's title takes as many lines as its 40 pt area holds: a short one stays on one line,

@@ -8,6 +8,7 @@
 #include "content/BYDeleteBar.h"
 #include "content/BYDetailsList.h"
 #include "content/BYListItem.h"
+#include "content/ChannelChip.h"
 #include "content/HomeViewController.h"
 #include "share/ShareManger.h"
 #include "core/ApiSessionClient.h"
