@@ -33,7 +33,7 @@ Rectangle {
                 width: view.width
                 height: Math.max(50, chosen.height + 10)
                 color: "white"
-                border.width: 0.5
+                border.width: Hairline.width
                 border.color: Qt.rgba(218 / 255, 218 / 255, 218 / 255, 1)
 
                 Grid {
