@@ -22,7 +22,7 @@ QString startXServer(QProcess& server)
                                           QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
                                           QStringLiteral("1024x768x24")});
     [&] { QVERIFY2(server.waitForStarted(), "Xvfb did not start (scripts/setup installs it)"); }();
-    while (server.state() == QProcess::Running && !server.canReadLine())
+    for (int wait = 0; wait < 30 && server.state() == QProcess::Running && !server.canReadLine(); ++wait)
         server.waitForReadyRead(1000);
     const QString display = QString::fromLatin1(server.readLine()).trimmed();
     [&] { QVERIFY2(!display.isEmpty(), "Xvfb named no display"); }();
@@ -51,6 +51,11 @@ void runRowRenderedAs(Renderer renderer, qreal ratio)
             return;
         environment.insert(QStringLiteral("DISPLAY"), display);
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        // Under AddressSanitizer, malloc's slow unwinder would deadlock: llvmpipe's compiler
+        // allocates while libgcc looks up a shader's frames under a lock the unwinder takes too.
+        const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+        if (!asan.isEmpty())
+            environment.insert(QStringLiteral("ASAN_OPTIONS"), asan + QStringLiteral(":fast_unwind_on_malloc=1"));
     }
     QProcess child;
     child.setProcessEnvironment(environment);
@@ -60,8 +65,8 @@ void runRowRenderedAs(Renderer renderer, qreal ratio)
     const bool finished = child.waitForFinished(240000);
     server.terminate();
     server.waitForFinished();
-    QVERIFY(finished);
     const QByteArray output = child.readAll();
+    QVERIFY2(finished, output.constData());
     QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
     // initTestCase, the row and cleanupTestCase.
     QVERIFY2(output.contains("Totals: 3 passed, 0 failed, 0 skipped"), output.constData());
