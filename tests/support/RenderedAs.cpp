@@ -14,11 +14,12 @@ const char* platformOf(Renderer renderer)
     return renderer == Renderer::OpenGL ? "xcb" : "offscreen";
 }
 
-// Starts a private X server on a display number it picks itself; the display (":N"), or an
-// empty text with the test failed.
+// Starts a private X server on a display number it picks itself, which also ends once its last
+// client has gone (should this test be killed first); the display (":N"), or an empty text with
+// the test failed.
 QString startXServer(QProcess& server)
 {
-    server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+    server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-terminate"), QStringLiteral("-nolisten"),
                                           QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
                                           QStringLiteral("1024x768x24")});
     [&] { QVERIFY2(server.waitForStarted(), "Xvfb did not start (scripts/setup installs it)"); }();
