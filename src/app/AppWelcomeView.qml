@@ -62,7 +62,7 @@ Item {
         radius: height / 2
         color: "transparent"
         border.color: "white"
-        border.width: 0.5
+        border.width: Hairline.width
         clip: true
         Text {
             anchors.centerIn: parent

@@ -60,7 +60,7 @@ Item {
         Rectangle {
             anchors.top: parent.top
             width: parent.width
-            height: 0.5
+            height: Hairline.width
             color: "#d9d9d9"
         }
 

@@ -38,7 +38,7 @@ Rectangle {
         radius: 12.5
         clip: true
         color: "transparent"
-        border.width: 0.5
+        border.width: Hairline.width
         border.color: barView.themeRed
         Text {
             anchors.fill: parent

@@ -77,7 +77,7 @@ Item {
                         x: 5; y: 5
                         radius: 15
                         color: "white"
-                        border.width: 0.5; border.color: Qt.rgba(218 / 255, 218 / 255, 218 / 255, 1)
+                        border.width: Hairline.width; border.color: Qt.rgba(218 / 255, 218 / 255, 218 / 255, 1)
                         Text {
                             anchors.fill: parent
                             text: cell.modelData.title; textFormat: Text.PlainText

@@ -18,7 +18,7 @@ Rectangle {
     z: item.z
     radius: height / 2
     color: "white"
-    border.width: 0.5
+    border.width: Hairline.width
     border.color: Qt.rgba(218 / 255, 218 / 255, 218 / 255, 1)
 
     Behavior on x { enabled: !pill.item.dragging; NumberAnimation { duration: 300 } }

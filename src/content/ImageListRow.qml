@@ -15,7 +15,7 @@ Rectangle {
         x: row.controller.cardFrame.x; y: row.controller.cardFrame.y
         width: row.controller.cardFrame.width; height: row.controller.cardFrame.height
         color: "white"
-        border.width: 0.5; border.color: row.lineGrey
+        border.width: Hairline.width; border.color: row.lineGrey
 
         Rectangle {
             x: row.controller.coverFrame.x; y: row.controller.coverFrame.y

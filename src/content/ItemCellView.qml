@@ -141,7 +141,7 @@ Rectangle {
     Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width
-        height: 0.5
+        height: Hairline.width
         color: Qt.rgba(230 / 255, 230 / 255, 230 / 255, 1)
     }
 }

@@ -20,7 +20,7 @@ Item {
         width: view.width
         height: view.controller.viewHeight
         color: Qt.rgba(1, 1, 1, 0.95)
-        border.width: 0.5
+        border.width: Hairline.width
         border.color: "#dadada"
         opacity: view.controller.shown ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: view.controller.animationMs } }
@@ -59,7 +59,7 @@ Item {
                 height: modelData.height
                 radius: 15
                 color: "white"
-                border.width: 0.5
+                border.width: Hairline.width
                 border.color: "#dadada"
                 Text {
                     anchors.fill: parent

@@ -50,7 +50,7 @@ Rectangle {
                 width: cell.card.width
                 height: cell.card.height
                 color: "white"
-                border.width: 0.5
+                border.width: Hairline.width
                 border.color: Qt.rgba(218 / 255, 218 / 255, 218 / 255, 1)
 
                 Rectangle {
@@ -59,14 +59,14 @@ Rectangle {
                     width: cell.coverBox.width
                     height: cell.coverBox.height
                     color: Qt.rgba(242 / 255, 242 / 255, 242 / 255, 1)
-                    border.width: 0.5
+                    border.width: Hairline.width
                     border.color: Qt.rgba(218 / 255, 218 / 255, 218 / 255, 1)
                     clip: true
 
                     Image {
                         id: coverImage
                         anchors.fill: parent
-                        anchors.margins: 0.5
+                        anchors.margins: Hairline.width
                         source: cell.cover
                         asynchronous: true
                         fillMode: Image.PreserveAspectCrop

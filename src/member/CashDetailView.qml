@@ -6,7 +6,7 @@ Rectangle {
     id: view
     required property CashDetailViewController controller
     color: Qt.rgba(240 / 255, 240 / 255, 240 / 255, 1)
-    border.width: 0.5
+    border.width: Hairline.width
     border.color: view.color
 
     // The ad network draws its banner here.
@@ -82,7 +82,7 @@ Rectangle {
                 }
             }
             Rectangle {
-                y: row.height - 0.5; width: row.width; height: 0.5
+                y: row.height - Hairline.width; width: row.width; height: Hairline.width
                 color: Qt.rgba(0, 0, 0, 0.1)
             }
         }

@@ -89,7 +89,7 @@ Rectangle {
                 verticalAlignment: Text.AlignVCenter
             }
             Rectangle {
-                y: row.height - 0.5; width: row.width; height: 0.5
+                y: row.height - Hairline.width; width: row.width; height: Hairline.width
                 color: Qt.rgba(0, 0, 0, 0.1)
             }
             MouseArea {

@@ -21,7 +21,7 @@ Item {
         radius: 15
         clip: true
         color: cell.selected ? cell.red : "white"
-        border.width: 0.5
+        border.width: Hairline.width
         border.color: Qt.rgba(210 / 255, 210 / 255, 210 / 255, 1)
         Image {
             id: mark

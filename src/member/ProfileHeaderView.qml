@@ -10,8 +10,6 @@ Item {
     required property ReusableProfileHeaderView header
     readonly property color lineGrey: Qt.rgba(240 / 255, 240 / 255, 240 / 255, 1)
     readonly property color orange: Qt.rgba(1, 102 / 255, 0, 1)
-    // Its 0.5 pt lines, never less than one device pixel (thinner, they come and go as the tab scrolls).
-    readonly property real hairline: Math.max(0.5, 1 / Screen.devicePixelRatio)
 
     ListView {
         id: carousel
@@ -72,7 +70,7 @@ Item {
         width: headerView.width
         height: 189
         color: "white"
-        border.width: 0.5
+        border.width: Hairline.width
         border.color: headerView.lineGrey
 
         Item {
@@ -150,7 +148,7 @@ Item {
             Text { anchors.centerIn: parent; text: "收入明细"; font.family: "Helvetica"; font.pixelSize: 14; color: "white" }
             MouseArea { anchors.fill: parent; onClicked: headerView.header.incomeAction() }
         }
-        Rectangle { id: topLine; y: avatar.y + 75 + 10; width: block.width; height: headerView.hairline; color: headerView.lineGrey }
+        Rectangle { id: topLine; y: avatar.y + 75 + 10; width: block.width; height: Hairline.width; color: headerView.lineGrey }
         Row {
             y: topLine.y + 0.5
             IncomeView { width: block.width / 4; caption: "今日收入"; amount: headerView.header.todayIncome; onTapped: headerView.header.showTodayIncome() }
@@ -164,11 +162,11 @@ Item {
                 id: separator
                 required property int index
                 x: (separator.index + 1) * (block.width - 1.5) / 4 + separator.index * 0.5
-                y: topLine.y + 0.5 + 15; width: headerView.hairline; height: 60
+                y: topLine.y + 0.5 + 15; width: Hairline.width; height: 60
                 color: headerView.lineGrey
             }
         }
-        Rectangle { y: topLine.y + 0.5 + 90; width: block.width; height: headerView.hairline; color: Qt.rgba(218 / 255, 218 / 255, 218 / 255, 1) }
+        Rectangle { y: topLine.y + 0.5 + 90; width: block.width; height: Hairline.width; color: Qt.rgba(218 / 255, 218 / 255, 218 / 255, 1) }
     }
 
     // The banner ad, once it has shown, under the member block (the tab makes the header 50 pt

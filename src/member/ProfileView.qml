@@ -13,10 +13,9 @@ Rectangle {
     color: Qt.rgba(240 / 255, 240 / 255, 240 / 255, 1)
     clip: true
 
-    // The grid's 0.5 pt separators are drawn over the gaps between the tiles (above each tile
-    // and left of each tile but the first of a row), never less than one device pixel: a gap
-    // left to show the grey through comes and goes as the grid scrolls.
-    readonly property real hairline: Math.max(0.5, 1 / Math.max(1, Screen.devicePixelRatio))
+    // The grid's hairline separators are drawn over the gaps between the tiles (above each tile
+    // and left of each tile but the first of a row): a gap left to show the grey through
+    // comes and goes as the grid scrolls.
     readonly property color separatorGrey: Qt.rgba(240 / 255, 240 / 255, 240 / 255, 1)
 
     // Under a pushed page the tab grows by the hidden tab bar, and the grid pulls its content
@@ -45,7 +44,7 @@ Rectangle {
         Column {
             id: content
             width: grid.width
-            spacing: view.hairline
+            spacing: Hairline.width
 
             ProfileHeaderView {
                 width: content.width
@@ -54,24 +53,24 @@ Rectangle {
             }
             Grid {
                 columns: 3
-                spacing: view.hairline
+                spacing: Hairline.width
                 Repeater {
                     model: view.controller.menu
                     delegate: FunctionCell {
                         id: cell
-                        width: (content.width - 2 * view.hairline) / 3
+                        width: (content.width - 2 * Hairline.width) / 3
                         height: view.controller.itemHeight
                         onTapped: view.controller.selectItem(cell.index)
                         Rectangle {
-                            y: -view.hairline
+                            y: -Hairline.width
                             width: cell.width
-                            height: view.hairline
+                            height: Hairline.width
                             color: view.separatorGrey
                         }
                         Rectangle {
                             visible: cell.index % 3 !== 0
-                            x: -view.hairline
-                            width: view.hairline
+                            x: -Hairline.width
+                            width: Hairline.width
                             height: cell.height
                             color: view.separatorGrey
                         }

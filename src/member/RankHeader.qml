@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Yarrowlet
 
 // The column header of the ranking and pupil lists: three centred titles and a thin line.
 Rectangle {
@@ -21,7 +22,7 @@ Rectangle {
         }
     }
     Rectangle {
-        y: 44; width: header.width; height: 0.5
+        y: 44; width: header.width; height: Hairline.width
         color: Qt.rgba(0, 0, 0, 0.1)
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Yarrowlet
 
 // One row of the ranking and pupil lists: the position, the telephone and the amount.
 Rectangle {
@@ -35,7 +36,7 @@ Rectangle {
         verticalAlignment: Text.AlignVCenter
     }
     Rectangle {
-        y: cell.height - 0.5; width: cell.width; height: 0.5
+        y: cell.height - Hairline.width; width: cell.width; height: Hairline.width
         color: Qt.rgba(0, 0, 0, 0.1)
     }
 }

@@ -18,7 +18,7 @@ Rectangle {
         width: root.width
         height: 50
         color: "transparent"
-        border.width: 0.5
+        border.width: Hairline.width
         border.color: Qt.rgba(200 / 255, 200 / 255, 200 / 255, 1)
 
         Text {

@@ -100,7 +100,7 @@ Item {
                     elide: Text.ElideMiddle
                     font.pixelSize: 15
                 }
-                Rectangle { x: 15; width: parent.width - 15; height: 0.5; color: "#dcdcdc" }
+                Rectangle { x: 15; width: parent.width - 15; height: Hairline.width; color: "#dcdcdc" }
                 MouseArea { id: entryTap; anchors.fill: parent; onClicked: view.controller.open(entry.index) }
             }
         }
@@ -109,7 +109,7 @@ Item {
             width: parent.width
             height: 50
             color: cancelTap.pressed ? "#eeeeee" : "white"
-            Rectangle { width: parent.width; height: 0.5; color: "#dcdcdc" }
+            Rectangle { width: parent.width; height: Hairline.width; color: "#dcdcdc" }
             Text {
                 anchors.centerIn: parent
                 text: "取消"

@@ -23,7 +23,7 @@ Rectangle {
         height: tag.modelData.height
         radius: 3
         color: tag.pressed ? "#eeeeee" : "white"
-        border.width: 0.5
+        border.width: Hairline.width
         border.color: Qt.rgba(218 / 255, 218 / 255, 218 / 255, 1)
         Text {
             anchors.fill: parent
@@ -44,7 +44,7 @@ Rectangle {
         width: view.width
         height: 50
         color: "white"
-        border.width: 0.5
+        border.width: Hairline.width
         border.color: Qt.rgba(218 / 255, 218 / 255, 218 / 255, 1)
 
         Repeater {

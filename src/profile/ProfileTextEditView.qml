@@ -14,7 +14,7 @@ Rectangle {
         width: view.width
         height: 50
         color: "white"
-        border.width: 0.5
+        border.width: Hairline.width
         border.color: Qt.rgba(218 / 255, 218 / 255, 218 / 255, 1)
 
         TextField {

@@ -60,7 +60,7 @@ Rectangle {
                             }
                             Rectangle {
                                 visible: row.index > 0
-                                x: 15; width: row.width - 15; height: 0.5
+                                x: 15; width: row.width - 15; height: Hairline.width
                                 color: Qt.rgba(200 / 255, 199 / 255, 204 / 255, 1)
                             }
                             MouseArea {

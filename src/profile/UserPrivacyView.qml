@@ -108,7 +108,7 @@ Rectangle {
                                 x: cell.width - 38 - width; y: 10
                                 height: 30
                                 radius: 3
-                                border.width: 0.5
+                                border.width: Hairline.width
                                 border.color: Qt.rgba(218 / 255, 218 / 255, 218 / 255, 1)
                                 Text {
                                     anchors.fill: parent
@@ -150,7 +150,7 @@ Rectangle {
                             }
                             Rectangle {
                                 visible: cell.index > 0
-                                x: 15; width: cell.width - 15; height: 0.5
+                                x: 15; width: cell.width - 15; height: Hairline.width
                                 color: Qt.rgba(200 / 255, 199 / 255, 204 / 255, 1)
                             }
                             MouseArea {

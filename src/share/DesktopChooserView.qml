@@ -63,7 +63,7 @@ Item {
                     color: optionArea.pressed ? "#e0e0e0" : "transparent"
                     // A hairline above each option; a full border would square off the
                     // box's rounded corners.
-                    Rectangle { width: parent.width; height: 0.5; color: "#dcdcdc" }
+                    Rectangle { width: parent.width; height: Hairline.width; color: "#dcdcdc" }
                     Text {
                         anchors.centerIn: parent
                         text: option.modelData

@@ -9,8 +9,6 @@ Rectangle {
     color: Qt.rgba(242 / 255, 242 / 255, 242 / 255, 1)
     readonly property bool isModify: view.controller.isModify
     readonly property color separatorColor: Qt.rgba(218 / 255, 218 / 255, 218 / 255, 1)
-    // A 0.5 pt hairline, but never less than one device pixel: thinner, it is not drawn at all.
-    readonly property real hairline: Math.max(0.5, 1 / Screen.devicePixelRatio)
 
     Rectangle {
         id: panel
@@ -29,7 +27,7 @@ Rectangle {
         Rectangle {
             id: oldSeparator
             visible: view.isModify
-            y: oldField.y + 40; width: panel.width; height: view.hairline
+            y: oldField.y + 40; width: panel.width; height: Hairline.width
             color: view.separatorColor
         }
         UIconTextField {
@@ -41,7 +39,7 @@ Rectangle {
         }
         Rectangle {
             id: separator
-            y: newField.y + 40; width: panel.width; height: view.hairline
+            y: newField.y + 40; width: panel.width; height: Hairline.width
             color: view.separatorColor
         }
         UIconTextField {

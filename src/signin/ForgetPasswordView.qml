@@ -24,7 +24,7 @@ Rectangle {
         }
         Rectangle {
             id: separator
-            y: phoneField.y + 40; width: panel.width; height: 0.5
+            y: phoneField.y + 40; width: panel.width; height: Hairline.width
             color: Qt.rgba(218 / 255, 218 / 255, 218 / 255, 1)
         }
         UIconTextField {

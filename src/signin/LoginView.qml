@@ -41,7 +41,7 @@ Rectangle {
             x: 0
             y: phoneField.y + phoneField.height + 10
             width: panel.width
-            height: 0.5
+            height: Hairline.width
             color: Qt.rgba(218 / 255, 218 / 255, 218 / 255, 1)
         }
         UIconTextField {

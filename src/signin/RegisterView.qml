@@ -39,7 +39,7 @@ Rectangle {
             }
             Rectangle {
                 id: separator1
-                y: phoneField.y + 40; width: panel.width; height: 0.5
+                y: phoneField.y + 40; width: panel.width; height: Hairline.width
                 color: view.separatorColor
             }
             UIconTextField {
@@ -57,7 +57,7 @@ Rectangle {
             }
             Rectangle {
                 id: separator2
-                y: codeField.y + 40; width: panel.width; height: 0.5
+                y: codeField.y + 40; width: panel.width; height: Hairline.width
                 color: view.separatorColor
             }
             UIconTextField {
@@ -69,7 +69,7 @@ Rectangle {
             }
             Rectangle {
                 id: separator3
-                y: passField.y + 40; width: panel.width; height: 0.5
+                y: passField.y + 40; width: panel.width; height: Hairline.width
                 color: view.separatorColor
             }
             UIconTextField {

@@ -108,10 +108,10 @@ Item {
                     color: pressArea.pressed ? "#e0e0e0" : "transparent"
                     // Hairlines above and between the buttons; a full border would
                     // square off the box's rounded corners.
-                    Rectangle { width: parent.width; height: 0.5; color: "#dcdcdc" }
+                    Rectangle { width: parent.width; height: Hairline.width; color: "#dcdcdc" }
                     Rectangle {
                         visible: buttonGrid.columns === 2 && alertButton.index === 1
-                        width: 0.5; height: parent.height; color: "#dcdcdc"
+                        width: Hairline.width; height: parent.height; color: "#dcdcdc"
                     }
                     Text {
                         anchors.centerIn: parent
@@ -147,7 +147,7 @@ Item {
             height: visible ? 44 : 0
             color: "white"
             border.color: "#dcdcdc"
-            border.width: 0.5
+            border.width: Hairline.width
             Text {
                 id: sheetTitle
                 anchors.fill: parent
@@ -169,7 +169,7 @@ Item {
             height: 50
             color: sheetPress.pressed ? "#e0e0e0" : "white"
             border.color: "#dcdcdc"
-            border.width: 0.5
+            border.width: Hairline.width
             Text {
                 anchors.centerIn: parent
                 text: sheetButton.title

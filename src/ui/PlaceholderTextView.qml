@@ -8,7 +8,7 @@ Rectangle {
     required property EMTextViewController controller
     anchors.fill: parent
     color: "white"
-    border.width: 0.5
+    border.width: Hairline.width
     border.color: Qt.rgba(218 / 255, 218 / 255, 218 / 255, 1)
 
     TextEdit {

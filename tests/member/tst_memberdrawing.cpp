@@ -4,8 +4,10 @@
 // member grid's separators while it scrolls, the member tab under very long service texts, the
 // password-change separators and the new-contact editor.
 #include "QmlWindowFixture.h"
+#include "RenderedAs.h"
 #include "ServiceDouble.h"
 #include "TestSupport.h"
+#include "ViewWindow.h"
 
 #include "core/Interface.h"
 #include "core/UserManger.h"
@@ -23,7 +25,6 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QPainter>
-#include <QProcess>
 #include <QSvgRenderer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -126,44 +127,23 @@ QJsonObject memberAnswer(int length)
 class TestMemberDrawing : public AppStateTest
 {
     Q_OBJECT
-    std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<QQuickWindow> window;
-    std::unique_ptr<QObject> view;
+    std::unique_ptr<ViewWindow> shown;
 
-    // Renders `file` with these properties in a 375 pt wide window and grabs it.
+    // Renders `file` with these properties in a window `size` large and grabs it.
     QImage render(const QUrl& file, const QVariantMap& properties, QSizeF size)
     {
-        view.reset();
-        window = std::make_unique<QQuickWindow>();
-        window->resize(size.toSize());
-        QQmlComponent component(engine.get(), file);
-        if (!component.isReady()) {
-            qWarning() << component.errorString();
-            return {};
-        }
-        view.reset(component.createWithInitialProperties(properties));
-        auto* item = qobject_cast<QQuickItem*>(view.get());
-        if (!item)
-            return {};
-        item->setParentItem(window->contentItem());
-        item->setSize(size);
-        window->show();
-        QmlWindowFixture::settle();
-        QmlWindowFixture::settle();
-        return window->grabWindow();
+        return shown->show(file, properties, size) ? shown->grab() : QImage();
     }
 
 private slots:
     void init()
     {
         AppStateTest::init();
-        engine = std::make_unique<QQmlEngine>();
+        shown = std::make_unique<ViewWindow>();
     }
     void cleanup()
     {
-        view.reset();
-        window.reset();
-        engine.reset();
+        shown.reset();
         Overlays::resetForTests();
         AppStateTest::cleanup();
     }
@@ -211,7 +191,7 @@ private slots:
         const QImage shot = render(QUrl("qrc:/Yarrowlet/ui/NavigationStack.qml"),
                                    {{"navigation", QVariant::fromValue(navigation)}}, QSizeF(375, 200));
         QVERIFY(!shot.isNull());
-        auto* frame = qobject_cast<QQuickItem*>(view.get())->findChild<QQuickItem*>("rightItemFrame");
+        auto* frame = qobject_cast<QQuickItem*>(shown->view.get())->findChild<QQuickItem*>("rightItemFrame");
         QVERIFY(frame && frame->isVisible());
         QCOMPARE(frame->size(), QSizeF(90, 25));
         const QRectF box = frame->mapRectToScene(QRectF(0, 0, 90, 25));
@@ -223,7 +203,7 @@ private slots:
             for (int x = int(box.left()) + 4; x < int(box.left()) + 25; ++x)
                 white += near(shot.pixel(x, y), Qt::white, 60);
         QVERIFY(white > 5);
-        view.reset();
+        shown->view.reset();
     }
 
     void signInCardCloseButton_data()
@@ -242,11 +222,11 @@ private slots:
         const QUrl file(reward ? "qrc:/Yarrowlet/member/YarroSiginAlertView.qml"
                                : "qrc:/Yarrowlet/member/YarroSiginedAlertView.qml");
         QVERIFY(!render(file, {{"controller", QVariant::fromValue(card)}}, QSizeF(375, 667)).isNull());
-        auto* button = qobject_cast<QQuickItem*>(view.get())->findChild<QQuickItem*>("closeButton");
+        auto* button = qobject_cast<QQuickItem*>(shown->view.get())->findChild<QQuickItem*>("closeButton");
         QVERIFY(button);
         QTRY_COMPARE(button->opacity(), 1.0);
         QmlWindowFixture::settle();
-        const QImage shot = window->grabWindow();
+        const QImage shot = shown->window->grabWindow();
         const qreal ratio = shot.devicePixelRatio();
         const QRectF exact = button->mapRectToScene(QRectF(0, 0, 30, 30));
         QCOMPARE(exact.size(), QSizeF(30, 30));
@@ -285,7 +265,7 @@ private slots:
         QVERIFY(!shot.isNull());
         QCOMPARE(screen->rightItemText(), QStringLiteral(" 识别徒弟"));
         QQuickItem* icon = QmlWindowFixture::findItem(
-            qobject_cast<QQuickItem*>(view.get()),
+            qobject_cast<QQuickItem*>(shown->view.get()),
             [](QQuickItem* item) { return item->property("source").toUrl().toString().endsWith("shibie-icon.svg"); },
             QmlWindowFixture::Search::VisibleItems);
         QVERIFY(icon);
@@ -305,41 +285,24 @@ private slots:
         const QString found = QStringLiteral("%1 px, %2 x %3").arg(count).arg(seen.width()).arg(seen.height());
         QVERIFY2(seen.width() >= 12 * ratio && seen.height() >= 12 * ratio, qPrintable(found));
         QVERIFY2(count >= 30 * ratio * ratio, qPrintable(found));
-        view.reset();
+        shown->view.reset();
     }
 
-    void memberGridSeparators_data()
-    {
-        QTest::addColumn<qreal>("ratio");
-        QTest::newRow("device pixel ratio 1") << 1.0;
-        QTest::newRow("device pixel ratio 2") << 2.0;
-    }
+    void memberGridSeparators_data() { addRendererRows(); }
     // The grid's separators (the grey between the tiles) are at least one device pixel wide and
-    // as wide at every scroll offset. Another ratio runs in a child process of this test.
+    // as wide at every scroll offset.
     void memberGridSeparators()
     {
+        QFETCH(Renderer, renderer);
         QFETCH(qreal, ratio);
-        if (!qFuzzyCompare(QGuiApplication::primaryScreen()->devicePixelRatio(), ratio)) {
-            QVERIFY2(qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"), "the scale factor was not taken");
-            QProcess child;
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(ratio));
-            child.setProcessEnvironment(environment);
-            child.setProcessChannelMode(QProcess::MergedChannels);
-            child.start(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("memberGridSeparators:") + QString::fromLatin1(QTest::currentDataTag())});
-            QVERIFY(child.waitForFinished(240000));
-            const QByteArray output = child.readAll();
-            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
-            QVERIFY2(output.contains("Totals: 3 passed"), output.constData());
-            return;
-        }
+        RENDER_ROW_AS(renderer, ratio);
         ProfileViewController screen(375);
         screen.setUser(makeRecord<User>(memberAnswer(0).value("data")));
         QVERIFY(!render(QUrl("qrc:/Yarrowlet/member/ProfileView.qml"), {{"controller", QVariant::fromValue(&screen)}},
                         QSizeF(375, 667)).isNull());
-        QCOMPARE(window->devicePixelRatio(), ratio);
-        auto* root = qobject_cast<QQuickItem*>(view.get());
+        QCOMPARE(shown->window->devicePixelRatio(), ratio);
+        QVERIFY(drawsWith(shown->window.get(), renderer));
+        auto* root = qobject_cast<QQuickItem*>(shown->view.get());
         auto* grid = root->findChild<QQuickItem*>("menuGrid");
         QVERIFY(grid);
         QList<QQuickItem*> tiles;
@@ -363,7 +326,7 @@ private slots:
         for (const double offset : {0.0, 0.25, 0.5, 0.75, 1.3, 7.6, 20.45, 33.9}) {
             grid->setProperty("contentY", offset);
             QmlWindowFixture::settle();
-            const QImage shot = window->grabWindow();
+            const QImage shot = shown->window->grabWindow();
             const QRectF first = tiles.at(0)->mapRectToScene(QRectF(0, 0, tiles.at(0)->width(), tiles.at(0)->height()));
             const QRectF second = tiles.at(1)->mapRectToScene(QRectF(0, 0, tiles.at(1)->width(), tiles.at(1)->height()));
             const QRectF below = tiles.at(3)->mapRectToScene(QRectF(0, 0, tiles.at(3)->width(), tiles.at(3)->height()));
@@ -412,7 +375,7 @@ private slots:
             QTRY_COMPARE(profile->user().pupilNum.size(), length > 0 ? length : 2);
             QmlWindowFixture::settle();
             QmlWindowFixture::settle();
-            QVERIFY(!window->grabWindow().isNull());
+            QVERIFY(!shown->window->grabWindow().isNull());
             const double grown = residentMiB() - before;
             qInfo("member tab with %d-character texts: %.1f MiB more resident", length, grown);
             if (length == 0) {
@@ -434,8 +397,8 @@ private slots:
                 Q_UNUSED(ordinaryMiB);
 #endif
             }
-            view.reset();
-            window.reset();
+            shown->view.reset();
+            shown->window.reset();
         }
     }
 
