@@ -41,10 +41,28 @@ public:
     static QNetworkReply* request(const QString& path, Method method,
                                   const RequestParameters& parameters, const QObject* context,
                                   Handler handler, Finished finished = {});
-    // request() for a handler that reads records from the answer (the pages of lists).
+    // request() for a handler that reads records from the answer.
     static QNetworkReply* requestFields(const QString& path, Method method,
                                         const RequestParameters& parameters, const QObject* context,
                                         FieldsHandler handler, Finished finished = {});
+    // What an answer was read into, handed on by the road on the main thread.
+    using Delivery = std::function<void()>;
+    // Reads an answer (as record fields, or undefined fields and the error on a failure) away
+    // from the main thread, and returns what hands the result on.
+    using OffThreadReader = std::function<Delivery(const JsonFields& answer, const Error& error)>;
+    // requestFields() for answers that can be long (the pages of lists): the answer's text is
+    // read, and `read` runs, on the road's reading thread, one answer at a time in the order the
+    // answers came, so a long answer does not hold up the window. The delivery `read` returns
+    // then runs on the main thread where a handler would: bound to the context (a context gone
+    // meanwhile drops it), not for a GET answered -126 (the member is logged out first), and
+    // finished after it. `read` runs beside the main thread: it reads its arguments and what it
+    // owns, nothing else (no screen, no singleton); the delivery may touch anything.
+    static QNetworkReply* requestRead(const QString& path, Method method,
+                                      const RequestParameters& parameters, const QObject* context,
+                                      OffThreadReader read, Finished finished = {});
+    // Tests: waits until every answer handed to the reading thread has been read and its
+    // delivery has run (or been dropped).
+    static void settleReadsForTests();
     // True for a URL on one of the service's own hosts: it passes the road's URL rule (https, or
     // http on a loopback host) and its host is the base URL's or the configured API URL's.
     // Secrets (the login token after "#") go only into such URLs.

@@ -17,7 +17,10 @@
 #include <QJsonObject>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 constexpr int kReplyCodeLoginExpired = -126;
@@ -154,12 +157,12 @@ ApiSessionClient::Completion boundCompletion(const QObject* context, bool checks
     };
 }
 
-// One request of either handler kind: the common parameters added, logged, sent, and bound to
-// its context.
-template <class Handler>
+// One request: the common parameters added, logged and sent. `completion(expiredReachesHandler)`
+// makes what runs when it ends (a GET answered -126 does not reach its handler, a POST does).
+template <class MakeCompletion>
 QNetworkReply* sendRequest(const QString& path, Interface::Method method,
                            const RequestParameters& parameters, const QObject* context,
-                           Handler handler, Interface::Finished finished)
+                           MakeCompletion completion, Interface::Finished finished)
 {
     using Method = Interface::Method;
     const QString apiUrl = ConfigManger::manger()->config().apiUrl;
@@ -171,13 +174,9 @@ QNetworkReply* sendRequest(const QString& path, Interface::Method method,
     ApiSessionClient* client = ApiSessionClient::sharedClient();
     switch (method) {
     case Method::POST:
-        return client->POST(urlText, sent,
-                            boundCompletion(context, true, true, std::move(handler),
-                                            std::move(finished)));
+        return client->POST(urlText, sent, completion(true, std::move(finished)));
     case Method::GET:
-        return client->GET(urlText, sent,
-                           boundCompletion(context, true, false, std::move(handler),
-                                           std::move(finished)));
+        return client->GET(urlText, sent, completion(false, std::move(finished)));
     }
     // Nothing is sent; the request still ends, on a later turn, so a spinner can stop.
     if (finished) {
@@ -190,13 +189,103 @@ QNetworkReply* sendRequest(const QString& path, Interface::Method method,
     }
     return nullptr;
 }
+
+// A request whose handler is bound to its context.
+template <class Handler>
+QNetworkReply* sendBound(const QString& path, Interface::Method method,
+                         const RequestParameters& parameters, const QObject* context,
+                         Handler handler, Interface::Finished finished)
+{
+    return sendRequest(path, method, parameters, context,
+                       [context, &handler](bool expiredReachesHandler, Interface::Finished finished) {
+                           return boundCompletion(context, true, expiredReachesHandler,
+                                                  std::move(handler), std::move(finished));
+                       },
+                       std::move(finished));
+}
+
+// The road's reading thread: answers handed to it are read one at a time, in the order they
+// came, and each delivery goes back to the main thread through this object, a child of the
+// application. Closing waits for a read under way; a delivery not yet run is dropped.
+class AnswerReading : public QObject
+{
+public:
+    static AnswerReading* shared()
+    {
+        static QPointer<AnswerReading> instance;
+        if (!instance)
+            instance = new AnswerReading(QCoreApplication::instance());
+        return instance;
+    }
+    ~AnswerReading() override { m_pool.waitForDone(); }
+
+    // Runs `read` on the reading thread, then what it returned on this object's (main) thread.
+    void start(std::function<Interface::Delivery()> read)
+    {
+        m_pool.start([this, read = std::move(read)] {
+            QMetaObject::invokeMethod(this, read(), Qt::QueuedConnection);
+        });
+    }
+    // Every read done and its delivery run.
+    void settle()
+    {
+        m_pool.waitForDone();
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    }
+
+private:
+    explicit AnswerReading(QObject* parent) : QObject(parent) { m_pool.setMaxThreadCount(1); }
+
+    QThreadPool m_pool;
+};
+
+// What runs when an off-thread request ends: its answer goes to the reading thread, which reads
+// its text, the reply code and, unless a GET was answered -126, the caller's reader; back on the
+// main thread the road's own rule runs first, then, while the context lives, the delivery and
+// finished. The context's guard and finished travel untouched through the reading thread.
+ApiSessionClient::Completion readingCompletion(const QObject* context, bool expiredReachesHandler,
+                                               Interface::OffThreadReader read,
+                                               Interface::Finished finished)
+{
+    struct Ending
+    {
+        QPointer<const QObject> guard;
+        bool bound = false;
+        Interface::Finished finished;
+    };
+    auto ending = std::make_shared<const Ending>(Ending{context, context != nullptr, std::move(finished)});
+    return [ending, expiredReachesHandler, read = std::move(read)](
+               const ApiSessionClient::JsonAnswer& received, const Error& transferError) {
+        AnswerReading::shared()->start([ending, expiredReachesHandler, read, received,
+                                        transferError]() -> Interface::Delivery {
+            std::pair<JsonTape, Error> answer = readAnswer(Interface::FieldsHandler(), received, transferError);
+            const bool expired = !answer.second && replyCode(answer.first) == kReplyCodeLoginExpired;
+            Interface::Delivery delivery;
+            if (!expired || expiredReachesHandler)
+                delivery = read(JsonFields(answer.first, 0), answer.second);
+            return [ending, expired, delivery = std::move(delivery)] {
+                if (expired)
+                    UserManger::manger()->logout();
+                if (ending->bound && !ending->guard)
+                    return;
+                if (delivery)
+                    delivery();
+                // The delivery may have closed the screen that was the context.
+                if (ending->bound && !ending->guard)
+                    return;
+                if (ending->finished)
+                    ending->finished();
+            };
+        });
+    };
+}
 } // namespace
 
 QNetworkReply* Interface::request(const QString& path, Method method,
                                   const RequestParameters& parameters, const QObject* context,
                                   Handler handler, Finished finished)
 {
-    return sendRequest(path, method, parameters, context, std::move(handler), std::move(finished));
+    return sendBound(path, method, parameters, context, std::move(handler), std::move(finished));
 }
 
 QNetworkReply* Interface::requestFields(const QString& path, Method method,
@@ -204,7 +293,24 @@ QNetworkReply* Interface::requestFields(const QString& path, Method method,
                                         const QObject* context, FieldsHandler handler,
                                         Finished finished)
 {
-    return sendRequest(path, method, parameters, context, std::move(handler), std::move(finished));
+    return sendBound(path, method, parameters, context, std::move(handler), std::move(finished));
+}
+
+QNetworkReply* Interface::requestRead(const QString& path, Method method,
+                                      const RequestParameters& parameters, const QObject* context,
+                                      OffThreadReader read, Finished finished)
+{
+    return sendRequest(path, method, parameters, context,
+                       [context, &read](bool expiredReachesHandler, Finished finished) {
+                           return readingCompletion(context, expiredReachesHandler, std::move(read),
+                                                    std::move(finished));
+                       },
+                       std::move(finished));
+}
+
+void Interface::settleReadsForTests()
+{
+    AnswerReading::shared()->settle();
 }
 
 bool Interface::isServiceUrl(const QUrl& url)
