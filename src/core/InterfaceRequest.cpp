@@ -256,14 +256,16 @@ ApiSessionClient::Completion readingCompletion(const QObject* context, bool expi
     auto ending = std::make_shared<const Ending>(Ending{context, context != nullptr, std::move(finished)});
     return [ending, expiredReachesHandler, read = std::move(read)](
                const ApiSessionClient::JsonAnswer& received, const Error& transferError) {
+        // The reading thread only carries `ending` into the delivery: it is made, read and
+        // dropped on the main thread.
         AnswerReading::shared()->start([ending, expiredReachesHandler, read, received,
-                                        transferError]() -> Interface::Delivery {
+                                        transferError]() mutable -> Interface::Delivery {
             std::pair<JsonTape, Error> answer = readAnswer(Interface::FieldsHandler(), received, transferError);
             const bool expired = !answer.second && replyCode(answer.first) == kReplyCodeLoginExpired;
             Interface::Delivery delivery;
             if (!expired || expiredReachesHandler)
                 delivery = read(JsonFields(answer.first, 0), answer.second);
-            return [ending, expired, delivery = std::move(delivery)] {
+            return [ending = std::move(ending), expired, delivery = std::move(delivery)] {
                 if (expired)
                     UserManger::manger()->logout();
                 if (ending->bound && !ending->guard)
