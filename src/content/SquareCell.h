@@ -60,8 +60,9 @@ private:
 // `refreshing` is the pull-to-refresh header, `loading` without it the load-more footer.
 //
 // The home screen gives each request its parameters and is given each page once it is read (off
-// the main thread, by the list): rows of another channel go to that channel's page. A row tap opens the article page, the share panel or the
-// system share sheet by the article's `shareType`; the row's own share button likewise.
+// the main thread, by the list): rows of another channel go to that channel's page. A row tap
+// opens the article page, the share panel or the system share sheet by the article's
+// `shareType`; the row's own share button likewise.
 class SquareCell : public QObject
 {
     Q_OBJECT

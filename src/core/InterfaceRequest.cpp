@@ -72,16 +72,14 @@ void logRequest(const QString& apiUrl, const QString& urlText, const RequestPara
     qt_message_output(QtInfoMsg, context, text);
 }
 
-// A handler takes the answer as Qt's JSON value or as record fields: the answer is read once, in
-// that form.
-std::pair<QJsonValue, Error> readAnswer(const Interface::Handler&,
-                                        const ApiSessionClient::JsonAnswer& answer, const Error& error)
+// The answer is read once, in the form its reader takes: Qt's JSON value for a handler, a tape
+// for record fields.
+std::pair<QJsonValue, Error> readValue(const ApiSessionClient::JsonAnswer& answer, const Error& error)
 {
     return error ? std::pair<QJsonValue, Error>(QJsonValue::Undefined, error) : answer.readValue();
 }
 
-std::pair<JsonTape, Error> readAnswer(const Interface::FieldsHandler&,
-                                      const ApiSessionClient::JsonAnswer& answer, const Error& error)
+std::pair<JsonTape, Error> readTape(const ApiSessionClient::JsonAnswer& answer, const Error& error)
 {
     return error ? std::pair<JsonTape, Error>(JsonTape(), error) : answer.readTape();
 }
@@ -94,16 +92,6 @@ int replyCode(const QJsonValue& answer)
 int replyCode(const JsonTape& answer)
 {
     return ApiReply(JsonFields(answer, 0), Error()).code();
-}
-
-void deliver(const Interface::Handler& handler, const QJsonValue& answer, const Error& error)
-{
-    handler(answer, error);
-}
-
-void deliver(const Interface::FieldsHandler& handler, const JsonTape& answer, const Error& error)
-{
-    handler(JsonFields(answer, 0), error);
 }
 
 QHttpPart formPart(const QString& name, const QByteArray& value)
@@ -130,16 +118,15 @@ QHttpPart jpegPart(const QString& name, const QString& fileName, const QByteArra
 // What runs when a request ends: the road's own rule first (a "code" -126 answer logs the
 // member out; a GET so answered does not reach its handler), then, while the context lives,
 // the handler and finished.
-template <class Handler>
 ApiSessionClient::Completion boundCompletion(const QObject* context, bool checksLogin,
-                                             bool expiredReachesHandler, Handler handler,
+                                             bool expiredReachesHandler, Interface::Handler handler,
                                              Interface::Finished finished)
 {
     return [guard = QPointer<const QObject>(context), bound = context != nullptr, checksLogin,
             expiredReachesHandler, handler = std::move(handler),
             finished = std::move(finished)](const ApiSessionClient::JsonAnswer& received,
                                             const Error& transferError) {
-        const auto [answer, error] = readAnswer(handler, received, transferError);
+        const auto [answer, error] = readValue(received, transferError);
         bool reachesHandler = true;
         if (checksLogin && !error && replyCode(answer) == kReplyCodeLoginExpired) {
             UserManger::manger()->logout();
@@ -148,7 +135,7 @@ ApiSessionClient::Completion boundCompletion(const QObject* context, bool checks
         if (bound && !guard)
             return;
         if (reachesHandler && handler)
-            deliver(handler, answer, error);
+            handler(answer, error);
         // The handler may have closed the screen that was the context.
         if (bound && !guard)
             return;
@@ -157,8 +144,9 @@ ApiSessionClient::Completion boundCompletion(const QObject* context, bool checks
     };
 }
 
-// One request: the common parameters added, logged and sent. `completion(expiredReachesHandler)`
-// makes what runs when it ends (a GET answered -126 does not reach its handler, a POST does).
+// One request: the common parameters added, logged and sent. `completion(expiredReachesHandler,
+// finished)` makes what runs when it ends (a GET answered -126 does not reach its handler, a
+// POST does).
 template <class MakeCompletion>
 QNetworkReply* sendRequest(const QString& path, Interface::Method method,
                            const RequestParameters& parameters, const QObject* context,
@@ -188,20 +176,6 @@ QNetworkReply* sendRequest(const QString& path, Interface::Method method,
                            });
     }
     return nullptr;
-}
-
-// A request whose handler is bound to its context.
-template <class Handler>
-QNetworkReply* sendBound(const QString& path, Interface::Method method,
-                         const RequestParameters& parameters, const QObject* context,
-                         Handler handler, Interface::Finished finished)
-{
-    return sendRequest(path, method, parameters, context,
-                       [context, &handler](bool expiredReachesHandler, Interface::Finished finished) {
-                           return boundCompletion(context, true, expiredReachesHandler,
-                                                  std::move(handler), std::move(finished));
-                       },
-                       std::move(finished));
 }
 
 // The road's reading thread: answers handed to it are read one at a time, in the order they
@@ -260,7 +234,7 @@ ApiSessionClient::Completion readingCompletion(const QObject* context, bool expi
         // dropped on the main thread.
         AnswerReading::shared()->start([ending, expiredReachesHandler, read, received,
                                         transferError]() mutable -> Interface::Delivery {
-            std::pair<JsonTape, Error> answer = readAnswer(Interface::FieldsHandler(), received, transferError);
+            std::pair<JsonTape, Error> answer = readTape(received, transferError);
             const bool expired = !answer.second && replyCode(answer.first) == kReplyCodeLoginExpired;
             Interface::Delivery delivery;
             if (!expired || expiredReachesHandler)
@@ -287,15 +261,12 @@ QNetworkReply* Interface::request(const QString& path, Method method,
                                   const RequestParameters& parameters, const QObject* context,
                                   Handler handler, Finished finished)
 {
-    return sendBound(path, method, parameters, context, std::move(handler), std::move(finished));
-}
-
-QNetworkReply* Interface::requestFields(const QString& path, Method method,
-                                        const RequestParameters& parameters,
-                                        const QObject* context, FieldsHandler handler,
-                                        Finished finished)
-{
-    return sendBound(path, method, parameters, context, std::move(handler), std::move(finished));
+    return sendRequest(path, method, parameters, context,
+                       [context, &handler](bool expiredReachesHandler, Finished finished) {
+                           return boundCompletion(context, true, expiredReachesHandler,
+                                                  std::move(handler), std::move(finished));
+                       },
+                       std::move(finished));
 }
 
 QNetworkReply* Interface::requestRead(const QString& path, Method method,
