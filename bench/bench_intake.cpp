@@ -9,7 +9,7 @@
 //   refresh-frame-gap-ms X  refresh-blocked-ms Y  refresh-total-ms Z
 // Usage: bench-intake [rows]
 // The answer stays inside the road's 4 MiB cap on an answer, so at 100,000 rows each article
-// holds its id and title only (about 35 bytes); the envelope is the service's feed answer.
+// holds its id and title only (about 36 bytes); the envelope is the service's feed answer.
 #include "core/ApiSessionClient.h"
 #include "core/LogOutput.h"
 #include "ui/AppScreen.h"
@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 
