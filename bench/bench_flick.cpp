@@ -3,12 +3,10 @@
 // network. Each step scrolls 24 pt (a fast flick at 60 frames a second) and renders one frame;
 // the program prints the longest frame and the 99th percentile, in milliseconds:
 //   flick-frames N  flick-max-ms X  flick-p99-ms Y
-#include "content/SquareCell.h"
-#include "core/ApiSessionClient.h"
 #include "ui/AppScreen.h"
-#include "ui/ImageNetwork.h"
 #include "ui/UiHooks.h"
 
+#include "FeedPageWindow.h"
 #include "LoopbackServer.h"
 
 #include <QElapsedTimer>
@@ -16,10 +14,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
@@ -72,23 +66,12 @@ int main(int argc, char* argv[])
 
     LoopbackServer server;
     server.answer = feedPage(500, server.port());
-    ApiSessionClient::sharedClient()->setBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(server.port())));
 
-    SquareCell cell(nullptr);
-    QQmlEngine engine;
-    ImageNetwork::install(&engine);
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Yarrowlet/content/FeedPageView.qml")));
-    QQuickWindow window;
-    window.resize(375, 667 - 64 - 49);
-    auto* view = qobject_cast<QQuickItem*>(
-        component.createWithInitialProperties({{QStringLiteral("page"), QVariant::fromValue(&cell)}}));
-    if (!view) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    FeedPageWindow page;
+    if (!page.open(server.port()))
         return 1;
-    }
-    view->setParentItem(window.contentItem());
-    view->setSize(window.size());
-    window.show();
+    SquareCell& cell = page.cell;
+    QQuickWindow& window = page.window;
 
     cell.beginRefreshing();
     QElapsedTimer wait;
@@ -100,7 +83,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     QQuickItem* list = nullptr;
-    for (QQuickItem* item : view->findChildren<QQuickItem*>()) {
+    for (QQuickItem* item : page.view->findChildren<QQuickItem*>()) {
         if (item->inherits("QQuickListView"))
             list = item;
     }
@@ -126,6 +109,5 @@ int main(int argc, char* argv[])
     const double max = frames.isEmpty() ? 0 : frames.last();
     const double p99 = frames.isEmpty() ? 0 : frames.at(qMin(frames.size() - 1, int(frames.size() * 0.99)));
     std::printf("flick-frames %d flick-max-ms %.2f flick-p99-ms %.2f\n", int(frames.size()), max, p99);
-    delete view;
     return 0;
 }

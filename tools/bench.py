@@ -218,6 +218,23 @@ def flick_figure(build):
     return {"flick": (worst / 16.0, worst, 16.0, "ms")}
 
 
+def intake_figure(build, work):
+    """The longest frame gap while a 100,000-row feed page is taken in (bench-intake).
+
+    The worst of the two intakes the program makes (into the empty page, and a refresh that
+    replaces those rows), against the 0.5 s the window may be held at the most. The app's log
+    lines (its logging as shipped) go to a file.
+    """
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    env.pop("QT_LOGGING_RULES", None)
+    with open(os.path.join(work, "intake.log"), "w") as log:
+        out = subprocess.run([os.path.join(build, "bench", "bench-intake")], env=env, check=True,
+                             stdout=subprocess.PIPE, stderr=log, text=True).stdout.split()
+    values = dict(zip(out[0::2], out[1::2]))
+    worst = max(float(values["intake-frame-gap-ms"]), float(values["refresh-frame-gap-ms"]))
+    return {"intake": (worst / 500.0, worst, 500.0, "ms")}
+
+
 ROWS = [
     ("start", "cold start to the tab shell's first frame ÷ floor window", 1.5),
     ("rss", "peak RSS at that frame ÷ floor window", 1.5),
@@ -225,6 +242,7 @@ ROWS = [
     ("parse", "1,000-article page → HomeList ÷ fromJson alone", 1.5),
     ("post", "POST through Interface::request ÷ bare QNetworkAccessManager POST", 1.10),
     ("flick", "longest frame flicking 500 rows with covers ÷ 16 ms", 1.0),
+    ("intake", "longest frame gap taking in a 100,000-row page ÷ 0.5 s", 1.0),
 ]
 
 
@@ -245,6 +263,8 @@ def main():
             figures.update(road_figures(args.build, args.repetitions, work))
         if "flick" in only:
             figures.update(flick_figure(args.build))
+        if "intake" in only:
+            figures.update(intake_figure(args.build, work))
     finally:
         shutil.rmtree(work, ignore_errors=True)
     print("| figure | measured | floor | ratio | goal | |")

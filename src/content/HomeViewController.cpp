@@ -266,24 +266,21 @@ RequestParameters HomeViewController::squareCellParameters(SquareCell* cell, con
     return parameters;
 }
 
-TypedPagedListModel<Home>::Page HomeViewController::squareCellReadPage(SquareCell* cell, const JsonFields& data)
+bool HomeViewController::squareCellPlacePage(SquareCell* cell, const HomeList& list)
 {
     // A first page answered: the normal order again, before any row (and any next page a view
     // asks for as rows arrive).
     if (cell->askedPage() == 1)
         m_sortType = 0;
-    const HomeList list = makeRecord<HomeList>(data);
     QMap<QString, int> positions;
     if (const std::optional<MenuList>& chosen = ConfigManger::manger()->menu())
         positions = chosen->typeSortMap();
-    TypedPagedListModel<Home>::Page read{list.list, list.page, false};
     SquareCell* target = page(positions.value(QString::number(list.type), 0));
-    if (target != cell) {
-        read.placedByScreen = true;
-        if (target)
-            cell->list()->placeElsewhere(target->list(), list.list);
-    }
-    return read;
+    if (target == cell)
+        return false;
+    if (target)
+        cell->list()->placeElsewhere(target->list(), list.list);
+    return true;
 }
 
 void HomeViewController::emptyAllPages()

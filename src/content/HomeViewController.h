@@ -79,7 +79,7 @@ public:
     // random order is asked for); the current channel becomes the page's. An answer's rows go to
     // the page of the channel it names (the first page for a channel not chosen).
     RequestParameters squareCellParameters(SquareCell* cell, const Menu& menu, int page) override;
-    TypedPagedListModel<Home>::Page squareCellReadPage(SquareCell* cell, const JsonFields& data) override;
+    bool squareCellPlacePage(SquareCell* cell, const HomeList& list) override;
     double squareCellScreenWidth() const override { return m_screen.width(); }
     void squareCellOpenArticle(SquareCell* cell, const Home& home, const QImage& image) override;
 

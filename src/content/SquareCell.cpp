@@ -40,8 +40,8 @@ SquareCell::SquareCell(SquareCellDelegate* delegate, QObject* parent)
         m_askedPage = page;
         return m_delegate ? m_delegate->squareCellParameters(this, m_menu, page) : RequestParameters();
     });
-    m_list->setReader([this](const JsonFields& data) {
-        return m_delegate ? m_delegate->squareCellReadPage(this, data) : FeedList::readTypedPage(data);
+    m_list->setPlacer([this](const HomeList& page) {
+        return m_delegate && m_delegate->squareCellPlacePage(this, page);
     });
     m_list->onRowTapped = [this](int row) { didSelectRowAtIndexPath(row); };
     m_list->onShareTapped = [this](int row) { shareRow(row); };

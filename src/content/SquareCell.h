@@ -18,8 +18,9 @@ public:
     virtual ~SquareCellDelegate() = default;
     // The page asks for its first page (`page` 1) or its next one: the request's parameters.
     virtual RequestParameters squareCellParameters(SquareCell* cell, const Menu& menu, int page) = 0;
-    // An answer's rows, read for the page that asked: they may belong to another page.
-    virtual TypedPagedListModel<Home>::Page squareCellReadPage(SquareCell* cell, const JsonFields& data) = 0;
+    // An answer's page, read for the page that asked, on the main thread: its rows may belong to
+    // another page. True when the screen placed them there.
+    virtual bool squareCellPlacePage(SquareCell* cell, const HomeList& page) = 0;
     virtual double squareCellScreenWidth() const = 0;
     // A row tap that opens the article page: the screen showing the page pushes it.
     virtual void squareCellOpenArticle(SquareCell* cell, const Home& home, const QImage& image) = 0;
@@ -58,9 +59,10 @@ private:
 // the list and keeps the page number) and rows whose roles are what a row shows (ItemCell); its
 // `refreshing` is the pull-to-refresh header, `loading` without it the load-more footer.
 //
-// The home screen gives each request its parameters and reads each answer: rows of another
-// channel go to that channel's page. A row tap opens the article page, the share panel or the
-// system share sheet by the article's `shareType`; the row's own share button likewise.
+// The home screen gives each request its parameters and is given each page once it is read (off
+// the main thread, by the list): rows of another channel go to that channel's page. A row tap
+// opens the article page, the share panel or the system share sheet by the article's
+// `shareType`; the row's own share button likewise.
 class SquareCell : public QObject
 {
     Q_OBJECT

@@ -22,9 +22,6 @@ public:
     // (answer, error): on a delivered answer the decoded JSON and a null error; on a failure
     // an undefined answer and the error.
     using Handler = std::function<void(const QJsonValue& answer, const Error& error)>;
-    // The same, with the answer as record fields read straight from its text (nothing of it is
-    // converted but what the handler reads; the fields live as long as the call).
-    using FieldsHandler = std::function<void(const JsonFields& answer, const Error& error)>;
     // Runs once when a request has ended, after its handler, or in place of it when the road
     // does not call the handler: a loading flag, a spinner or a refresh header can always end.
     using Finished = std::function<void()>;
@@ -41,10 +38,26 @@ public:
     static QNetworkReply* request(const QString& path, Method method,
                                   const RequestParameters& parameters, const QObject* context,
                                   Handler handler, Finished finished = {});
-    // request() for a handler that reads records from the answer (the pages of lists).
-    static QNetworkReply* requestFields(const QString& path, Method method,
-                                        const RequestParameters& parameters, const QObject* context,
-                                        FieldsHandler handler, Finished finished = {});
+    // What an answer was read into, handed on by the road on the main thread.
+    using Delivery = std::function<void()>;
+    // Reads an answer away from the main thread and returns what hands the result on. The answer
+    // comes as record fields read straight from its text (nothing of it is converted but what the
+    // reader reads; the fields live as long as the call), or as undefined fields and the error on
+    // a failure.
+    using OffThreadReader = std::function<Delivery(const JsonFields& answer, const Error& error)>;
+    // request() for answers read into records, which can be long (the pages of lists): the
+    // answer's text is read, and `read` runs, on the road's reading thread, one answer at a time
+    // in the order the answers came, so a long answer does not hold up the window. The delivery
+    // `read` returns then runs on the main thread where a handler would: bound to the context (a
+    // context gone meanwhile drops it), not for a GET answered -126 (the member is logged out
+    // first), and finished after it. `read` runs beside the main thread: it reads its arguments
+    // and what it owns, nothing else (no screen, no singleton); the delivery may touch anything.
+    static QNetworkReply* requestRead(const QString& path, Method method,
+                                      const RequestParameters& parameters, const QObject* context,
+                                      OffThreadReader read, Finished finished = {});
+    // Tests: waits until every answer handed to the reading thread has been read and its
+    // delivery has run (or been dropped).
+    static void settleReadsForTests();
     // True for a URL on one of the service's own hosts: it passes the road's URL rule (https, or
     // http on a loopback host) and its host is the base URL's or the configured API URL's.
     // Secrets (the login token after "#") go only into such URLs.

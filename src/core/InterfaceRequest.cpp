@@ -17,7 +17,10 @@
 #include <QJsonObject>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 constexpr int kReplyCodeLoginExpired = -126;
@@ -69,16 +72,14 @@ void logRequest(const QString& apiUrl, const QString& urlText, const RequestPara
     qt_message_output(QtInfoMsg, context, text);
 }
 
-// A handler takes the answer as Qt's JSON value or as record fields: the answer is read once, in
-// that form.
-std::pair<QJsonValue, Error> readAnswer(const Interface::Handler&,
-                                        const ApiSessionClient::JsonAnswer& answer, const Error& error)
+// The answer is read once, in the form its reader takes: Qt's JSON value for a handler, a tape
+// for record fields.
+std::pair<QJsonValue, Error> readValue(const ApiSessionClient::JsonAnswer& answer, const Error& error)
 {
     return error ? std::pair<QJsonValue, Error>(QJsonValue::Undefined, error) : answer.readValue();
 }
 
-std::pair<JsonTape, Error> readAnswer(const Interface::FieldsHandler&,
-                                      const ApiSessionClient::JsonAnswer& answer, const Error& error)
+std::pair<JsonTape, Error> readTape(const ApiSessionClient::JsonAnswer& answer, const Error& error)
 {
     return error ? std::pair<JsonTape, Error>(JsonTape(), error) : answer.readTape();
 }
@@ -91,16 +92,6 @@ int replyCode(const QJsonValue& answer)
 int replyCode(const JsonTape& answer)
 {
     return ApiReply(JsonFields(answer, 0), Error()).code();
-}
-
-void deliver(const Interface::Handler& handler, const QJsonValue& answer, const Error& error)
-{
-    handler(answer, error);
-}
-
-void deliver(const Interface::FieldsHandler& handler, const JsonTape& answer, const Error& error)
-{
-    handler(JsonFields(answer, 0), error);
 }
 
 QHttpPart formPart(const QString& name, const QByteArray& value)
@@ -127,16 +118,15 @@ QHttpPart jpegPart(const QString& name, const QString& fileName, const QByteArra
 // What runs when a request ends: the road's own rule first (a "code" -126 answer logs the
 // member out; a GET so answered does not reach its handler), then, while the context lives,
 // the handler and finished.
-template <class Handler>
 ApiSessionClient::Completion boundCompletion(const QObject* context, bool checksLogin,
-                                             bool expiredReachesHandler, Handler handler,
+                                             bool expiredReachesHandler, Interface::Handler handler,
                                              Interface::Finished finished)
 {
     return [guard = QPointer<const QObject>(context), bound = context != nullptr, checksLogin,
             expiredReachesHandler, handler = std::move(handler),
             finished = std::move(finished)](const ApiSessionClient::JsonAnswer& received,
                                             const Error& transferError) {
-        const auto [answer, error] = readAnswer(handler, received, transferError);
+        const auto [answer, error] = readValue(received, transferError);
         bool reachesHandler = true;
         if (checksLogin && !error && replyCode(answer) == kReplyCodeLoginExpired) {
             UserManger::manger()->logout();
@@ -145,7 +135,7 @@ ApiSessionClient::Completion boundCompletion(const QObject* context, bool checks
         if (bound && !guard)
             return;
         if (reachesHandler && handler)
-            deliver(handler, answer, error);
+            handler(answer, error);
         // The handler may have closed the screen that was the context.
         if (bound && !guard)
             return;
@@ -154,12 +144,13 @@ ApiSessionClient::Completion boundCompletion(const QObject* context, bool checks
     };
 }
 
-// One request of either handler kind: the common parameters added, logged, sent, and bound to
-// its context.
-template <class Handler>
+// One request: the common parameters added, logged and sent. `completion(expiredReachesHandler,
+// finished)` makes what runs when it ends (a GET answered -126 does not reach its handler, a
+// POST does).
+template <class MakeCompletion>
 QNetworkReply* sendRequest(const QString& path, Interface::Method method,
                            const RequestParameters& parameters, const QObject* context,
-                           Handler handler, Interface::Finished finished)
+                           MakeCompletion completion, Interface::Finished finished)
 {
     using Method = Interface::Method;
     const QString apiUrl = ConfigManger::manger()->config().apiUrl;
@@ -171,13 +162,9 @@ QNetworkReply* sendRequest(const QString& path, Interface::Method method,
     ApiSessionClient* client = ApiSessionClient::sharedClient();
     switch (method) {
     case Method::POST:
-        return client->POST(urlText, sent,
-                            boundCompletion(context, true, true, std::move(handler),
-                                            std::move(finished)));
+        return client->POST(urlText, sent, completion(true, std::move(finished)));
     case Method::GET:
-        return client->GET(urlText, sent,
-                           boundCompletion(context, true, false, std::move(handler),
-                                           std::move(finished)));
+        return client->GET(urlText, sent, completion(false, std::move(finished)));
     }
     // Nothing is sent; the request still ends, on a later turn, so a spinner can stop.
     if (finished) {
@@ -190,21 +177,113 @@ QNetworkReply* sendRequest(const QString& path, Interface::Method method,
     }
     return nullptr;
 }
+
+// The road's reading thread: answers handed to it are read one at a time, in the order they
+// came, and each delivery goes back to the main thread through this object, a child of the
+// application. Closing waits for a read under way; a delivery not yet run is dropped.
+class AnswerReading : public QObject
+{
+public:
+    static AnswerReading* shared()
+    {
+        static QPointer<AnswerReading> instance;
+        if (!instance)
+            instance = new AnswerReading(QCoreApplication::instance());
+        return instance;
+    }
+    ~AnswerReading() override { m_pool.waitForDone(); }
+
+    // Runs `read` on the reading thread, then what it returned on this object's (main) thread.
+    void start(std::function<Interface::Delivery()> read)
+    {
+        m_pool.start([this, read = std::move(read)] {
+            QMetaObject::invokeMethod(this, read(), Qt::QueuedConnection);
+        });
+    }
+    // Every read done and its delivery run.
+    void settle()
+    {
+        m_pool.waitForDone();
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    }
+
+private:
+    explicit AnswerReading(QObject* parent) : QObject(parent) { m_pool.setMaxThreadCount(1); }
+
+    QThreadPool m_pool;
+};
+
+// What runs when an off-thread request ends: its answer goes to the reading thread, which reads
+// its text, the reply code and, unless a GET was answered -126, the caller's reader; back on the
+// main thread the road's own rule runs first, then, while the context lives, the delivery and
+// finished. The context's guard and finished travel untouched through the reading thread.
+ApiSessionClient::Completion readingCompletion(const QObject* context, bool expiredReachesHandler,
+                                               Interface::OffThreadReader read,
+                                               Interface::Finished finished)
+{
+    struct Ending
+    {
+        QPointer<const QObject> guard;
+        bool bound = false;
+        Interface::Finished finished;
+    };
+    auto ending = std::make_shared<const Ending>(Ending{context, context != nullptr, std::move(finished)});
+    return [ending, expiredReachesHandler, read = std::move(read)](
+               const ApiSessionClient::JsonAnswer& received, const Error& transferError) {
+        // The reading thread only carries `ending` into the delivery: it is made, read and
+        // dropped on the main thread.
+        AnswerReading::shared()->start([ending, expiredReachesHandler, read, received,
+                                        transferError]() mutable -> Interface::Delivery {
+            std::pair<JsonTape, Error> answer = readTape(received, transferError);
+            const bool expired = !answer.second && replyCode(answer.first) == kReplyCodeLoginExpired;
+            Interface::Delivery delivery;
+            if (!expired || expiredReachesHandler)
+                delivery = read(JsonFields(answer.first, 0), answer.second);
+            return [ending = std::move(ending), expired, delivery = std::move(delivery)] {
+                if (expired)
+                    UserManger::manger()->logout();
+                if (ending->bound && !ending->guard)
+                    return;
+                if (delivery)
+                    delivery();
+                // The delivery may have closed the screen that was the context.
+                if (ending->bound && !ending->guard)
+                    return;
+                if (ending->finished)
+                    ending->finished();
+            };
+        });
+    };
+}
 } // namespace
 
 QNetworkReply* Interface::request(const QString& path, Method method,
                                   const RequestParameters& parameters, const QObject* context,
                                   Handler handler, Finished finished)
 {
-    return sendRequest(path, method, parameters, context, std::move(handler), std::move(finished));
+    return sendRequest(path, method, parameters, context,
+                       [context, &handler](bool expiredReachesHandler, Finished finished) {
+                           return boundCompletion(context, true, expiredReachesHandler,
+                                                  std::move(handler), std::move(finished));
+                       },
+                       std::move(finished));
 }
 
-QNetworkReply* Interface::requestFields(const QString& path, Method method,
-                                        const RequestParameters& parameters,
-                                        const QObject* context, FieldsHandler handler,
-                                        Finished finished)
+QNetworkReply* Interface::requestRead(const QString& path, Method method,
+                                      const RequestParameters& parameters, const QObject* context,
+                                      OffThreadReader read, Finished finished)
 {
-    return sendRequest(path, method, parameters, context, std::move(handler), std::move(finished));
+    return sendRequest(path, method, parameters, context,
+                       [context, &read](bool expiredReachesHandler, Finished finished) {
+                           return readingCompletion(context, expiredReachesHandler, std::move(read),
+                                                    std::move(finished));
+                       },
+                       std::move(finished));
+}
+
+void Interface::settleReadsForTests()
+{
+    AnswerReading::shared()->settle();
 }
 
 bool Interface::isServiceUrl(const QUrl& url)

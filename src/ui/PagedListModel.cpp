@@ -7,6 +7,7 @@
 #include <QJsonObject>
 
 #include <limits>
+#include <memory>
 
 PagedListModel::PagedListModel(QObject* parent)
     : QAbstractListModel(parent)
@@ -72,11 +73,23 @@ void PagedListModel::send(int page, bool firstPage)
     setErrorText(QString());
     setLoading(true, firstPage);
     const RequestParameters parameters = m_parameters ? m_parameters(page) : RequestParameters();
-    Interface::requestFields(
+    // On the reading thread: the reply and the page are read from the answer; the model is
+    // touched only by the delivery, on the main thread.
+    Interface::requestRead(
         m_path, m_method, parameters, this,
-        [this, generation, firstPage](const JsonFields& answer, const Error& error) {
-            if (generation == m_generation)
-                receive(answer, error, firstPage);
+        [this, generation, firstPage, readPage = pageReader()](const JsonFields& answer, const Error& error) {
+            auto read = std::make_shared<ReadAnswer>();
+            const ApiReply reply(answer, error);
+            read->answered = !reply.isNone();
+            read->accepted = reply.accepted();
+            if (read->accepted)
+                read->page = readPage(reply.dataFields());
+            else
+                read->failureText = reply.failureText();
+            return [this, generation, firstPage, read] {
+                if (generation == m_generation)
+                    receive(*read, firstPage);
+            };
         },
         [this, generation] {
             if (generation == m_generation)
@@ -84,18 +97,17 @@ void PagedListModel::send(int page, bool firstPage)
         });
 }
 
-void PagedListModel::receive(const JsonFields& answer, const Error& error, bool firstPage)
+void PagedListModel::receive(ReadAnswer& answer, bool firstPage)
 {
     // The state is settled before the rows change: a view asks for the next page as soon as
     // rows arrive, and must then see the new page number, the end and no running request.
     setLoading(false, false);
-    const ApiReply reply(answer, error);
-    if (!reply.accepted()) {
-        setErrorText(reply.failureText());
-        emit pageFailed(m_errorText, !reply.isNone());
+    if (!answer.accepted) {
+        setErrorText(answer.failureText);
+        emit pageFailed(m_errorText, answer.answered);
         return;
     }
-    const PageCount read = readPage(reply.dataFields());
+    const PageCount read = takePage(answer.page);
     m_answered = m_answered || firstPage;
     if (read.rows > 0 || !m_rules.emptyPageKeepsNumber)
         m_page = read.page;

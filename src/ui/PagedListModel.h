@@ -10,6 +10,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QUrl>
 
+#include <any>
 #include <functional>
 #include <utility>
 
@@ -27,6 +28,9 @@
 //   ends the list too.
 // - One request at a time: a refresh sent while another request runs makes that one's answer
 //   stale (the generation moves on), and a stale answer is dropped when it comes.
+// - An answer is read (its text and its records) on the road's reading thread, so a long page
+//   does not hold up the window; the rows are placed on the main thread, in one step, when the
+//   whole page has been read. A request stays running (loading) until then.
 // - Failure: no answer (or one that is not a JSON object) gives errorText
 //   `Error::noAnswerText()`; a "code" other than 0 gives the answer's "message" (`ApiReply`). The rows
 //   and page stay.
@@ -110,16 +114,30 @@ signals:
     void pageFailed(const QString& errorText, bool answered);
 
 protected:
+    // Reads a page from an answer's "data". It runs on the road's reading thread, beside the main
+    // one: it reads `data` and nothing else (no screen, no singleton, not the model).
+    using PageReader = std::function<std::any(const JsonFields& data)>;
+
     void setRoleNames(const QList<QByteArray>& names);
-    // Reads the answer's "data" into a page kept aside, then places its rows (replacing them
-    // for a first page).
-    virtual PageCount readPage(const JsonFields& data) = 0;
+    virtual PageReader pageReader() const = 0;
+    // On the main thread: takes a page pageReader() read and keeps it aside, then places its
+    // rows (replacing them for a first page).
+    virtual PageCount takePage(std::any& page) = 0;
     virtual void placePage(bool firstPage) = 0;
     virtual void removeAllRows() = 0;
 
 private:
+    // An answer as the reading thread left it.
+    struct ReadAnswer
+    {
+        bool accepted = false;
+        bool answered = false; // an answer came at all
+        QString failureText;
+        std::any page; // when accepted
+    };
+
     void send(int page, bool firstPage);
-    void receive(const JsonFields& answer, const Error& error, bool firstPage);
+    void receive(ReadAnswer& answer, bool firstPage);
     void setLoading(bool loading, bool firstPage);
     void setAtEnd(bool atEnd);
     void setErrorText(const QString& text);
@@ -144,16 +162,13 @@ template <class Item>
 class TypedPagedListModel : public PagedListModel
 {
 public:
-    // One page as the screen reads it from the answer's "data".
-    struct Page
-    {
-        QList<Item> rows;
-        int page = 0;
-        // The screen placed the rows itself (e.g. on the page of another list): only the page
-        // number and the end of the list follow from this answer.
-        bool placedByScreen = false;
-    };
-    using Reader = std::function<Page(const JsonFields& data)>;
+    // One page as read from the answer's "data".
+    using Page = TypedList<Item>;
+    // Where a screen places an answer's rows itself (the feed: on the page of the channel the
+    // answer names). It runs on the main thread with the page read, before the list's state
+    // follows the answer; true when the screen placed the rows, and then only the page number and
+    // the end of the list follow from this answer.
+    using Placer = std::function<bool(const Page& page)>;
 
     explicit TypedPagedListModel(QObject* parent = nullptr)
         : TypedPagedListModel(Item::roles(), parent)
@@ -169,13 +184,9 @@ public:
         setRoleNames(names);
     }
 
-    // The usual reader: a TypedList<Item> built from "data".
-    static Page readTypedPage(const JsonFields& data)
-    {
-        auto list = makeRecord<TypedList<Item>>(data);
-        return {std::move(list.list), list.page, false};
-    }
-    void setReader(Reader reader) { m_reader = std::move(reader); }
+    // A page built from "data" (what the reading thread does with every answer).
+    static Page readTypedPage(const JsonFields& data) { return makeRecord<Page>(data); }
+    void setPlacer(Placer placer) { m_placer = std::move(placer); }
 
     const QList<Item>& rows() const { return m_rows; }
     // The record at a row, or nullptr past the end.
@@ -224,26 +235,32 @@ public:
     }
 
 protected:
-    PageCount readPage(const JsonFields& data) override
+    PageReader pageReader() const override
     {
-        m_pending = m_reader ? m_reader(data) : readTypedPage(data);
-        return {int(m_pending.rows.size()), m_pending.page};
+        return [](const JsonFields& data) { return std::any(readTypedPage(data)); };
+    }
+    PageCount takePage(std::any& read) override
+    {
+        m_pending = std::move(std::any_cast<Page&>(read));
+        m_pendingPlaced = m_placer && m_placer(m_pending);
+        return {int(m_pending.list.size()), m_pending.page};
     }
     void placePage(bool firstPage) override
     {
-        Page page = std::exchange(m_pending, Page());
-        if (page.placedByScreen)
+        QList<Item> rows = std::exchange(m_pending, Page()).list;
+        if (std::exchange(m_pendingPlaced, false))
             return;
         if (firstPage)
-            setRows(std::move(page.rows));
+            setRows(std::move(rows));
         else
-            appendRows(page.rows);
+            appendRows(rows);
     }
     void removeAllRows() override { setRows({}); }
 
 private:
     QList<typename RoleTable<Item>::Role> m_roles;
     QList<Item> m_rows;
-    Reader m_reader;
+    Placer m_placer;
     Page m_pending;
+    bool m_pendingPlaced = false;
 };

@@ -26,10 +26,7 @@ QJsonObject articleJson(int shareType, const QJsonObject& extra = {})
 struct PageHost : SquareCellDelegate
 {
     RequestParameters squareCellParameters(SquareCell*, const Menu&, int) override { return {}; }
-    TypedPagedListModel<Home>::Page squareCellReadPage(SquareCell*, const JsonFields& data) override
-    {
-        return FeedList::readTypedPage(data);
-    }
+    bool squareCellPlacePage(SquareCell*, const HomeList&) override { return false; }
     double squareCellScreenWidth() const override { return 375; }
     void squareCellOpenArticle(SquareCell*, const Home& home, const QImage& image) override
     {

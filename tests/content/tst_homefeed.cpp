@@ -3,9 +3,11 @@
 #include "HomeFixture.h"
 
 #include "content/RewardPopup.h"
+#include "core/ApiSessionClient.h"
 #include "platform/UserDefaults.h"
 
 #include <QAbstractItemModelTester>
+#include <QNetworkAccessManager>
 
 using namespace homefixture;
 
@@ -181,9 +183,11 @@ private slots:
         QVERIFY(f->waitForFeedRequests(2));
         page->list()->refresh();
         QTRY_COMPARE(articleIds(page), QList<int>{200});
+        QSignalSpy replies(ApiSessionClient::sharedClient()->networkManager(), &QNetworkAccessManager::finished);
         QCOMPARE(f->service->releaseHeld(), 1);
+        QTRY_COMPARE(replies.count(), 1);
         QTRY_VERIFY(!home->isLoading());
-        QCoreApplication::processEvents();
+        flushQueuedDeliveries();
         QCOMPARE(articleIds(page), QList<int>{200});
 
         // A next page answered after a refresh is dropped.
@@ -194,9 +198,11 @@ private slots:
         page->beginRefreshing();
         QVERIFY(!footerRefreshing(page));
         QTRY_COMPARE(articleIds(page), (QList<int>{400, 401}));
+        replies.clear();
         QCOMPARE(f->service->releaseHeld(), 1);
+        QTRY_COMPARE(replies.count(), 1);
         QTRY_VERIFY(!home->isLoading());
-        QCoreApplication::processEvents();
+        flushQueuedDeliveries();
         QCOMPARE(articleIds(page), (QList<int>{400, 401}));
         QVERIFY(!headerRefreshing(page));
     }

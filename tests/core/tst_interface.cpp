@@ -16,10 +16,9 @@
 #include <QTcpServer>
 #include <QTest>
 
-class InterfaceTest : public AppStateTest
+class InterfaceTest : public ServiceDoubleTest
 {
     Q_OBJECT
-    std::unique_ptr<ServiceDouble> service;
 
     void setApiUrl(const QString& apiUrl)
     {
@@ -29,18 +28,6 @@ class InterfaceTest : public AppStateTest
     }
 
 private slots:
-    void init()
-    {
-        AppStateTest::init();
-        service = ServiceDouble::startedForApp();
-        QVERIFY(service);
-    }
-    void cleanup()
-    {
-        service.reset();
-        AppStateTest::cleanup();
-    }
-
     void urlRule_data()
     {
         QTest::addColumn<QString>("apiUrl"); // "<double>" stands for the double's address

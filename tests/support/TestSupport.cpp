@@ -3,6 +3,7 @@
 #include "Recorded.h"
 
 #include "SandboxServer.h"
+#include "ServiceDouble.h"
 
 #include "core/ApiSessionClient.h"
 #include "core/ConfigManger.h"
@@ -111,6 +112,22 @@ void AppStateTest::cleanup()
     env.reset();
 }
 
+ServiceDoubleTest::~ServiceDoubleTest() = default;
+
+void ServiceDoubleTest::init()
+{
+    AppStateTest::init();
+    service = ServiceDouble::startedForApp();
+    QVERIFY(service);
+}
+
+void ServiceDoubleTest::cleanup()
+{
+    Interface::settleReadsForTests();
+    service.reset();
+    AppStateTest::cleanup();
+}
+
 std::unique_ptr<SandboxServer> startSandboxForApp()
 {
     auto sandbox = std::make_unique<SandboxServer>();
@@ -143,6 +160,7 @@ void installConfig(const QJsonObject& data)
 void flushQueuedDeliveries()
 {
     for (int round = 0; round < 5; ++round) {
+        Interface::settleReadsForTests(); // answers being read are handed on first
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();

@@ -42,6 +42,23 @@ protected slots:
     void cleanup();
 };
 
+class ServiceDouble;
+// An AppStateTest whose every test function also has the service double started, the app
+// pointed at it (`service`); cleanup() lets the answers still being read finish first.
+class ServiceDoubleTest : public AppStateTest
+{
+    Q_OBJECT
+public:
+    ~ServiceDoubleTest() override;
+
+protected:
+    std::unique_ptr<ServiceDouble> service;
+
+protected slots:
+    void init();
+    void cleanup();
+};
+
 class SandboxServer;
 // The sandbox service listening on a free loopback port, the app's service client pointed at it;
 // null (with a test warning) when either failed.
@@ -56,8 +73,8 @@ bool storeMember(const QString& token);
 // Makes `data` the shared configuration, as the start answer's "data" would.
 void installConfig(const QJsonObject& data);
 
-// Runs every queued delivery (posted events, zero-time timers, notifications, deferred
-// deletes), a few rounds deep, so a test can state that nothing more happens without waiting
+// Runs every queued delivery (answers being read, posted events, zero-time timers,
+// notifications, deferred deletes), a few rounds deep, so a test can state that nothing more happens without waiting
 // a fixed time.
 void flushQueuedDeliveries();
 

@@ -11,6 +11,8 @@
 
 #include <QAbstractItemModelTester>
 #include <QNetworkAccessManager>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -65,10 +67,13 @@ struct ListFixture
         });
     }
 
-    // Waits until every request sent so far has ended (answered or failed).
+    // Waits until every request sent so far has ended (answered or failed) and its answer has
+    // been read and handed on.
     bool waitForReplies(int count)
     {
-        return QTest::qWaitFor([&] { return replies.count() >= count; }, 5000);
+        const bool ended = QTest::qWaitFor([&] { return replies.count() >= count; }, 5000);
+        Interface::settleReadsForTests();
+        return ended;
     }
 
     TestEnvironment env;
@@ -149,7 +154,7 @@ private slots:
         TypedPagedListModel<Home> feed;
         QVERIFY(feed.roleNames().values().contains("homeId")); // "id" is taken in QML
         const QJsonObject data = testDataObject("feed_page_1.json").value("data").toObject();
-        feed.setRows(TypedPagedListModel<Home>::readTypedPage(JsonFields(data)).rows);
+        feed.setRows(TypedPagedListModel<Home>::readTypedPage(JsonFields(data)).list);
         QCOMPARE(roleValue(feed, 0, "homeId"), QVariant(QStringLiteral("301")));
         QCOMPARE(roleValue(feed, 0, "shareType"), QVariant(3));
         QCOMPARE(roleValue(feed, 0, "cover").toUrl(),
@@ -401,11 +406,9 @@ private slots:
         // takes the page number and the end of the list from it.
         ListFixture f;
         TypedPagedListModel<TZImage> other;
-        f.model.setReader([&other](const JsonFields& data) {
-            auto page = TypedPagedListModel<TZImage>::readTypedPage(data);
-            other.setRows(page.rows);
-            page.placedByScreen = true;
-            return page;
+        f.model.setPlacer([&other](const TypedPagedListModel<TZImage>::Page& page) {
+            other.setRows(page.list);
+            return true;
         });
         f.service.enqueue(kPath, fixture("image_page_1.json"));
         f.service.setAnswer(kPath, ScriptedAnswer().heldBack());
@@ -416,6 +419,42 @@ private slots:
         QCOMPARE(other.count(), 2);
         QCOMPARE(f.model.page(), 1);
         QVERIFY(!f.model.atEnd());
+    }
+
+    // A page is placed only once it has been read (off the main thread): until then the request
+    // runs, and a refresh meanwhile drops it.
+    void refreshWhileAPageIsReadDropsIt()
+    {
+        ListFixture f;
+        // The reading thread is held by another answer, so the list's answers wait their turn.
+        auto gate = std::make_shared<QSemaphore>();
+        auto open = qScopeGuard([gate] { gate->release(1000); });
+        Interface::requestRead(QStringLiteral("api/hold"), Interface::Method::GET, {}, nullptr,
+                               [gate](const JsonFields&, const Error&) {
+                                   gate->acquire();
+                                   return Interface::Delivery([] {});
+                               });
+        QTRY_COMPARE(f.replies.count(), 1);
+        QSignalSpy loaded(&f.model, &PagedListModel::pageLoaded);
+        f.service.enqueue(kPath, fixture("image_page_1.json"));
+        f.model.refresh();
+        QTRY_COMPARE(f.replies.count(), 2);
+        QVERIFY(f.model.loading());
+        QVERIFY(f.model.refreshing());
+        QCOMPARE(f.model.count(), 0);
+
+        f.service.enqueue(kPath, fixture("image_page_1_refreshed.json"));
+        f.service.setAnswer(kPath, fixture("image_page_empty.json"));
+        f.model.refresh();
+        QTRY_COMPARE(f.replies.count(), 3);
+        open.dismiss();
+        gate->release(1000);
+        QTRY_VERIFY(f.model.atEnd());
+        QVERIFY(f.waitForReplies(4));
+        QCOMPARE(ids(f.model), QStringList{"21"});
+        QCOMPARE(loaded.count(), 2); // the refresh's page and the empty next one
+        QCOMPARE(loaded.at(0), (QVariantList{true, 1}));
+        QVERIFY(!f.model.loading());
     }
 
     void answerForAListAlreadyGoneRunsNothing()
