@@ -92,6 +92,15 @@ class HomeViewsTest : public QObject
         });
     }
 
+    // "推荐" and 59,999 more channels, "频道1" to "频道59999".
+    static void setSixtyThousandChannels()
+    {
+        QList<QPair<int, QString>> channels{{0, QStringLiteral("推荐")}};
+        for (int i = 1; i < 60000; ++i)
+            channels.append({i, QStringLiteral("频道%1").arg(i)});
+        HomeFixture::setChannels(channels);
+    }
+
 private slots:
     void initTestCase() { QmlWindowFixture::collectQmlProblems(); }
     void init()
@@ -235,10 +244,7 @@ private slots:
     // and the pager make their entries as they come into view, and the far end is reachable.
     void longChannelListMakesItemsForWhatShows()
     {
-        QList<QPair<int, QString>> channels{{0, QStringLiteral("推荐")}};
-        for (int i = 1; i < 60000; ++i)
-            channels.append({i, QStringLiteral("频道%1").arg(i)});
-        HomeFixture::setChannels(channels);
+        setSixtyThousandChannels();
         HomeViewController* home = showHomeWithSixRows();
         QVERIFY(home);
         QmlWindowFixture::settle();
@@ -257,10 +263,7 @@ private slots:
     // by scrolling and dragged with the mouse.
     void longChannelListMakesEditorItemsWhenItOpens()
     {
-        QList<QPair<int, QString>> channels{{0, QStringLiteral("推荐")}};
-        for (int i = 1; i < 60000; ++i)
-            channels.append({i, QStringLiteral("频道%1").arg(i)});
-        HomeFixture::setChannels(channels);
+        setSixtyThousandChannels();
         HomeViewController* home = showHomeWithSixRows();
         QVERIFY(home);
         QmlWindowFixture::settle();
