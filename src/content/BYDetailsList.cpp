@@ -105,10 +105,12 @@ const Menu& BYDetailsList::channel(int key) const
 
 QStringList BYDetailsList::namesOf(const QList<BYListItem*>& items, const QList<Menu>& built) const
 {
+    // Before the items are made, the build's list is the order shown.
     QStringList names;
     if (m_items.empty()) {
         for (const Menu& channel : built)
             names.append(channel.name);
+        return names;
     }
     for (const BYListItem* item : items)
         names.append(item->itemName());
