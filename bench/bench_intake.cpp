@@ -147,7 +147,10 @@ Rectangle { width: 8; height: 8; color: "red"
         firstPageIn = false;
         server.answer = page;
         QEventLoop loop;
-        const QMetaObject::Connection swapped = QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] {
+        // Frames are swapped on the render thread and the calls queued here; the context goes
+        // before the locals they touch and takes any call still queued with it.
+        QObject context;
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &context, [&] {
             frames.mark();
             if (firstPageIn && cell.count() == rows && !cell.list()->loading() && ++framesAfterRows == 2)
                 loop.quit();
@@ -164,7 +167,6 @@ Rectangle { width: 8; height: 8; color: "red"
         tick.start();
         cell.beginRefreshing();
         loop.exec();
-        QObject::disconnect(swapped);
         return Intake{framesAfterRows >= 2, frames.longest / 1e6, turns.longest / 1e6, total.nsecsElapsed() / 1e6};
     };
 

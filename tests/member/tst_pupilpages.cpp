@@ -584,7 +584,8 @@ private slots:
         QCOMPARE(navigation.depth(), 2);
 
         int loads = 0;
-        connect(screen, &BaseWebController::loadRequested, this, [&] { ++loads; });
+        QObject counting; // goes before `loads`, and the connection with it
+        connect(screen, &BaseWebController::loadRequested, &counting, [&] { ++loads; });
         screen->scrollViewDidEndDragging(-44);
         QCOMPARE(loads, 0);
         screen->scrollViewDidEndDragging(-45);

@@ -123,12 +123,13 @@ void QmlWindowFixture::settle()
             continue;
         for (int frame = 0; frame < 2; ++frame) {
             bool swapped = false;
-            const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, window,
-                                                     [&swapped] { swapped = true; });
+            // With the threaded render loop the signal comes from the render thread and is queued;
+            // the context goes before `swapped` does and takes any call still queued with it.
+            QObject context;
+            QObject::connect(window, &QQuickWindow::frameSwapped, &context, [&swapped] { swapped = true; });
             window->update();
             // A window that swaps no frame in time is left as it is: settling only waits.
             (void)QTest::qWaitFor([&swapped] { return swapped; }, 2000);
-            QObject::disconnect(connection);
         }
     }
     flushQueuedDeliveries();
