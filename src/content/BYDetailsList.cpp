@@ -75,18 +75,15 @@ void BYDetailsList::makeItems()
     m_items.reserve(size_t(n + u));
     m_topView.reserve(n + u);
     m_bottomView.reserve(n + u);
-    m_allItems.reserve(n + u);
     for (int k = 0; k < n; ++k) {
         BYListItem& item = m_items.emplace_back(this, k, chosenSlot(k), 0, true);
         item.makeControls();
         m_topView.append(&item);
-        m_allItems.append(&item);
     }
     for (int i = 0; i < u; ++i) {
         BYListItem& item = m_items.emplace_back(this, n + i, unchosenSlot(i, n, false), 1, false);
         item.makeControls();
         m_bottomView.append(&item);
-        m_allItems.append(&item);
     }
     // The first chosen item is marked and selected, unless a marking was asked for since.
     if (m_selectKey >= 0)
@@ -96,6 +93,15 @@ void BYDetailsList::makeItems()
     else if (n > 0)
         m_items.front().setMarked(true);
     scheduleChips();
+}
+
+QList<BYListItem*> BYDetailsList::allItems()
+{
+    QList<BYListItem*> items;
+    items.reserve(qsizetype(m_items.size()));
+    for (BYListItem& item : m_items)
+        items.append(&item);
+    return items;
 }
 
 const Menu& BYDetailsList::channel(int key) const

@@ -73,7 +73,7 @@ public:
     const QList<BYListItem*>& bottomView() const { return m_bottomView; }
     QList<BYListItem*>& topView() { return m_topView; }
     QList<BYListItem*>& bottomView() { return m_bottomView; }
-    const QList<BYListItem*>& allItems() const { return m_allItems; }
+    QList<BYListItem*> allItems();
     ChannelChips* chips() const { return m_chips; }
     BYListItem* itemSelect() const { return m_itemSelect; }
     // The titles of either list in display order (before the items are made, the build's lists).
@@ -140,7 +140,6 @@ private:
     std::vector<BYListItem> m_items;
     QList<BYListItem*> m_topView;
     QList<BYListItem*> m_bottomView;
-    QList<BYListItem*> m_allItems;
     BYListItem* m_itemSelect = nullptr;
     // Before the items are made: the chosen channel to select (its key, -1 none) and the last
     // marking asked for, applied when they are.

@@ -275,14 +275,14 @@ void ImageInfoViewController::reportAppId(int code)
 void ImageInfoViewController::tapPressCodeView()
 {
     QPointer<ImageInfoViewController> self(this);
-    const int cancel = int(actionSheetButtons().size()) - 1; // 取消
+    const QStringList buttons = actionSheetButtons();
     ShowActionSheet(
-        QString(), actionSheetButtons(),
+        QString(), buttons,
         [self](int index) {
             if (self)
                 self->actionSheetClicked(index);
         },
-        cancel);
+        int(buttons.size()) - 1); // 取消, the last
 }
 
 void ImageInfoViewController::longPressCodeView()

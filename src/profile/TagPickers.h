@@ -44,7 +44,7 @@ signals:
     void selectionChanged();
 
 protected:
-    // How the picker lays its tags out: its createMark.
+    // How the picker lays its tags out (industries: createMark; interests: layoutInterestItems).
     using Layout = TagMarks (*)(const QJsonArray& options, Container container,
                                 qreal containerWidth, qreal top);
     TagPickerController(std::shared_ptr<UserPrivacy> privacy, Layout layout, QObject* parent);
