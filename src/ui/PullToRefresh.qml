@@ -62,6 +62,18 @@ Item {
             list.contentY = list.originY - list.topMargin
     }
 
+    // The room closing (a refresh ended) while the rows still rest under it, or a rebound that
+    // ended where the room was: the rows go back up to the top. A Flickable puts its content back
+    // within bounds only when a movement ends, so a refresh that ends during the release's
+    // rebound, or with the rows at rest, would leave them pulled down under a header saying
+    // "下拉可以刷新".
+    function closeRoom() {
+        const list = pull.flickable
+        if (list !== null && !pull.refreshing && !list.dragging
+                && list.contentY < list.originY - list.topMargin)
+            list.returnToBounds()
+    }
+
     Connections {
         target: pull.flickable
         function onDragEnded() {
@@ -72,7 +84,11 @@ Item {
             if (pull.flickable.atYEnd && pull.hasRows)
                 pull.loadMoreRequested()
         }
-        function onTopMarginChanged() { pull.reveal() }
+        function onTopMarginChanged() {
+            pull.reveal()
+            pull.closeRoom()
+        }
+        function onMovementEnded() { pull.closeRoom() }
     }
 
     LazyView {

@@ -430,6 +430,54 @@ private slots:
         // than above it, over the channel titles.
         QTRY_COMPARE(list->property("contentY").toReal(), list->property("originY").toReal() - 55);
     }
+
+    // A pull released beyond the distance refreshes; when the refresh ends, however quickly and
+    // however it ends, the rows go back up to the channel bar and the header leaves with them.
+    void rowsGoBackUpWhenAPulledRefreshEnds_data()
+    {
+        QTest::addColumn<ScriptedAnswer>("answer");
+        QTest::newRow("no answer") << ScriptedAnswer::droppedConnection();
+        QTest::newRow("refused") << ScriptedAnswer::envelope(1, QStringLiteral("失败"));
+        QTest::newRow("rows") << feedPage(0, 1, 6);
+        QTest::newRow("after the rebound") << ScriptedAnswer::envelope(1, QStringLiteral("失败")).delayed(800);
+    }
+    void rowsGoBackUpWhenAPulledRefreshEnds()
+    {
+        QFETCH(ScriptedAnswer, answer);
+        HomeViewController* home = showHomeWithSixRows();
+        QVERIFY(home);
+        PagedListModel* table = home->page(0)->tableView();
+        QTRY_VERIFY(table->atEnd());
+        QQuickItem* list = QmlWindowFixture::findItem(qml.window()->contentItem(), [table](QQuickItem* item) {
+            return item->inherits("QQuickListView") && item->property("model").value<QObject*>() == table;
+        });
+        QVERIFY(list);
+        QTRY_COMPARE(list->property("topMargin").toReal(), 0.0);
+        QmlWindowFixture::settle();
+        const qreal top = list->property("originY").toReal();
+        QCOMPARE(list->property("contentY").toReal(), top);
+
+        f->service->setAnswer(HomeFixture::Feed, answer);
+        QSignalSpy refreshes(table, &PagedListModel::refreshingChanged);
+        QQuickWindow* window = qml.window();
+        const QPoint from = list->mapToScene(QPointF(list->width() / 2, 60)).toPoint();
+        QTest::mousePress(window, Qt::LeftButton, {}, from);
+        for (int i = 1; i <= 20; ++i)
+            QTest::mouseMove(window, from + QPoint(0, 10 * i), 10);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, from + QPoint(0, 200), 10);
+        QTRY_VERIFY(refreshes.size() >= 2); // began and ended
+        QVERIFY(!table->refreshing());
+
+        QTRY_COMPARE(list->property("topMargin").toReal(), 0.0);
+        QTRY_COMPARE(list->property("contentY").toReal(), top);
+        QmlWindowFixture::settle();
+        QVERIFY(!texts().contains(QStringLiteral("下拉可以刷新")));
+        // Drawn: the first row's white begins right at the list's top, with no gray room above it.
+        const QImage shown = window->grabWindow();
+        const QPointF listTop = list->mapToScene(QPointF(list->width() / 2, 1));
+        const qreal ratio = shown.devicePixelRatio();
+        QCOMPARE(QColor(shown.pixel(int(listTop.x() * ratio), int(listTop.y() * ratio))), QColor(Qt::white));
+    }
 };
 
 QML_WINDOW_TEST_MAIN(HomeViewsTest)
